@@ -1,0 +1,11 @@
+#include "game/Registration.h"
+
+void RegisterGameBehaviours(platform::BehaviourRegistry& registry) {
+    RegisterFlowBehaviours(registry);
+    RegisterLevelsBehaviours(registry);
+    RegisterBoardBehaviours(registry);
+    RegisterPiecesBehaviours(registry);
+    RegisterLivesBehaviours(registry);
+    RegisterAdsBehaviours(registry);
+    RegisterUiBehaviours(registry);
+}

@@ -1,0 +1,6 @@
+#include "game/Registration.h"
+#include "platform/BehaviourRegistry.h"
+
+void RegisterAdsBehaviours(platform::BehaviourRegistry& registry) {
+    (void)registry;
+}

@@ -1,0 +1,67 @@
+#pragma once
+// Pointer input for one frame: the primary mouse button, touches with their phase, and the
+// press/release/click/leave events that the engine hit-tests against PointerAreas (topmost
+// first). Real SDL events and the --input replay feed the same queue.
+#include <string>
+#include <vector>
+
+#include "platform/Vec.h"
+
+namespace platform {
+
+class Scene;
+class GameObject;
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    long long id = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 screen;  // pixels, origin top-left
+};
+
+// One queued raw pointer event, in screen pixels.
+struct PointerInput {
+    enum Kind { Press, Release, Move } kind = Press;
+    Vec2 screen;
+};
+
+class Input {
+public:
+    // Queues an event for the next frame's input step.
+    void Queue(PointerInput event) { queued_.push_back(event); }
+    // Touches as the platform reports them this frame (SDL finger events).
+    void SetTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
+
+    // Engine: applies the queued events for this frame and dispatches pointer events.
+    void BeginFrame(Scene& scene, int screenW, int screenH);
+
+    bool MouseDownThisFrame() const { return downThisFrame_; }
+    bool MouseHeld() const { return held_; }
+    Vec2 MouseScreen() const { return mouse_; }
+    const std::vector<Touch>& Touches() const { return touches_; }
+
+    // The topmost enabled pointer area under a world point, or null.
+    static GameObject* HitTest(Scene& scene, Vec2 world);
+
+private:
+    std::vector<PointerInput> queued_;
+    std::vector<Touch> touches_;
+    bool downThisFrame_ = false;
+    bool held_ = false;
+    Vec2 mouse_;
+    GameObject* pressed_ = nullptr;  // valid within a frame only; re-found by serial
+    std::uint64_t pressedSerial_ = 0;
+};
+
+// A replay file: [{"frame": 120, "event": "press", "world": [x, y]} | "screen": [px, py]].
+struct ReplayEvent {
+    int frame = 0;
+    PointerInput::Kind kind = PointerInput::Press;
+    bool world = true;
+    Vec2 point;
+};
+// Parses a replay; throws std::runtime_error with a clear message on bad input.
+std::vector<ReplayEvent> ParseReplay(const std::string& jsonText);
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+// The Box2D world behind the scene. Each step: bodies are created for new objects with
+// colliders or a Rigidbody2D, transforms that game code moved are pushed to their bodies
+// (a collider follows its object's world transform, scale and mirroring included), the world
+// steps, dynamic bodies' results are pulled back, and the contacts that began are returned
+// for the scene to dispatch after the step, never inside Box2D's callback.
+#include <memory>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Physics2D.h"
+
+class b2World;
+
+namespace platform {
+
+class Scene;
+
+struct PhysicsSettings {
+    Vec2 gravity{0, -9.81f};
+    int velocityIterations = 8;
+    int positionIterations = 3;
+};
+
+struct BegunContact {
+    ObjectRef a, b;
+    const Collider2D* colliderA = nullptr;  // valid until the next step
+    const Collider2D* colliderB = nullptr;
+    bool trigger = false;
+    Vec2 relativeVelocity;  // velocity of b relative to a at the contact
+};
+
+class PhysicsWorld {
+public:
+    explicit PhysicsWorld(PhysicsSettings settings = {});
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // One fixed step; returns the contacts that began during it.
+    std::vector<BegunContact> Step(Scene& scene, float dt);
+    // Drops the bodies of objects that are being removed.
+    void Forget(GameObject& object);
+    b2World& World();
+    const PhysicsSettings& Settings() const { return settings_; }
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    PhysicsSettings settings_;
+};
+
+}  // namespace platform

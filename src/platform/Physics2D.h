@@ -1,0 +1,79 @@
+#pragma once
+// The data of 2D bodies and colliders as templates describe them. The physics service
+// (Physics.h) turns them into Box2D bodies and keeps them in step with the transforms.
+#include <string>
+#include <vector>
+
+#include "platform/Vec.h"
+
+class b2Body;
+
+namespace platform {
+
+class GameObject;
+class PhysicsWorld;
+
+enum class BodyType { Static, Kinematic, Dynamic };
+
+// A rigid body on an object. Its colliders are those on the same object; colliders on an
+// object without a body become a static body that follows that object's world transform.
+class Rigidbody2D {
+public:
+    BodyType type = BodyType::Dynamic;
+    float gravityScale = 1.0f;
+    float linearDamping = 0.0f;
+    float angularDamping = 0.0f;
+    bool bullet = false;
+
+    void SetType(BodyType t);
+    BodyType GetType() const { return type; }
+    Vec2 GetVelocity() const;
+    void SetVelocity(Vec2 v);
+    float GetAngularVelocity() const;
+    void SetAngularVelocity(float w);
+    // True when the physics engine has put the body to sleep.
+    bool IsSleeping() const;
+
+    // Engine side: the live Box2D body, or null before the first physics step.
+    b2Body* body = nullptr;
+    PhysicsWorld* world = nullptr;
+};
+
+enum class ShapeKind { Circle, Box, Polygon, Chain };
+
+struct Collider2D {
+    ShapeKind kind = ShapeKind::Box;
+    // Circle
+    float radius = 0.5f;
+    // Box: centre offset, size and angle (degrees) in the object's local frame
+    Vec2 offset{0, 0};
+    Vec2 size{1, 1};
+    float angle = 0;
+    // Polygon (convex, up to 8 points) or chain (open polyline; `loop` closes it), local frame
+    std::vector<Vec2> points;
+    bool loop = false;
+
+    bool isTrigger = false;
+    float density = 1.0f;
+    float friction = 0.4f;
+    float restitution = 0.0f;
+
+    // The text form of a collider, as the log writes it: "Name (CircleCollider2D)".
+    std::string KindName() const;
+};
+
+// What a collision-begin callback receives.
+struct Collision2D {
+    GameObject* other = nullptr;
+    Vec2 relativeVelocity{0, 0};
+};
+
+// What a trigger-begin callback receives: the other collider and its object.
+struct TriggerContact {
+    GameObject* other = nullptr;
+    const Collider2D* otherCollider = nullptr;
+    // "Name (CircleCollider2D)"
+    std::string ToString() const;
+};
+
+}  // namespace platform

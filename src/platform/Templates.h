@@ -1,0 +1,71 @@
+#pragma once
+// Authored content as data: object templates and scenes in JSON under the assets folder,
+// loaded by path ("Donuts_0_1" is assets/templates/Donuts_0_1.json, the scene "game" is
+// assets/scenes/game.json), parsed once and cached.
+//
+// An object description (template root, child, or scene object):
+//   {"name": "Tile", "position": [x, y, z], "rotation": deg, "scale": [x, y, z], "active": true,
+//    "sprite": "tile_wood" | {"sprite": "tile_wood", "order": 2, "mask": "none"|"inside",
+//                             "tint": "#RRGGBBAA", "size": [w, h]},
+//    "components": [
+//      {"type": "SpriteMask", "size": [w, h], "offset": [x, y]},
+//      {"type": "TextLabel", "text": "...", "size": 0.3, "color": "#RRGGBB", "align": "center",
+//       "order": 100, "bold": false},
+//      {"type": "Canvas"},
+//      {"type": "Rigidbody2D", "body": "static"|"kinematic"|"dynamic", "gravityScale": 1,
+//       "linearDamping": 0, "angularDamping": 0, "bullet": false},
+//      {"type": "Collider2D", "circle": {"radius": r, "offset": [x, y]}
+//                           | "box": {"size": [w, h], "offset": [x, y], "angle": deg}
+//                           | "plank": {"from": [x, y], "to": [x, y], "thickness": t}
+//                           | "polygon": [[x, y], ...] | "chain": [[x, y], ...], "loop": false,
+//       "trigger": false, "density": 1, "friction": 0.4, "restitution": 0},
+//      {"type": "AudioSource", "clip": "slide", "playOnAwake": false, "volume": 1},
+//      {"type": "PointerArea", "box": [w, h] | "circle": r, "offset": [x, y], "order": 0,
+//       "press": "Behaviour.Method", "release": "...", "click": "...", "leave": "..."},
+//      {"type": "SomeScript", "field": value, ...}          // a registered behaviour
+//    ],
+//    "children": [ ... ]}
+// A scene object may instead say {"template": "Path", ...overrides of name/position/...}.
+// A scene file: {"camera": {"size": 5, "position": [x, y], "background": "#RRGGBB"},
+//                "objects": [ ... ]}
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+// A load error that names the file and the key at fault.
+class TemplateError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Templates {
+public:
+    explicit Templates(std::string assetsRoot);
+
+    const std::string& Root() const { return root_; }
+    // The parsed template for a path; throws TemplateError when missing or malformed JSON.
+    const nlohmann::json& Template(const std::string& path);
+    const nlohmann::json& SceneFile(const std::string& name);
+    bool HasTemplate(const std::string& path) const;
+
+    // File locations of the other asset kinds.
+    std::string SpriteFile(const std::string& sprite) const;   // assets/sprites/<p>.svg
+    std::string SoundFile(const std::string& clip) const;      // assets/sounds/<p>.wav
+    std::string TemplateFile(const std::string& path) const;   // assets/templates/<p>.json
+    std::string SceneFileName(const std::string& name) const;  // assets/scenes/<n>.json
+
+    // Finds the assets folder: $DONUTDROP_ASSETS, then next to the binary, then the source tree.
+    static std::string FindAssetsRoot(const std::string& argv0);
+
+private:
+    const nlohmann::json& Load(const std::string& file);
+    std::string root_;
+    std::map<std::string, std::unique_ptr<nlohmann::json>> cache_;
+};
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+// A world-space text label, drawn with the UI font (a Japanese-capable face when the
+// language is Japanese). Lines are separated by '\n'.
+#include <string>
+
+#include "platform/Vec.h"
+
+namespace platform {
+
+enum class TextAlign { Left, Center, Right };
+
+struct TextLabel {
+    std::string text;
+    float fontSize = 0.3f;       // line height in world units before the object's scale
+    Color color{59, 42, 32, 255};
+    TextAlign align = TextAlign::Center;
+    int sortingOrder = 100;
+    bool bold = false;
+};
+
+// Marks a world-space UI layer. Behaviours hand it the main camera, as a phone engine wants;
+// here drawing always uses the main camera, so the reference only records that it was set.
+struct Canvas {
+    bool cameraSet = false;
+};
+
+}  // namespace platform
