@@ -1,0 +1,57 @@
+#pragma once
+// The logical board of the current level: a grid of lines by columns where every cell holds
+// exactly one tile object, one of them the empty tile. Every change of the arrangement of the
+// board happens here; the tiles only animate what the grid already says.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/levels/SceneMakeScript.h"
+#include "platform/Behaviour.h"
+#include "platform/GameObject.h"
+
+class BlockMovingScript : public platform::Behaviour {
+public:
+    // One-cell move of a tile; line 0 is the top line, so UP is toward the previous line.
+    enum class Direction : std::int32_t { RIGHT = 0, LEFT = 1, UP = 2, DOWN = 3 };
+
+    // One entry per tile. The entry travels with its tile when tiles slide, so line and column
+    // keep the tile's cell on the solved board.
+    class AllocateData {
+    public:
+        std::int32_t line = 0;
+        std::int32_t column = 0;
+        platform::ObjectRef blockObject;
+        bool fixedObject = false;
+    };
+
+    std::int32_t mSdLine = 0;
+    std::int32_t mSdColumn = 0;
+    std::int32_t mSpaceLine = 0;
+    std::int32_t mSpaceColumn = 0;
+    SceneMakeScript* sms = nullptr;
+    std::string history;
+    // [mSdLine][mSdColumn]; entries are shared so a slide moves the entry, not a copy of it.
+    std::vector<std::vector<std::shared_ptr<AllocateData>>> allocateDatas;
+
+    void Awake() override;
+
+    // Builds the grid from the level record whose cells already hold their tile objects.
+    void SetOriginalAllocate(SceneMakeScript::SceneData& sd);
+    // A player's tap on a tile object.
+    void CallOnClickBlock(platform::GameObject* go);
+    // A click on a cell address (line x, column y), as the scrambler replays them.
+    void DummyOnClickBlcok(int x, int y);
+    // Whether a click on (line, column) may slide.
+    bool CheckBlock(int line, int column);
+    // Slides the run from the clicked cell to the empty cell one cell toward the empty cell.
+    void MoveBlock(int blockLine, int blockColumn, int spaceLine, int spaceColumn, bool motion);
+    // The cell holding `go`, or (-1, -1).
+    std::pair<std::int32_t, std::int32_t> GetBlockPosition(platform::GameObject* go) const;
+
+private:
+    void RotateBlock(platform::GameObject* go);
+    void FlipBloack(platform::GameObject* go);
+};

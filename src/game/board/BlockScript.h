@@ -1,0 +1,28 @@
+#pragma once
+// The frame-counted one-cell move of a sliding tile, and its reveal once the puzzle is ready.
+// Keeps the process-wide moving-tile count in step so input waits for every tile to stop.
+#include <cstdint>
+
+#include "game/board/BlockMovingScript.h"
+#include "platform/Behaviour.h"
+#include "platform/Vec.h"
+
+class StatusControlScript;
+
+class BlockScript : public platform::Behaviour {
+public:
+    StatusControlScript* scs = nullptr;
+    platform::Vec3 moveVector{0, 0, 0};
+    platform::Vec3 targetPosition{0, 0, 0};
+    std::int32_t movingCounter = 0;
+    static constexpr std::int32_t DEFAULT_COUNTER = 20;
+    bool visible = false;
+
+    void Awake() override;
+    void Start() override;
+    void Update(float dt) override;
+
+    // Begins a one-cell move: 20 frames when `motion`, else a jump in the next frame.
+    // Counted as moving at once; never call it on a tile that is still moving.
+    void MoveTo(BlockMovingScript::Direction direction, bool motion);
+};
