@@ -6,8 +6,6 @@
 
 #include "platform/Behaviour.h"
 
-namespace game {
-
 class DefaultGOScript : public platform::Behaviour {
 public:
     enum InvokeAction : std::int32_t { FALL = 0, ERASE = 1 };
@@ -24,5 +22,3 @@ public:
 private:
     bool eraseInd = false;
 };
-
-}  // namespace game
