@@ -1,0 +1,38 @@
+#pragma once
+// The lives refill clock: one life for every 30 minutes of wall-clock time, also while the
+// game is closed. The start of the running period is kept under "StartTime" as the decimal
+// text of a packed local date; lives earned are banked in a process-wide deposit that the
+// status holder collects every frame.
+#include <cstdint>
+#include <string>
+
+#include "platform/Behaviour.h"
+#include "platform/GameObject.h"
+
+class TimeHandleScript : public platform::Behaviour {
+public:
+    void Start() override;
+    void Update(float dt) override;
+
+    // Lives earned and not yet collected; the call empties the deposit.
+    static int GetDeposit();
+    // Time to the next life as "MM : SS"; empty until the first frame has run.
+    static std::string GetRemainTimeText();
+
+    // The label that shows the elapsed minutes and seconds of the running period (set by the scene).
+    platform::ObjectRef mMessageText;
+
+    // Process-wide state; tests reset it between cases.
+    static int sDeposit;
+    static std::string sRemainTime;
+
+    // The start of the running period, local ticks.
+    std::int64_t StartLocalTicks() const { return mStartTime; }
+
+private:
+    void LoadStartTime();
+    void StoreStartTime();
+
+    int COUNT_UP_TIME = 30;
+    std::int64_t mStartTime = 0;
+};
