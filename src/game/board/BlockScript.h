@@ -24,5 +24,5 @@ public:
 
     // Begins a one-cell move: 20 frames when `motion`, else a jump in the next frame.
     // Counted as moving at once; never call it on a tile that is still moving.
-    void MoveTo(BlockMovingScript::Direction direction, bool motion);
+    virtual void MoveTo(BlockMovingScript::Direction direction, bool motion);
 };

@@ -1,0 +1,187 @@
+#include "game/board/BlockMovingScript.h"
+
+#include <algorithm>
+
+#include "game/board/BlockScript.h"
+#include "game/flow/StatusControlScript.h"
+#include "platform/Log.h"
+
+namespace {
+
+// The instance name of the empty-tile template; the empty cell is found by it.
+const char* const kSpaceBlockName = "SpaceBlock_0_2_4(Clone)";
+
+bool NameContains(const platform::GameObject* go, const char* part) {
+    return go != nullptr && go->Name().find(part) != std::string::npos;
+}
+
+std::string CellText(int line, int column, const char* separator) {
+    return "(" + std::to_string(line) + separator + std::to_string(column) + ")";
+}
+
+void PlaySound(platform::GameObject* go) {
+    if (go != nullptr && go->audio) go->audio->Play();
+}
+
+// Slope art lives in the "Board" children; the square frame of the tile never turns.
+template <class F>
+void ForEachBoardChild(platform::GameObject* go, F&& apply) {
+    for (platform::GameObject* child : go->Children())
+        if (NameContains(child, "Board")) apply(*child);
+}
+
+}  // namespace
+
+void BlockMovingScript::Awake() {
+    sms = gameObject().GetBehaviour<SceneMakeScript>();
+}
+
+void BlockMovingScript::SetOriginalAllocate(SceneMakeScript::SceneData& sd) {
+    const auto& cells = sd.blockArray;
+    mSdLine = cells.Lines();
+    mSdColumn = cells.Columns();
+
+    allocateDatas.assign(mSdLine, std::vector<std::shared_ptr<AllocateData>>(mSdColumn));
+    for (int i = 0; i < mSdLine; ++i) {
+        for (int j = 0; j < mSdColumn; ++j) {
+            const auto& cell = cells.at(i, j);
+            auto entry = std::make_shared<AllocateData>();
+            entry->line = i;
+            entry->column = j;
+            entry->blockObject = cell.sceneObject;
+            entry->fixedObject = cell.fixed;
+            allocateDatas[i][j] = entry;
+            if (entry->blockObject && entry->blockObject->Name() == kSpaceBlockName) {
+                mSpaceLine = i;
+                mSpaceColumn = j;
+            }
+        }
+    }
+    StatusControlScript::SetGameStatus(StatusControlScript::GSE::ORIGINAL_ALLOCATED);
+}
+
+std::pair<std::int32_t, std::int32_t> BlockMovingScript::GetBlockPosition(platform::GameObject* go) const {
+    std::pair<std::int32_t, std::int32_t> found{-1, -1};
+    if (go == nullptr) return found;
+    for (int i = 0; i < static_cast<int>(allocateDatas.size()); ++i)
+        for (int j = 0; j < static_cast<int>(allocateDatas[i].size()); ++j)
+            if (allocateDatas[i][j] && allocateDatas[i][j]->blockObject.get() == go) found = {i, j};
+    return found;
+}
+
+bool BlockMovingScript::CheckBlock(int line, int column) {
+    // A cell off the grid is refused like a tap outside the board, rather than read past
+    // the grid's end.
+    if (line < 0 || line >= mSdLine || column < 0 || column >= mSdColumn) {
+        platform::Log::Info("out of block clicked");
+        return false;
+    }
+    if (StatusControlScript::sMoveCounter <= 0) {
+        platform::Log::Info("No moveCounter");
+        return false;
+    }
+    if (line == mSpaceLine && column == mSpaceColumn) {
+        platform::Log::Info("space block clicked");
+        return false;
+    }
+    if (allocateDatas[line][column]->fixedObject) return false;
+
+    if (line == mSpaceLine) {
+        for (int c = std::min(column, mSpaceColumn); c < std::max(column, mSpaceColumn); ++c)
+            if (allocateDatas[line][c]->fixedObject) return false;
+        return true;
+    }
+    if (column == mSpaceColumn) {
+        for (int l = std::min(line, mSpaceLine); l < std::max(line, mSpaceLine); ++l)
+            if (allocateDatas[l][column]->fixedObject) return false;
+        return true;
+    }
+    platform::Log::Info("No space line clicked");
+    return false;
+}
+
+void BlockMovingScript::MoveBlock(int blockLine, int blockColumn, int spaceLine, int spaceColumn,
+                                  bool motion) {
+    std::shared_ptr<AllocateData> space = allocateDatas[spaceLine][spaceColumn];
+
+    auto tellToMove = [motion](const std::shared_ptr<AllocateData>& entry, Direction direction) {
+        platform::GameObject* tile = entry ? entry->blockObject.get() : nullptr;
+        if (tile == nullptr) return;
+        if (auto* block = tile->GetBehaviour<BlockScript>()) block->MoveTo(direction, motion);
+    };
+
+    // The tile next to the empty cell moves first, then each next one outward to the clicked one.
+    if (blockLine != spaceLine) {
+        const int step = blockLine > spaceLine ? 1 : -1;
+        const Direction direction = blockLine < spaceLine ? Direction::DOWN : Direction::UP;
+        for (int a = spaceLine;; a += step) {
+            allocateDatas[a][blockColumn] = allocateDatas[a + step][blockColumn];
+            tellToMove(allocateDatas[a][blockColumn], direction);
+            if (a + step == blockLine) break;
+        }
+    } else if (blockColumn != spaceColumn) {
+        const int step = blockColumn > spaceColumn ? 1 : -1;
+        const Direction direction = blockColumn < spaceColumn ? Direction::RIGHT : Direction::LEFT;
+        for (int a = spaceColumn;; a += step) {
+            allocateDatas[spaceLine][a] = allocateDatas[spaceLine][a + step];
+            tellToMove(allocateDatas[spaceLine][a], direction);
+            if (a + step == blockColumn) break;
+        }
+    }
+
+    // The clicked tile has not moved yet, so the empty tile takes the place it is leaving.
+    const auto& clicked = allocateDatas[blockLine][blockColumn];
+    if (space && space->blockObject && clicked && clicked->blockObject)
+        space->blockObject->SetWorldPosition(clicked->blockObject->WorldPosition());
+
+    allocateDatas[blockLine][blockColumn] = space;
+    mSpaceLine = blockLine;
+    mSpaceColumn = blockColumn;
+}
+
+void BlockMovingScript::CallOnClickBlock(platform::GameObject* go) {
+    const auto [line, column] = GetBlockPosition(go);
+    platform::Log::Info("clicked position:" + CellText(line, column, ", "));
+    const std::string entry = "," + CellText(line, column, ",");
+
+    if (CheckBlock(line, column)) {
+        MoveBlock(line, column, mSpaceLine, mSpaceColumn, true);
+        StatusControlScript::UpTouchCount();
+        PlaySound(go);
+        history += entry;
+    }
+    if (history.size() > 300) history.clear();
+    if (NameContains(go, "Flip") || NameContains(go, "Rotate")) history += entry;
+    platform::Log::Info("history:" + history);
+
+    RotateBlock(go);
+    FlipBloack(go);
+}
+
+void BlockMovingScript::DummyOnClickBlcok(int x, int y) {
+    platform::Log::Info("clicked position:" + CellText(x, y, ", "));
+    if (CheckBlock(x, y)) MoveBlock(x, y, mSpaceLine, mSpaceColumn, false);
+
+    // After a slide the empty tile stands here, so only a click that slid nothing turns a tile.
+    if (x < 0 || x >= mSdLine || y < 0 || y >= mSdColumn || !allocateDatas[x][y]) return;
+    platform::GameObject* tile = allocateDatas[x][y]->blockObject.get();
+    RotateBlock(tile);
+    FlipBloack(tile);
+}
+
+void BlockMovingScript::RotateBlock(platform::GameObject* go) {
+    if (!NameContains(go, "Rotate")) return;
+    if (StatusControlScript::sGameStatus == StatusControlScript::GSE::MADE_PUZZLE) PlaySound(go);
+    // A quarter turn clockwise as the player sees it; four taps bring the slope back.
+    ForEachBoardChild(go, [](platform::GameObject& board) { board.SetLocalRotation(board.LocalRotation() - 90.0f); });
+}
+
+void BlockMovingScript::FlipBloack(platform::GameObject* go) {
+    if (!NameContains(go, "Flip")) return;
+    if (StatusControlScript::sGameStatus == StatusControlScript::GSE::MADE_PUZZLE) PlaySound(go);
+    platform::Log::Info("Flip");
+    ForEachBoardChild(go, [](platform::GameObject& board) {
+        const platform::Vec3 s = board.LocalScale();
+        board.SetLocalScale({-s.x, s.y, s.z});
+    });
+}

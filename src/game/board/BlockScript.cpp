@@ -1,0 +1,79 @@
+#include "game/board/BlockScript.h"
+
+#include <string>
+
+#include "game/flow/StatusControlScript.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+
+namespace {
+
+// The clip that turning and mirroring tiles play when they slide, turn or mirror.
+const char* const kRotateSound = "BGM/rotateSound";
+
+void RevealSprite(platform::GameObject& object) {
+    if (object.sprite) object.sprite->mask = platform::MaskInteraction::None;
+}
+
+}  // namespace
+
+void BlockScript::Awake() {
+    if (platform::GameObject* controller = scene().Find("GameController"))
+        scs = controller->GetBehaviour<StatusControlScript>();
+}
+
+void BlockScript::Start() {
+    const std::string& name = gameObject().Name();
+    if (name.find("Flip") == std::string::npos && name.find("Rotate") == std::string::npos) return;
+    if (!gameObject().audio) gameObject().AddAudio();
+    gameObject().audio->SetClip(kRotateSound);
+}
+
+void BlockScript::MoveTo(BlockMovingScript::Direction direction, bool motion) {
+    // A move ordered while the last one is still running would raise the moving-tile count
+    // twice and lower it once, blocking input for good; land the running move first.
+    if (movingCounter > 0) {
+        movingCounter = 0;
+        gameObject().SetWorldPosition(targetPosition);
+        StatusControlScript::CountDownMovingBlock();
+    }
+
+    const std::int32_t frames = motion ? DEFAULT_COUNTER : 1;
+    movingCounter = frames;
+    StatusControlScript::CountUpMovingBlock();
+
+    const float unit = StatusControlScript::sUnitScale;
+    const float step = unit / static_cast<float>(frames);
+    const platform::Vec3 position = gameObject().WorldPosition();
+    platform::Vec3 towards{0, 0, 0};
+    switch (direction) {
+        case BlockMovingScript::Direction::RIGHT: towards = {1, 0, 0}; break;
+        case BlockMovingScript::Direction::LEFT: towards = {-1, 0, 0}; break;
+        case BlockMovingScript::Direction::UP: towards = {0, 1, 0}; break;
+        case BlockMovingScript::Direction::DOWN: towards = {0, -1, 0}; break;
+    }
+    moveVector = towards * step;
+    targetPosition = position + towards * unit;
+}
+
+void BlockScript::Update(float dt) {
+    (void)dt;  // moves are counted in frames, not seconds
+    if (movingCounter > 0) {
+        gameObject().SetWorldPosition(gameObject().WorldPosition() + moveVector);
+        --movingCounter;
+        if (movingCounter == 0) {
+            // Land exactly: twenty additions of a fraction of a cell drift otherwise.
+            gameObject().SetWorldPosition(targetPosition);
+            StatusControlScript::CountDownMovingBlock();
+        }
+    }
+
+    if (!visible && StatusControlScript::sGameStatus == StatusControlScript::GSE::MADE_PUZZLE) {
+        RevealSprite(gameObject());
+        for (platform::GameObject* child : gameObject().Children()) {
+            RevealSprite(*child);
+            for (platform::GameObject* grandchild : child->Children()) RevealSprite(*grandchild);
+        }
+        visible = true;
+    }
+}
