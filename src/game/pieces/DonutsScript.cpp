@@ -1,0 +1,91 @@
+#include "game/pieces/DonutsScript.h"
+
+#include "game/flow/StatusControlScript.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+
+namespace {
+
+using GSE = StatusControlScript::GSE;
+
+// A capture pulls the donut in over these frames, each covering this share of what is left.
+constexpr std::int32_t kBlackHolePullFrames = 29;
+constexpr float kBlackHolePullDivisor = 30.0f;
+constexpr float kBlackHoleShrinkPerFrame = 0.98f;
+// ...then it rests until this frame, when it is dropped away below the board.
+constexpr std::int32_t kBlackHoleDropFrame = 35;
+constexpr float kBlackHoleDropDistance = 20.0f;
+// Softer touches than this stay silent.
+constexpr float kBumpSpeed = 1.0f;
+
+void SetBodyType(platform::GameObject& donut, platform::BodyType type) {
+    if (donut.body) donut.body->SetType(type);
+}
+
+bool InPlay() { return StatusControlScript::sGameStatus == GSE::GAME_START; }
+
+}  // namespace
+
+void DonutsScript::Start() {
+    // Hangs where the scene builder put it until the try starts.
+    SetBodyType(gameObject(), platform::BodyType::Kinematic);
+}
+
+void DonutsScript::Update(float dt) {
+    CheckReleaseAndEnd();
+    CarryOutWarp();
+    CarryOutBlackHole();
+}
+
+void DonutsScript::CheckReleaseAndEnd() {
+    platform::GameObject& donut = gameObject();
+    if (donutsMoving && !donutsSleeping) {
+        // Once seen asleep the donut reports nothing more: a rested donut never "falls".
+        if (donut.body && donut.body->IsSleeping()) {
+            platform::Log::Info("sleep");
+            donutsSleeping = true;
+            if (InPlay()) StatusControlScript::SetGameStatus(GSE::DONUTS_SLEEP);
+        }
+        const float fallLine = -static_cast<float>(StatusControlScript::NEARY_OUT_OF_RANGE);
+        if (InPlay() && donut.WorldPosition().y < fallLine)
+            StatusControlScript::SetGameStatus(GSE::DONUTS_FALL);
+    } else if (!donutsMoving && InPlay()) {
+        donutsMoving = true;
+        SetBodyType(donut, platform::BodyType::Dynamic);
+    }
+}
+
+void DonutsScript::CarryOutWarp() {
+    if (!StatusControlScript::sWarpIn) return;
+    StatusControlScript::sWarpIn = false;
+    // The velocity stays as it was: the donut leaves the exit moving as it entered.
+    if (platform::GameObject* exit = StatusControlScript::sWarpOutObject.get())
+        gameObject().SetWorldPosition(exit->WorldPosition());
+}
+
+void DonutsScript::CarryOutBlackHole() {
+    if (!StatusControlScript::sBlackHoleIn) return;
+    platform::GameObject& donut = gameObject();
+    if (mBlackHoleCounter == 0) {
+        SetBodyType(donut, platform::BodyType::Kinematic);
+        if (donut.body) donut.body->SetVelocity({0, 0});
+    }
+    ++mBlackHoleCounter;
+    const platform::Vec3 p = donut.WorldPosition();
+    // A hole that has gone away pulls nowhere; the count still runs to the drop.
+    platform::GameObject* hole = StatusControlScript::sBlackHoleObject.get();
+    const platform::Vec3 h = hole ? hole->WorldPosition() : p;
+    if (mBlackHoleCounter <= kBlackHolePullFrames) {
+        donut.SetWorldPosition(p + (h - p) / kBlackHolePullDivisor);
+        donut.SetLocalScale(donut.LocalScale() * kBlackHoleShrinkPerFrame);
+    } else if (mBlackHoleCounter == kBlackHoleDropFrame) {
+        SetBodyType(donut, platform::BodyType::Dynamic);
+        donut.SetWorldPosition(p + platform::Vec3{0, -kBlackHoleDropDistance, 0});
+        StatusControlScript::sBlackHoleObject = platform::ObjectRef();
+        StatusControlScript::sBlackHoleIn = false;
+    }
+}
+
+void DonutsScript::OnCollisionEnter2D(const platform::Collision2D& collision) {
+    if (collision.relativeVelocity.Length() > kBumpSpeed && gameObject().audio) gameObject().audio->Play();
+}

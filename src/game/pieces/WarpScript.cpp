@@ -1,0 +1,32 @@
+#include "game/pieces/WarpScript.h"
+
+#include "game/flow/StatusControlScript.h"
+
+namespace {
+
+// More passes than this through one gate in a single try end the try.
+constexpr std::int32_t kMaxPasses = 5;
+
+bool InPlay() { return StatusControlScript::sGameStatus == StatusControlScript::GSE::GAME_START; }
+
+}  // namespace
+
+void WarpScript::Start() {
+    if (warpIn)
+        sWarpInObject = &gameObject();
+    else
+        sWarpOutObject = &gameObject();
+}
+
+void WarpScript::Update(float dt) {
+    // Only from play: once the try has ended the gate raises nothing more, so a loop costs one life.
+    if (warpCounter > kMaxPasses && InPlay())
+        StatusControlScript::SetGameStatus(StatusControlScript::GSE::DONUTS_LOOP);
+}
+
+void WarpScript::OnTriggerEnter2D(const platform::TriggerContact& contact) {
+    if (!InPlay()) return;
+    // Entrance or exit alike: during play only the donut moves, so whatever entered is the donut.
+    ++warpCounter;
+    StatusControlScript::WarpIn(sWarpOutObject);
+}
