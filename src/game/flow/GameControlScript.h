@@ -3,6 +3,7 @@
 // level's pieces, runs the failure and completion sequences, waits for a finished level's
 // pieces to leave before the next build, and hears the outcome of a rewarded video.
 // Lives on "GameController" beside the status holder, the level maker and the board.
+#include <memory>
 #include <vector>
 
 #include "game/flow/StatusControlScript.h"
@@ -43,4 +44,9 @@ public:
 
     // How many registered pieces still exist.
     int CountLivePieces() const;
+
+private:
+    // The ad broker outlives the scene: its callbacks hold this token weakly and fall silent
+    // once the controller is gone.
+    std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
 };

@@ -1,6 +1,9 @@
 #include "game/Registration.h"
+#include "game/flow/GameControlScript.h"
+#include "game/flow/StatusControlScript.h"
 #include "platform/BehaviourRegistry.h"
 
 void RegisterFlowBehaviours(platform::BehaviourRegistry& registry) {
-    (void)registry;
+    registry.Add<StatusControlScript>("StatusControlScript");
+    registry.Add<GameControlScript>("GameControlScript");
 }

@@ -94,5 +94,4 @@ public:
     void Awake() override;
     // Collects the lives the refill clock has earned since the last frame.
     void Update(float dt) override;
-    ~StatusControlScript() override;
 };

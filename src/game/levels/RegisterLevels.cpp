@@ -1,6 +1,7 @@
 #include "game/Registration.h"
+#include "game/levels/SceneMakeScript.h"
 #include "platform/BehaviourRegistry.h"
 
 void RegisterLevelsBehaviours(platform::BehaviourRegistry& registry) {
-    (void)registry;
+    registry.Add<SceneMakeScript>("SceneMakeScript");
 }

@@ -1,0 +1,186 @@
+#include "game/flow/GameControlScript.h"
+
+#include <string>
+
+#include "game/ads/AdsHandleScript.h"
+#include "game/board/BlockMovingScript.h"
+#include "game/pieces/DefaultGOScript.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Templates.h"
+
+using GSE = StatusControlScript::GSE;
+
+namespace {
+
+// The tutorial, offer board, final screen, failure sound and firework are authored content
+// placed where their templates say; a missing one is logged and the game goes on without it.
+void ShowTemplate(platform::Scene& scene, const std::string& path) {
+    try {
+        scene.Instantiate(path);
+    } catch (const platform::TemplateError& e) {
+        platform::Log::Error("cannot show " + path + ": " + e.what());
+    }
+}
+
+}  // namespace
+
+void GameControlScript::Awake() {
+    auto& go = gameObject();
+    sms = go.GetBehaviour<SceneMakeScript>();
+    bms = go.GetBehaviour<BlockMovingScript>();
+    scs = go.GetBehaviour<StatusControlScript>();
+    // The holder normally takes the controller itself; this covers a holder that was
+    // created before the controller was attached.
+    if (scs != nullptr && StatusControlScript::gcs == nullptr) StatusControlScript::gcs = this;
+}
+
+void GameControlScript::Start() {
+    if (sms == nullptr) sms = gameObject().GetBehaviour<SceneMakeScript>();
+    if (bms == nullptr) bms = gameObject().GetBehaviour<BlockMovingScript>();
+    allPieces.clear();
+    std::weak_ptr<bool> alive = mAlive;
+    AdsHandleScript::SetCallBack([this, alive] { if (!alive.expired()) FinishAdsCallback(); },
+                                 [this, alive] { if (!alive.expired()) SkipedAdsCallback(); },
+                                 [this, alive] { if (!alive.expired()) FailedAdsCallback(); });
+    if (sms == nullptr) {
+        platform::Log::Error("GameControlScript: no SceneMakeScript on " + gameObject().Name());
+        return;
+    }
+    sms->MakeSceneData();
+}
+
+GameControlScript::~GameControlScript() {
+    if (StatusControlScript::gcs == this) StatusControlScript::gcs = nullptr;
+}
+
+void GameControlScript::Update(float dt) {
+    if (StatusControlScript::sGameStatus != StatusControlScript::GO_TO_NEXT) return;
+    if (CountLivePieces() > 0) return;
+    int levels = sms != nullptr ? sms->mSceneNumber : 0;
+    if (levels == StatusControlScript::GetCompleteScene() + 1)
+        StatusControlScript::SetGameStatus(StatusControlScript::GAME_END);
+    else
+        StatusControlScript::SetGameStatus(StatusControlScript::ALL_CLEARED);
+}
+
+void GameControlScript::CallbackStatusUpdate(GSE gse) {
+    switch (gse) {
+        case StatusControlScript::SCENE_META_DATA_MADE: {
+            if (sms == nullptr || bms == nullptr) {
+                platform::Log::Error("GameControlScript: the level maker or the board is missing");
+                return;
+            }
+            // After the last level the stored progress points past the table until the
+            // final screen resets it: show the final screen again instead of a level.
+            int due = StatusControlScript::GetCompleteScene() + 1;
+            if (due >= sms->mSceneNumber) {
+                StatusControlScript::SetGameStatus(StatusControlScript::GAME_END);
+                return;
+            }
+            if (StatusControlScript::GetRemainLife() <= 0) {
+                StatusControlScript::SetGameStatus(StatusControlScript::DONUTS_ZERO);
+                return;
+            }
+            sd = sms->MakeScene();
+            bms->SetOriginalAllocate(sd);
+            break;
+        }
+        case StatusControlScript::ORIGINAL_ALLOCATED:
+            if (sms != nullptr) sms->MakePuzzle();
+            break;
+        case StatusControlScript::MADE_PUZZLE:
+            StatusControlScript::ResetTouchCount();
+            if (StatusControlScript::sCurrentSceneNumber == 0) ShowTemplate(scene(), "TrainingObject");
+            break;
+        case StatusControlScript::DONUTS_SLEEP:
+        case StatusControlScript::DONUTS_FALL:
+        case StatusControlScript::DONUTS_LOOP:
+            FailGame();
+            break;
+        case StatusControlScript::DONUTS_ZERO:
+            ShowTemplate(scene(), "AdsBoard");
+            break;
+        case StatusControlScript::BASKET_IN:
+            CompleteGame();
+            break;
+        case StatusControlScript::ALL_CLEARED:
+            allPieces.clear();
+            StatusControlScript::SetGameStatus(StatusControlScript::SCENE_META_DATA_MADE);
+            break;
+        case StatusControlScript::GAME_END:
+            platform::Log::Info("All complete");
+            ShowTemplate(scene(), "FinishObject");
+            break;
+        case StatusControlScript::BEFORE:
+        case StatusControlScript::SCENE_DATA_MADE:
+        case StatusControlScript::ON_MAKING_PUZZLE:
+        case StatusControlScript::GAME_START:
+        case StatusControlScript::ADS_REWARDED:
+        case StatusControlScript::ADS_SKIPPED:
+        case StatusControlScript::ADS_FAILED:
+        case StatusControlScript::ADS_REFUSED:
+        case StatusControlScript::GO_TO_NEXT:
+            break;
+    }
+}
+
+void GameControlScript::RegisterObject(platform::ObjectRef go) { allPieces.push_back(go); }
+
+void GameControlScript::FailGame() {
+    platform::Log::Info("Fail");
+    ShowTemplate(scene(), "NGSound");
+    auto& random = platform::Engine::Current().GetRandom();
+    for (auto& piece : allPieces) {
+        platform::GameObject* go = piece.get();
+        if (go == nullptr) continue;
+        if (go->body) {
+            go->body->SetType(platform::BodyType::Dynamic);
+            continue;
+        }
+        float delay = random.Range(0.0f, 0.5f);
+        if (auto* exit = go->GetBehaviour<DefaultGOScript>())
+            exit->InvokeOnTime(DefaultGOScript::FALL, delay);
+        else
+            platform::Log::Error("piece without an exit behaviour: " + go->Name());
+    }
+    StatusControlScript::SetRemainLife(-1);
+}
+
+void GameControlScript::CompleteGame() {
+    platform::Log::Info("Complete.");
+    for (auto& piece : allPieces) {
+        platform::GameObject* go = piece.get();
+        if (go == nullptr) continue;
+        if (auto* exit = go->GetBehaviour<DefaultGOScript>())
+            exit->InvokeOnTime(DefaultGOScript::ERASE, 0.5f);
+        else
+            platform::Log::Error("piece without an exit behaviour: " + go->Name());
+    }
+    StatusControlScript::SetCompleteScene();
+    ShowTemplate(scene(), "FireWork");
+    StatusControlScript::SetGameStatus(StatusControlScript::GO_TO_NEXT);
+}
+
+void GameControlScript::FinishAdsCallback() {
+    StatusControlScript::SetGameStatus(StatusControlScript::ADS_REWARDED);
+    StatusControlScript::SetRemainLife(StatusControlScript::MAX_LIFE);
+    StatusControlScript::SetGameStatus(StatusControlScript::GO_TO_NEXT);
+}
+
+void GameControlScript::SkipedAdsCallback() {
+    StatusControlScript::SetGameStatus(StatusControlScript::ADS_SKIPPED);
+    StatusControlScript::SetGameStatus(StatusControlScript::DONUTS_ZERO);
+}
+
+void GameControlScript::FailedAdsCallback() {
+    StatusControlScript::SetGameStatus(StatusControlScript::ADS_FAILED);
+    StatusControlScript::SetGameStatus(StatusControlScript::DONUTS_ZERO);
+}
+
+int GameControlScript::CountLivePieces() const {
+    int live = 0;
+    for (const auto& piece : allPieces)
+        if (piece) ++live;
+    return live;
+}
