@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/GameObject.h"
 #include "platform/Vec.h"
 
 namespace platform {
@@ -50,8 +51,8 @@ private:
     bool downThisFrame_ = false;
     bool held_ = false;
     Vec2 mouse_;
-    GameObject* pressed_ = nullptr;  // valid within a frame only; re-found by serial
-    std::uint64_t pressedSerial_ = 0;
+    ObjectRef pressed_;   // the area that took the press; gets release and click
+    ObjectRef hovered_;   // the area under the pointer; gets leave when the pointer goes
 };
 
 // A replay file: [{"frame": 120, "event": "press", "world": [x, y]} | "screen": [px, py]].

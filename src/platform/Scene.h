@@ -63,6 +63,9 @@ public:
     // Schedules a call of `method` on `behaviour` (see Behaviour::Invoke).
     void ScheduleInvoke(Behaviour& behaviour, const std::string& method, float seconds);
 
+    // Called for each object as it is removed (the engine drops its physics body here).
+    void SetRemoveHook(std::function<void(GameObject&)> hook) { onRemove_ = std::move(hook); }
+
     Camera& MainCamera() { return camera_; }
     const Camera& MainCamera() const { return camera_; }
     Templates& GetTemplates() { return templates_; }
@@ -72,6 +75,7 @@ private:
     friend class GameObject;
     GameObject& NewObject(const std::string& name, GameObject* parent);
     void Awaken(GameObject& root);
+    void RollBack(std::size_t objectCount);
     void Bind(GameObject& object, const nlohmann::json& d, const std::string& file,
               GameObject& root, std::vector<std::function<void()>>& late);
 
@@ -92,6 +96,7 @@ private:
     std::uint64_t nextDelayOrder_ = 0;
     double time_ = 0;
     bool anyDestroyed_ = false;
+    std::function<void(GameObject&)> onRemove_;
     Camera camera_;
 };
 

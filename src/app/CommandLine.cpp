@@ -1,0 +1,96 @@
+#include "app/CommandLine.h"
+
+#include <stdexcept>
+
+namespace {
+
+long long ParseInteger(const std::string& option, const std::string& text, long long low, long long high) {
+    std::size_t used = 0;
+    long long v = 0;
+    try {
+        v = std::stoll(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != text.size() || text.empty() || v < low || v > high)
+        throw std::invalid_argument(option + ": expected a whole number from " + std::to_string(low) + " to " +
+                                    std::to_string(high) + ", got '" + text + "'");
+    return v;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLine cl;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw std::invalid_argument(a + ": needs a value");
+            return args[++i];
+        };
+        if (a == "--headless") cl.headless = true;
+        else if (a == "--frames") cl.frames = ParseInteger(a, value(), 0, 1'000'000'000);
+        else if (a == "--screenshot") cl.screenshot = value();
+        else if (a == "--scene") cl.scene = value();
+        else if (a == "--seed") cl.seed = static_cast<std::uint64_t>(ParseInteger(a, value(), 0, 1LL << 62));
+        else if (a == "--size") {
+            const std::string& s = value();
+            auto x = s.find('x');
+            if (x == std::string::npos) throw std::invalid_argument("--size: expected WxH, got '" + s + "'");
+            cl.width = static_cast<int>(ParseInteger(a, s.substr(0, x), 16, 8192));
+            cl.height = static_cast<int>(ParseInteger(a, s.substr(x + 1), 16, 8192));
+        } else if (a == "--settings") cl.settingsPath = value();
+        else if (a == "--log") cl.logFile = value();
+        else if (a == "--lang") {
+            cl.language = value();
+            if (cl.language != "ja" && cl.language != "en") throw std::invalid_argument("--lang: expected ja or en");
+        } else if (a == "--dump-scene") cl.dumpScene = value();
+        else if (a == "--input") cl.inputFile = value();
+        else if (a == "--assets") cl.assets = value();
+        else if (a == "--dev") cl.dev = true;
+        else if (a == "--ads") cl.adsMode = value();
+        else if (a == "--ads-delay") {
+            const std::string& s = value();
+            try {
+                cl.adsDelay = std::stod(s);
+            } catch (const std::exception&) {
+                throw std::invalid_argument("--ads-delay: expected seconds, got '" + s + "'");
+            }
+            if (!(cl.adsDelay >= 0 && cl.adsDelay <= 3600)) throw std::invalid_argument("--ads-delay: expected 0 to 3600 seconds");
+        } else if (a == "--autoplay") cl.autoplay = true;
+        else if (a == "--check-levels") cl.checkLevels = true;
+        else if (a == "--help" || a == "-h") cl.help = true;
+        else throw std::invalid_argument("unknown option '" + a + "' (see --help)");
+    }
+    if (cl.scene.empty()) throw std::invalid_argument("--scene: needs a name");
+    return cl;
+}
+
+const char* CommandLineHelp() {
+    return R"(usage: donutdrop [options]
+       donutdrop settings list|get KEY|set [--int|--string] KEY VALUE|reset [--settings PATH]
+
+Running
+  --headless           no window and no audio device; fixed 1/60 s frames
+  --frames N           stop after N frames
+  --scene NAME         scene to open (default: game; the ad test scene is adtest)
+  --size WxH           window or headless screen size in pixels (default 540x960)
+  --lang ja|en         language instead of the device's
+  --seed N             seed of the game's random source (default 1)
+  --settings PATH      settings file (default: the user's data folder)
+  --assets DIR         content folder (default: found next to the binary)
+  --dev                show the developer controls (reset, level jump, refill)
+  --ads MODE           simulated ad network: ok, none, fail, a-only, b-only (default ok)
+  --ads-delay SECONDS  how long a simulated ad takes to load (default 1)
+  --autoplay           play every level through the real input path, to the final screen
+  --check-levels       prove every level winnable with the real game, headless
+
+Testing and bug reports
+  --screenshot FILE    PNG of the last frame (software renderer; works headless)
+  --dump-scene FILE    JSON of every live object after the last frame
+  --input FILE         replay pointer events: [{"frame": 120, "event": "press", "world": [x, y]}, ...]
+                       ("screen": [px, py] instead of "world"; events press, release, move)
+  --log FILE           also write the log to FILE
+  --help               this text
+)";
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The game's command line: options for running, testing and bug reports.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    bool headless = false;
+    std::optional<long long> frames;   // stop after this many frames
+    std::string screenshot;            // PNG of the last frame
+    std::string scene = "game";
+    std::uint64_t seed = 1;
+    int width = 540, height = 960;
+    std::string settingsPath;          // empty: the user's data folder
+    std::string logFile;
+    std::string language;              // empty: the device's
+    std::string dumpScene;             // JSON of every object after the last frame
+    std::string inputFile;             // replay of pointer events
+    std::string assets;                // empty: found next to the binary
+    bool dev = false;                  // show the developer controls
+    std::string adsMode = "ok";
+    double adsDelay = 1.0;
+    bool autoplay = false;
+    bool checkLevels = false;
+    bool help = false;
+};
+
+// Parses argv (without the program name). Throws std::invalid_argument with a message.
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+const char* CommandLineHelp();

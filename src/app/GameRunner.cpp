@@ -1,0 +1,107 @@
+#include "app/GameRunner.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/SceneDump.h"
+#include "game/Registration.h"
+#include "platform/Audio.h"
+#include "platform/Locale.h"
+#include "platform/Log.h"
+#include "platform/Renderer.h"
+#include "platform/Templates.h"
+
+void RegisterAllBehaviours() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RegisterGameBehaviours(platform::BehaviourRegistry::Global());
+}
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+GameRunner::GameRunner(const CommandLine& commandLine, RunnerOverrides overrides) : cl_(commandLine) {
+    RegisterAllBehaviours();
+    if (!cl_.logFile.empty() && !platform::Log::OpenFile(cl_.logFile))
+        platform::Log::Error("cannot open the log file " + cl_.logFile);
+    if (overrides.quietLog) platform::Log::SetStderr(false);
+
+    platform::EngineServices s;
+    s.templates = std::make_unique<platform::Templates>(
+        cl_.assets.empty() ? platform::Templates::FindAssetsRoot("donutdrop") : cl_.assets);
+    s.settings = overrides.settings ? std::move(overrides.settings) : platform::OpenSqliteSettings(cl_.settingsPath);
+    s.clock = overrides.clock ? std::move(overrides.clock) : platform::MakeSystemClock();
+    s.audio = cl_.headless ? platform::MakeSilentAudio(*s.templates) : platform::MakeMixerAudio(*s.templates);
+    s.language = cl_.language.empty() ? platform::DetectLanguage() : cl_.language;
+    s.seed = cl_.seed;
+    s.screenWidth = cl_.width;
+    s.screenHeight = cl_.height;
+    engine_ = std::make_unique<platform::Engine>(std::move(s));
+
+    if (!cl_.inputFile.empty())
+        for (const auto& e : platform::ParseReplay(ReadFile(cl_.inputFile))) replay_[e.frame].push_back(e);
+
+    engine_->GetScene().LoadScene(cl_.scene);
+}
+
+GameRunner::~GameRunner() = default;
+
+void GameRunner::FeedReplay() {
+    auto it = replay_.find(static_cast<long long>(engine_->FrameCount()));
+    if (it == replay_.end()) return;
+    for (const auto& e : it->second) {
+        platform::Vec2 screen = e.point;
+        if (e.world)
+            screen = engine_->GetScene().MainCamera().WorldToScreen(e.point, engine_->ScreenWidth(), engine_->ScreenHeight());
+        engine_->GetInput().Queue({e.kind, screen});
+    }
+}
+
+void GameRunner::PressWorld(platform::Vec2 world, platform::PointerInput::Kind kind) {
+    platform::Vec2 screen =
+        engine_->GetScene().MainCamera().WorldToScreen(world, engine_->ScreenWidth(), engine_->ScreenHeight());
+    engine_->GetInput().Queue({kind, screen});
+}
+
+void GameRunner::Step(long long frames) {
+    for (long long i = 0; i < frames && !engine_->QuitRequested(); ++i) {
+        FeedReplay();
+        engine_->Frame(platform::kFrameTime);
+    }
+}
+
+int GameRunner::Run() {
+    if (cl_.frames) {
+        Step(*cl_.frames);
+    } else {
+        while (!engine_->QuitRequested()) Step(1);
+    }
+    return Finish();
+}
+
+bool GameRunner::SaveScreenshot(const std::string& path) {
+    auto renderer = platform::MakeSoftwareRenderer(engine_->GetTemplates(), engine_->ScreenWidth(), engine_->ScreenHeight());
+    if (!renderer) return false;
+    renderer->SetJapanese(engine_->Language() == "ja");
+    renderer->Draw(engine_->GetScene());
+    return renderer->SaveScreenshot(path);
+}
+
+int GameRunner::Finish() {
+    int code = 0;
+    if (!cl_.screenshot.empty() && !SaveScreenshot(cl_.screenshot)) code = 1;
+    if (!cl_.dumpScene.empty() && !WriteSceneDump(*engine_, cl_.dumpScene)) code = 1;
+    engine_->Settings().Save();
+    return code;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// Builds the game from a command line and runs it: in a window, or headless at fixed 1/60 s
+// frames. Scenario tests drive the same runner in-process, one frame at a time.
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "platform/Clock.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/SettingsStore.h"
+
+// What a test may put in place of the real thing.
+struct RunnerOverrides {
+    std::unique_ptr<platform::Clock> clock;
+    std::unique_ptr<platform::SettingsStore> settings;
+    bool quietLog = false;
+};
+
+class GameRunner {
+public:
+    // Throws std::runtime_error (bad input file) or platform::TemplateError (bad content).
+    explicit GameRunner(const CommandLine& commandLine, RunnerOverrides overrides = {});
+    ~GameRunner();
+
+    platform::Engine& engine() { return *engine_; }
+    const CommandLine& commandLine() const { return cl_; }
+
+    // Runs headless frames, feeding the replay's events for each frame first.
+    void Step(long long frames = 1);
+    // Runs until --frames or a quit; then writes the screenshot and the dump if asked.
+    int Run();
+    bool SaveScreenshot(const std::string& path);
+
+    // Queues a pointer event at a world point for the next frame, as a replay would.
+    void PressWorld(platform::Vec2 world, platform::PointerInput::Kind kind = platform::PointerInput::Press);
+
+private:
+    void FeedReplay();
+    int Finish();
+
+    CommandLine cl_;
+    std::unique_ptr<platform::Engine> engine_;
+    std::map<long long, std::vector<platform::ReplayEvent>> replay_;
+};
+
+// Registers every behaviour the game and the engine provide (once per process).
+void RegisterAllBehaviours();

@@ -1,0 +1,47 @@
+#include "app/SceneDump.h"
+
+#include <fstream>
+
+#include "platform/Behaviour.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+nlohmann::json DumpScene(platform::Engine& engine) {
+    using nlohmann::json;
+    auto& scene = engine.GetScene();
+    const auto& cam = scene.MainCamera();
+    json out;
+    out["frame"] = engine.FrameCount();
+    out["camera"] = {{"size", cam.orthographicSize},
+                     {"viewport", {cam.viewport.x, cam.viewport.y, cam.viewport.w, cam.viewport.h}},
+                     {"position", {cam.position.x, cam.position.y}}};
+    json objects = json::array();
+    for (platform::GameObject* o : scene.Objects()) {
+        if (o->IsDestroyed()) continue;
+        auto p = o->WorldPosition();
+        auto s = o->LocalScale();
+        json behaviours = json::array();
+        for (auto& b : o->Behaviours()) behaviours.push_back(b->TypeName());
+        json entry = {{"name", o->Name()},
+                      {"path", o->Path()},
+                      {"position", {p.x, p.y, p.z}},
+                      {"rotation", o->LocalRotation()},
+                      {"scale", {s.x, s.y, s.z}},
+                      {"active", o->IsActive()},
+                      {"behaviours", behaviours}};
+        if (o->text) entry["text"] = o->text->text;
+        objects.push_back(std::move(entry));
+    }
+    out["objects"] = std::move(objects);
+    return out;
+}
+
+bool WriteSceneDump(platform::Engine& engine, const std::string& path) {
+    std::ofstream file(path);
+    if (!file) {
+        platform::Log::Error("cannot write the scene dump to " + path);
+        return false;
+    }
+    file << DumpScene(engine).dump(1) << '\n';
+    return static_cast<bool>(file);
+}

@@ -1,0 +1,38 @@
+// donutdrop: the game, and its small settings tool.
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/GameRunner.h"
+#include "app/SettingsCommand.h"
+#include "platform/Log.h"
+#include "platform/Templates.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "settings") return RunSettingsCommand({args.begin() + 1, args.end()});
+
+    CommandLine cl;
+    try {
+        cl = ParseCommandLine(args);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "donutdrop: %s\n", e.what());
+        return 2;
+    }
+    if (cl.help) {
+        std::fputs(CommandLineHelp(), stdout);
+        return 0;
+    }
+    try {
+        GameRunner runner(cl);
+        return runner.Run();
+    } catch (const platform::TemplateError& e) {
+        platform::Log::Error(std::string("cannot start the game: ") + e.what());
+        return 3;
+    } catch (const std::exception& e) {
+        platform::Log::Error(std::string("cannot start the game: ") + e.what());
+        return 3;
+    }
+}

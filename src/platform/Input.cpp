@@ -1,0 +1,122 @@
+#include "platform/Input.h"
+
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+
+namespace platform {
+namespace {
+
+bool ActiveInTree(const GameObject& o) {
+    for (const GameObject* p = &o; p; p = p->Parent())
+        if (!p->IsActive() || p->IsDestroyed()) return false;
+    return true;
+}
+
+bool Contains(const GameObject& o, const PointerArea& area, Vec2 world) {
+    Vec2 local = o.WorldToLocal(world) - area.offset;
+    if (area.circle) return local.Length() <= area.radius;
+    return std::abs(local.x) <= area.size.x * 0.5f && std::abs(local.y) <= area.size.y * 0.5f;
+}
+
+void Fire(const std::function<void()>& handler) {
+    if (handler) handler();
+}
+
+}  // namespace
+
+GameObject* Input::HitTest(Scene& scene, Vec2 world) {
+    GameObject* best = nullptr;
+    for (GameObject* o : scene.Objects()) {
+        if (!o->pointer || !o->pointer->enabled || !ActiveInTree(*o)) continue;
+        if (!Contains(*o, *o->pointer, world)) continue;
+        // Topmost: the highest order; among equals the one made last, as it draws on top.
+        if (!best || o->pointer->sortingOrder > best->pointer->sortingOrder ||
+            (o->pointer->sortingOrder == best->pointer->sortingOrder && o->Serial() > best->Serial()))
+            best = o;
+    }
+    return best;
+}
+
+void Input::BeginFrame(Scene& scene, int screenW, int screenH) {
+    downThisFrame_ = false;
+    std::vector<PointerInput> events;
+    events.swap(queued_);
+    for (const PointerInput& e : events) {
+        mouse_ = e.screen;
+        Vec3 w = scene.MainCamera().ScreenToWorld(e.screen.x, e.screen.y, screenW, screenH);
+        // Handlers may destroy objects (a button removes its board): look them up again by
+        // reference after each call, never through a pointer kept across a handler.
+        ObjectRef under(HitTest(scene, w.xy()));
+        switch (e.kind) {
+        case PointerInput::Press:
+            held_ = true;
+            downThisFrame_ = true;
+            pressed_ = under;
+            hovered_ = under;
+            if (GameObject* o = under.get(); o && o->pointer) Fire(o->pointer->onPress);
+            break;
+        case PointerInput::Move:
+            if (hovered_.get() != under.get()) {
+                if (GameObject* o = hovered_.get(); o && o->pointer) Fire(o->pointer->onLeave);
+                hovered_ = under;
+            }
+            break;
+        case PointerInput::Release: {
+            held_ = false;
+            ObjectRef pressed = pressed_;
+            pressed_ = ObjectRef();
+            if (GameObject* o = pressed.get(); o && o->pointer) Fire(o->pointer->onRelease);
+            if (GameObject* o = pressed.get(); o && o->pointer && pressed.get() == under.get()) Fire(o->pointer->onClick);
+            // A finger that lifts has left whatever it was over.
+            if (GameObject* o = hovered_.get(); o && o->pointer) Fire(o->pointer->onLeave);
+            hovered_ = ObjectRef();
+            break;
+        }
+        }
+    }
+}
+
+std::vector<ReplayEvent> ParseReplay(const std::string& jsonText) {
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(jsonText);
+    } catch (const nlohmann::json::exception& e) {
+        throw std::runtime_error(std::string("input: not valid JSON (") + e.what() + ")");
+    }
+    if (!doc.is_array()) throw std::runtime_error("input: expected a list of events");
+    std::vector<ReplayEvent> events;
+    for (std::size_t i = 0; i < doc.size(); ++i) {
+        const auto& e = doc[i];
+        std::string at = "input[" + std::to_string(i) + "]";
+        if (!e.is_object()) throw std::runtime_error(at + ": expected an object");
+        for (auto& [key, value] : e.items())
+            if (key != "frame" && key != "event" && key != "world" && key != "screen")
+                throw std::runtime_error(at + "." + key + ": unknown key");
+        ReplayEvent r;
+        if (!e.contains("frame") || !e["frame"].is_number_integer() || e["frame"].get<long long>() < 0 ||
+            e["frame"].get<long long>() > 100'000'000)
+            throw std::runtime_error(at + ".frame: expected a frame number from 0");
+        r.frame = e["frame"].get<int>();
+        std::string kind = e.contains("event") && e["event"].is_string() ? e["event"].get<std::string>() : "";
+        if (kind == "press") r.kind = PointerInput::Press;
+        else if (kind == "release") r.kind = PointerInput::Release;
+        else if (kind == "move") r.kind = PointerInput::Move;
+        else throw std::runtime_error(at + ".event: expected press, release or move");
+        bool world = e.contains("world"), screen = e.contains("screen");
+        if (world == screen) throw std::runtime_error(at + ": needs exactly one of world or screen");
+        const auto& p = world ? e["world"] : e["screen"];
+        if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
+            throw std::runtime_error(at + (world ? ".world" : ".screen") + ": expected [x, y]");
+        r.world = world;
+        r.point = {p[0].get<float>(), p[1].get<float>()};
+        if (!std::isfinite(r.point.x) || !std::isfinite(r.point.y)) throw std::runtime_error(at + ": coordinates must be finite");
+        events.push_back(r);
+    }
+    return events;
+}
+
+}  // namespace platform

@@ -1,0 +1,87 @@
+#include "platform/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <mutex>
+#include <utility>
+
+namespace platform {
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    bool toStderr = true;
+    std::ofstream file;
+    std::vector<std::pair<int, Log::Sink>> sinks;
+    int nextId = 1;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+void Write(Log::Level level, const std::string& line) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    const char* prefix = level == Log::Level::Error ? "error: " : "";
+    if (s.toStderr) std::fprintf(stderr, "%s%s\n", prefix, line.c_str());
+    if (s.file.is_open()) s.file << prefix << line << '\n' << std::flush;
+    for (auto& [id, sink] : s.sinks) sink(level, line);
+}
+
+}  // namespace
+
+void Log::Info(const std::string& line) { Write(Level::Info, line); }
+void Log::Error(const std::string& line) { Write(Level::Error, line); }
+
+bool Log::OpenFile(const std::string& path) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.file.close();
+    s.file.open(path, std::ios::app);
+    return s.file.is_open();
+}
+
+void Log::CloseFile() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.file.close();
+}
+
+void Log::SetStderr(bool enabled) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.toStderr = enabled;
+}
+
+int Log::AddSink(Sink sink) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.sinks.emplace_back(s.nextId, std::move(sink));
+    return s.nextId++;
+}
+
+void Log::RemoveSink(int id) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    std::erase_if(s.sinks, [id](const auto& entry) { return entry.first == id; });
+}
+
+LogCapture::LogCapture()
+    : id_(Log::AddSink([this](Log::Level level, const std::string& line) {
+          lines_.push_back(level == Log::Level::Error ? "error: " + line : line);
+      })) {}
+
+LogCapture::~LogCapture() { Log::RemoveSink(id_); }
+
+bool LogCapture::Contains(const std::string& line) const {
+    return std::find(lines_.begin(), lines_.end(), line) != lines_.end();
+}
+
+int LogCapture::Count(const std::string& line) const {
+    return static_cast<int>(std::count(lines_.begin(), lines_.end(), line));
+}
+
+}  // namespace platform

@@ -1,0 +1,202 @@
+#include "platform/Scene.h"
+
+#include <algorithm>
+
+#include "platform/Behaviour.h"
+#include "platform/BehaviourRegistry.h"
+#include "platform/Log.h"
+#include "platform/Templates.h"
+
+namespace platform {
+
+Scene::Scene(Templates& templates, const BehaviourRegistry& registry) : templates_(templates), registry_(registry) {}
+
+Scene::~Scene() {
+    // Children point at parents; drop the tree links first so no destructor walks a freed parent.
+    for (auto& o : objects_) { o->parent_ = nullptr; o->children_.clear(); }
+    objects_.clear();
+}
+
+GameObject& Scene::NewObject(const std::string& name, GameObject* parent) {
+    auto object = std::make_shared<GameObject>(*this, name);
+    object->serial_ = nextSerial_++;
+    objects_.push_back(object);
+    if (parent) object->SetParent(parent);
+    return *object;
+}
+
+GameObject& Scene::CreateObject(const std::string& name, GameObject* parent) {
+    GameObject& o = NewObject(name, parent);
+    o.live_ = true;
+    return o;
+}
+
+GameObject& Scene::Instantiate(const std::string& templatePath, Vec3 position, float rotation, GameObject* parent) {
+    const nlohmann::json& d = templates_.Template(templatePath);
+    GameObject& root = Build(d, templates_.TemplateFile(templatePath), parent);
+    root.SetName(templatePath + "(Clone)");
+    root.SetWorldPosition(position);
+    root.SetLocalRotation(rotation);
+    Awaken(root);
+    return root;
+}
+
+GameObject& Scene::Instantiate(const std::string& templatePath) {
+    const nlohmann::json& d = templates_.Template(templatePath);
+    GameObject& root = Build(d, templates_.TemplateFile(templatePath), nullptr);
+    root.SetName(templatePath + "(Clone)");
+    Awaken(root);
+    return root;
+}
+
+void Scene::LoadScene(const std::string& name) {
+    const nlohmann::json& d = templates_.SceneFile(name);
+    const std::string file = templates_.SceneFileName(name);
+    for (auto& [key, value] : d.items())
+        if (key != "camera" && key != "objects") throw TemplateError(file + ": unknown key '" + key + "'");
+    if (d.contains("camera")) {
+        const auto& c = d["camera"];
+        try {
+            if (c.contains("size")) camera_.orthographicSize = c["size"].get<float>();
+            if (c.contains("position")) camera_.position = {c["position"][0].get<float>(), c["position"][1].get<float>()};
+        } catch (const nlohmann::json::exception& e) {
+            throw TemplateError(file + ": camera: " + e.what());
+        }
+    }
+    std::vector<GameObject*> roots;
+    if (d.contains("objects")) {
+        if (!d["objects"].is_array()) throw TemplateError(file + ": objects: expected a list");
+        for (const auto& od : d["objects"]) roots.push_back(&Build(od, file, nullptr));
+    }
+    // Every scene object is created before any of them wakes, so creation steps can find
+    // each other by name.
+    for (GameObject* r : roots) Awaken(*r);
+}
+
+void Scene::Awaken(GameObject& root) {
+    std::vector<GameObject*> tree{&root};
+    for (std::size_t i = 0; i < tree.size(); ++i)
+        for (GameObject* c : tree[i]->children_) tree.push_back(c);
+    for (GameObject* o : tree) o->live_ = true;
+    for (GameObject* o : tree) {
+        if (o->destroyed_) continue;
+        if (o->audio && o->audio->playOnAwake) o->audio->Play();
+        for (std::size_t i = 0; i < o->behaviours_.size(); ++i) o->behaviours_[i]->Awake();
+        if (!o->behaviours_.empty()) startQueue_.push_back(ObjectRef(o));
+    }
+}
+
+void Scene::Destroy(GameObject* object) {
+    if (!object || object->destroyed_) return;
+    object->destroyed_ = true;
+    anyDestroyed_ = true;
+    for (GameObject* c : object->children_) Destroy(c);
+}
+
+void Scene::FlushDestroyed() {
+    if (!anyDestroyed_) return;
+    anyDestroyed_ = false;
+    for (auto& o : objects_) {
+        if (!o->destroyed_) continue;
+        if (o->parent_ && !o->parent_->destroyed_) std::erase(o->parent_->children_, o.get());
+    }
+    for (auto& o : objects_) {
+        if (o->destroyed_ && onRemove_) onRemove_(*o);
+    }
+    std::vector<std::shared_ptr<GameObject>> removed;
+    std::erase_if(objects_, [&](const std::shared_ptr<GameObject>& o) {
+        if (!o->destroyed_) return false;
+        removed.push_back(o);
+        return true;
+    });
+    for (auto& o : removed) { o->parent_ = nullptr; o->children_.clear(); }
+    removed.clear();  // the last owners: references to them now read as gone
+}
+
+GameObject* Scene::Find(const std::string& name) const {
+    for (auto& o : objects_)
+        if (o->name_ == name && !o->destroyed_) return o.get();
+    return nullptr;
+}
+
+GameObject* Scene::FindPath(const std::string& path) const {
+    auto slash = path.find('/');
+    if (slash == std::string::npos) return Find(path);
+    std::string rootName = path.substr(0, slash);
+    for (auto& o : objects_)
+        if (o->name_ == rootName && !o->destroyed_)
+            if (GameObject* found = o->Find(path.substr(slash + 1))) return found;
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::Objects() const {
+    std::vector<GameObject*> out;
+    out.reserve(objects_.size());
+    for (auto& o : objects_) out.push_back(o.get());
+    return out;
+}
+
+namespace {
+bool ActiveInTree(const GameObject& o) {
+    for (const GameObject* p = &o; p; p = p->Parent())
+        if (!p->IsActive()) return false;
+    return true;
+}
+}  // namespace
+
+void Scene::RunStarts() {
+    // Objects made by a start step start in the same pass, in creation order.
+    for (std::size_t i = 0; i < startQueue_.size(); ++i) {
+        GameObject* o = startQueue_[i].get();
+        if (!o || o->destroyed_) continue;
+        for (std::size_t b = 0; b < o->behaviours_.size(); ++b) {
+            Behaviour& beh = *o->behaviours_[b];
+            if (beh.started_) continue;
+            beh.started_ = true;
+            beh.Start();
+            if (o->destroyed_) break;
+        }
+    }
+    startQueue_.clear();
+}
+
+void Scene::RunUpdates(float dt) {
+    // Objects made during this pass have not started; they get their first frame next time.
+    const std::size_t count = objects_.size();
+    for (std::size_t i = 0; i < count && i < objects_.size(); ++i) {
+        std::shared_ptr<GameObject> o = objects_[i];
+        if (o->destroyed_ || !o->live_ || !ActiveInTree(*o)) continue;
+        const std::size_t n = o->behaviours_.size();
+        for (std::size_t b = 0; b < n && b < o->behaviours_.size(); ++b) {
+            Behaviour& beh = *o->behaviours_[b];
+            if (!beh.started_) continue;
+            beh.Update(dt);
+            if (o->destroyed_) break;
+        }
+    }
+}
+
+void Scene::ScheduleInvoke(Behaviour& behaviour, const std::string& method, float seconds) {
+    delayed_.push_back({time_ + seconds, nextDelayOrder_++, ObjectRef(&behaviour.gameObject()), &behaviour, method});
+}
+
+void Scene::RunDueInvokes() {
+    if (delayed_.empty()) return;
+    // Calls scheduled by these calls wait for the next run.
+    std::vector<Delayed> due;
+    std::erase_if(delayed_, [&](const Delayed& d) {
+        if (d.due > time_ + 1e-9) return false;
+        due.push_back(d);
+        return true;
+    });
+    std::sort(due.begin(), due.end(), [](const Delayed& a, const Delayed& b) {
+        return a.due != b.due ? a.due < b.due : a.order < b.order;
+    });
+    for (auto& d : due) {
+        GameObject* o = d.object.get();
+        if (!o || o->destroyed_) continue;  // dropped with its object
+        d.behaviour->CallMethod(d.method);
+    }
+}
+
+}  // namespace platform

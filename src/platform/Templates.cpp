@@ -1,0 +1,83 @@
+#include "platform/Templates.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace platform {
+namespace fs = std::filesystem;
+namespace {
+
+// Asset paths come from content and code, never from players; still, keep them inside the
+// assets folder: no absolute paths, no "..", only plain name characters.
+bool SafeAssetPath(const std::string& path) {
+    if (path.empty() || path.front() == '/') return false;
+    if (path.find("..") != std::string::npos) return false;
+    for (char c : path) {
+        bool ok = std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '/' || c == '.' ||
+                  c == ' ' || c == '(' || c == ')';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+std::string Checked(const std::string& path) {
+    if (!SafeAssetPath(path)) throw TemplateError("invalid asset path '" + path + "'");
+    return path;
+}
+
+}  // namespace
+
+Templates::Templates(std::string assetsRoot) : root_(std::move(assetsRoot)) {}
+
+std::string Templates::SpriteFile(const std::string& sprite) const { return root_ + "/sprites/" + Checked(sprite) + ".svg"; }
+std::string Templates::SoundFile(const std::string& clip) const { return root_ + "/sounds/" + Checked(clip) + ".wav"; }
+std::string Templates::TemplateFile(const std::string& path) const { return root_ + "/templates/" + Checked(path) + ".json"; }
+std::string Templates::SceneFileName(const std::string& name) const { return root_ + "/scenes/" + Checked(name) + ".json"; }
+
+bool Templates::HasTemplate(const std::string& path) const {
+    return SafeAssetPath(path) && fs::is_regular_file(TemplateFile(path));
+}
+
+const nlohmann::json& Templates::Template(const std::string& path) {
+    if (path.empty()) throw TemplateError("empty template path");
+    return Load(TemplateFile(path));
+}
+
+const nlohmann::json& Templates::SceneFile(const std::string& name) { return Load(SceneFileName(name)); }
+
+const nlohmann::json& Templates::Load(const std::string& file) {
+    auto it = cache_.find(file);
+    if (it != cache_.end()) return *it->second;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw TemplateError(file + ": cannot open the file");
+    std::stringstream text;
+    text << in.rdbuf();
+    auto json = std::make_unique<nlohmann::json>();
+    try {
+        *json = nlohmann::json::parse(text.str());
+    } catch (const nlohmann::json::exception& e) {
+        throw TemplateError(file + ": not valid JSON (" + e.what() + ")");
+    }
+    if (!json->is_object()) throw TemplateError(file + ": expected a JSON object at the top");
+    return *cache_.emplace(file, std::move(json)).first->second;
+}
+
+std::string Templates::FindAssetsRoot(const std::string& argv0) {
+    if (const char* env = std::getenv("DONUTDROP_ASSETS"); env && *env) return env;
+    std::error_code ec;
+    fs::path exe = fs::canonical("/proc/self/exe", ec);
+    if (ec) exe = fs::absolute(argv0, ec);
+    for (fs::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+        if (fs::is_directory(dir / "assets" / "templates")) return (dir / "assets").string();
+        if (dir == dir.root_path()) break;
+    }
+#ifdef DONUT_SOURCE_ASSETS
+    return DONUT_SOURCE_ASSETS;
+#else
+    return "assets";
+#endif
+}
+
+}  // namespace platform
