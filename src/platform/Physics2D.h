@@ -25,13 +25,19 @@ public:
     float angularDamping = 0.0f;
     bool bullet = false;
 
+    // Velocities are kept here until the body joins the world, then read from and written to
+    // the live body. Angular velocity is in degrees per second, counter-clockwise.
+    Vec2 velocity{0, 0};
+    float angularVelocity = 0;
+
+    // Takes effect on the live body at once (a kinematic donut released to fall).
     void SetType(BodyType t);
     BodyType GetType() const { return type; }
     Vec2 GetVelocity() const;
     void SetVelocity(Vec2 v);
     float GetAngularVelocity() const;
     void SetAngularVelocity(float w);
-    // True when the physics engine has put the body to sleep.
+    // True when the physics engine has put the body to sleep; false before it has a body.
     bool IsSleeping() const;
 
     // Engine side: the live Box2D body, or null before the first physics step.
@@ -58,7 +64,9 @@ struct Collider2D {
     float friction = 0.4f;
     float restitution = 0.0f;
 
-    // The text form of a collider, as the log writes it: "Name (CircleCollider2D)".
+    // The collider's kind as the log writes it, "CircleCollider2D", "BoxCollider2D",
+    // "PolygonCollider2D" or "EdgeCollider2D" (a chain); with the object's name in front it
+    // makes the text form "Name (CircleCollider2D)".
     std::string KindName() const;
 };
 

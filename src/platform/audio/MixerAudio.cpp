@@ -1,0 +1,98 @@
+// The SDL_mixer device: each clip is loaded once and kept until the device goes; every play
+// takes a free channel. Without a usable audio device the game runs on the silent one.
+#include <algorithm>
+#include <map>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "platform/Audio.h"
+#include "platform/Log.h"
+#include "platform/Templates.h"
+#include "platform/audio/ClipName.h"
+
+namespace platform {
+namespace {
+
+constexpr int kChannels = 32;
+
+class MixerAudio : public AudioDevice {
+public:
+    explicit MixerAudio(Templates& templates) : templates_(templates) {
+        Mix_AllocateChannels(kChannels);
+        Uint16 format = 0;
+        Mix_QuerySpec(&rate_, &format, &outChannels_);
+        bytesPerSample_ = SDL_AUDIO_BITSIZE(format) / 8;
+    }
+
+    ~MixerAudio() override {
+        Mix_HaltChannel(-1);
+        for (auto& [clip, chunk] : chunks_)
+            if (chunk) Mix_FreeChunk(chunk);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    double Play(const std::string& clip, float volume, int& channel) override {
+        channel = -1;
+        Mix_Chunk* chunk = Load(clip);
+        if (!chunk) return 0;
+        channel = Mix_PlayChannel(-1, chunk, 0);
+        if (channel >= 0)
+            Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+        // With every channel busy the sound is dropped, but it still counts as playing for its
+        // length, as it does on the silent device.
+        return Length(chunk);
+    }
+
+    void Stop(int channel) override {
+        if (channel >= 0 && channel < kChannels) Mix_HaltChannel(channel);
+    }
+
+    double ClipLength(const std::string& clip) override { return Length(Load(clip)); }
+
+private:
+    Mix_Chunk* Load(const std::string& clip) {
+        auto found = chunks_.find(clip);
+        if (found != chunks_.end()) return found->second;
+        Mix_Chunk* chunk = nullptr;
+        if (!IsSafeClipName(clip)) {
+            Log::Error("audio: refused clip name \"" + clip + "\"");
+        } else {
+            std::string file = templates_.SoundFile(clip);
+            chunk = Mix_LoadWAV(file.c_str());
+            if (!chunk) Log::Error("audio: " + file + " cannot be loaded: " + Mix_GetError());
+        }
+        chunks_.emplace(clip, chunk);
+        return chunk;
+    }
+
+    double Length(const Mix_Chunk* chunk) const {
+        int frameBytes = bytesPerSample_ * outChannels_;
+        if (!chunk || frameBytes <= 0 || rate_ <= 0) return 0;
+        return static_cast<double>(chunk->alen / static_cast<Uint32>(frameBytes)) / rate_;
+    }
+
+    Templates& templates_;
+    std::map<std::string, Mix_Chunk*> chunks_;  // null for clips that failed to load
+    int rate_ = 0;
+    int outChannels_ = 0;
+    int bytesPerSample_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioDevice> MakeMixerAudio(Templates& templates) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Error(std::string("audio: no sound device, playing silently: ") + SDL_GetError());
+        return MakeSilentAudio(templates);
+    }
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::Error(std::string("audio: the mixer cannot open, playing silently: ") + Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return MakeSilentAudio(templates);
+    }
+    return std::make_unique<MixerAudio>(templates);
+}
+
+}  // namespace platform

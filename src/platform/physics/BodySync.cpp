@@ -1,0 +1,162 @@
+#include "platform/physics/BodySync.h"
+
+#include <string>
+
+#include <box2d/box2d.h>
+
+#include "platform/Log.h"
+#include "platform/Transform.h"
+#include "platform/physics/Box2DConvert.h"
+#include "platform/physics/ColliderShapes.h"
+
+namespace platform {
+namespace {
+
+bool ActiveInHierarchy(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->Parent())
+        if (!o->IsActive()) return false;
+    return true;
+}
+
+void BuildFixtures(BodyRecord& rec, GameObject& object) {
+    b2Body* body = rec.body;
+    while (b2Fixture* f = body->GetFixtureList()) body->DestroyFixture(f);
+    rec.tags.clear();
+    Vec3 ws = object.WorldScale();
+    rec.scale = {ws.x, ws.y};
+    rec.colliderVersion = object.ColliderVersion();
+    for (std::size_t i = 0; i < object.colliders.size(); ++i) {
+        const Collider2D& c = object.colliders[i];
+        BuiltShapes built = BuildShapes(c, rec.scale);
+        if (built.shapes.empty()) {
+            Log::Error("physics: " + object.Path() + " collider " + std::to_string(i) + " (" +
+                       c.KindName() + ") left out: " + built.problem);
+            continue;
+        }
+        auto tag = std::make_unique<FixtureTag>();
+        tag->serial = object.Serial();
+        tag->collider = i;
+        for (auto& shape : built.shapes) {
+            b2FixtureDef fd;
+            fd.shape = shape.get();
+            fd.density = c.density;
+            fd.friction = c.friction;
+            fd.restitution = c.restitution;
+            fd.isSensor = c.isTrigger;
+            fd.userData.pointer = reinterpret_cast<uintptr_t>(tag.get());
+            body->CreateFixture(&fd);
+        }
+        rec.tags.push_back(std::move(tag));
+    }
+}
+
+void CreateBody(b2World& world, PhysicsWorld& owner, GameObject& object, BodyRecord& rec) {
+    Rigidbody2D* rb = object.body.get();
+    Vec3 p = object.WorldPosition();
+    b2BodyDef def;
+    def.type = rb ? ToBox2D(rb->type) : b2_staticBody;
+    def.position.Set(p.x, p.y);
+    def.angle = object.WorldRotation() * kDegToRad;
+    def.enabled = ActiveInHierarchy(object);
+    if (rb) {
+        def.gravityScale = rb->gravityScale;
+        def.linearDamping = rb->linearDamping;
+        def.angularDamping = rb->angularDamping;
+        def.bullet = rb->bullet;
+        def.linearVelocity.Set(rb->velocity.x, rb->velocity.y);
+        def.angularVelocity = rb->angularVelocity * kDegToRad;
+    }
+    rec.object = &object;
+    rec.ref = ObjectRef(&object);
+    rec.body = world.CreateBody(&def);
+    rec.rb = rb;
+    if (rb) {
+        rb->body = rec.body;
+        rb->world = &owner;
+    }
+    BuildFixtures(rec, object);
+    rec.transformVersion = object.TransformVersion();
+}
+
+// Game code may set the body component's fields directly; the live body follows them.
+void ApplyRigidbodyFields(b2Body& body, const Rigidbody2D& rb) {
+    if (body.GetType() != ToBox2D(rb.type)) body.SetType(ToBox2D(rb.type));
+    if (body.GetGravityScale() != rb.gravityScale) body.SetGravityScale(rb.gravityScale);
+    if (body.GetLinearDamping() != rb.linearDamping) body.SetLinearDamping(rb.linearDamping);
+    if (body.GetAngularDamping() != rb.angularDamping) body.SetAngularDamping(rb.angularDamping);
+    if (body.IsBullet() != rb.bullet) body.SetBullet(rb.bullet);
+}
+
+// A moved body wakes whatever touches it, so a donut resting on a plank that slides away falls.
+void Teleport(b2Body& body, const GameObject& object) {
+    Vec3 p = object.WorldPosition();
+    body.SetTransform(b2Vec2(p.x, p.y), object.WorldRotation() * kDegToRad);
+    if (body.GetType() != b2_staticBody) body.SetAwake(true);
+    for (b2ContactEdge* e = body.GetContactList(); e; e = e->next) e->other->SetAwake(true);
+}
+
+void WriteBack(GameObject& object, const b2Body& body) {
+    b2Vec2 p = body.GetPosition();
+    object.SetWorldPosition({p.x, p.y, object.WorldPosition().z});
+    float degrees = body.GetAngle() / kDegToRad;
+    if (const GameObject* parent = object.Parent()) {
+        Vec3 ps = parent->WorldScale();
+        float sense = ps.x * ps.y < 0 ? -1.0f : 1.0f;  // a mirrored parent turns its children backwards
+        degrees = sense * (degrees - parent->WorldRotation());
+    }
+    object.SetLocalRotation(NormalizeDegrees(degrees));
+}
+
+}  // namespace
+
+void SyncBody(b2World& world, PhysicsWorld& owner, GameObject& object, BodyRecord& rec) {
+    Rigidbody2D* rb = object.body.get();
+    bool fresh = !rec.body || rb != rec.rb || (rb && rb->body != rec.body);
+    if (fresh) {
+        if (rec.body) DestroyBody(world, rec, &object);
+        CreateBody(world, owner, object, rec);
+        return;
+    }
+    b2Body& body = *rec.body;
+    if (rb) ApplyRigidbodyFields(body, *rb);
+    bool active = ActiveInHierarchy(object);
+    if (body.IsEnabled() != active) body.SetEnabled(active);
+    Vec3 ws = object.WorldScale();
+    if (ws.x != rec.scale.x || ws.y != rec.scale.y || object.ColliderVersion() != rec.colliderVersion)
+        BuildFixtures(rec, object);
+    if (object.TransformVersion() != rec.transformVersion) {
+        Teleport(body, object);
+        rec.transformVersion = object.TransformVersion();
+    }
+}
+
+void PullBody(BodyRecord& rec) {
+    b2Body* body = rec.body;
+    if (!body || !body->IsEnabled() || !body->IsAwake()) return;
+    bool moves = body->GetType() == b2_dynamicBody ||
+                 (body->GetType() == b2_kinematicBody &&
+                  (body->GetLinearVelocity().LengthSquared() > 0 || body->GetAngularVelocity() != 0));
+    if (!moves) return;
+    GameObject* object = rec.ref.get();
+    if (!object) return;
+    WriteBack(*object, *body);
+    rec.transformVersion = object->TransformVersion();
+}
+
+void DetachRigidbody(BodyRecord& rec, GameObject* alive) {
+    GameObject* object = alive ? alive : rec.ref.get();
+    if (object && rec.rb && object->body.get() == rec.rb && rec.rb->body == rec.body) {
+        rec.rb->body = nullptr;
+        rec.rb->world = nullptr;
+    }
+}
+
+void DestroyBody(b2World& world, BodyRecord& rec, GameObject* alive) {
+    DetachRigidbody(rec, alive);
+    if (rec.body) world.DestroyBody(rec.body);
+    rec.body = nullptr;
+    rec.rb = nullptr;
+    rec.tags.clear();
+}
+
+}  // namespace platform
