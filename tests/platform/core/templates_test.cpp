@@ -1,0 +1,132 @@
+// Templates and scenes as data: what loads, how instances are named, and the errors that
+// name the file and the key instead of crashing.
+#include <gtest/gtest.h>
+
+#include "platform/Engine.h"
+#include "support/TempAssets.h"
+
+namespace {
+
+class Holder : public platform::Behaviour {
+public:
+    bool flag = false;
+    int count = 0;
+    float speed = 0;
+    std::string label;
+    platform::ObjectRef target;
+    std::vector<platform::ObjectRef> items;
+    int pressed = 0;
+    void OnPress() { ++pressed; }
+};
+
+class TemplatesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        registry.Add<Holder>("Holder")
+            .Field("flag", &Holder::flag).Field("count", &Holder::count).Field("speed", &Holder::speed)
+            .Field("label", &Holder::label).Field("target", &Holder::target).Field("items", &Holder::items)
+            .Method("OnPress", &Holder::OnPress);
+        platform::EngineServices s;
+        s.templates = std::make_unique<platform::Templates>(assets.Root());
+        engine = std::make_unique<platform::Engine>(std::move(s), registry);
+    }
+    std::string LoadError(const std::string& json) {
+        assets.Write("templates/Bad.json", json);
+        try {
+            engine->GetScene().Instantiate("Bad", {0, 0, 0});
+        } catch (const platform::TemplateError& e) {
+            return e.what();
+        }
+        return "";
+    }
+    TempAssets assets;
+    platform::BehaviourRegistry registry;
+    std::unique_ptr<platform::Engine> engine;
+};
+
+TEST_F(TemplatesTest, InstanceIsNamedCloneAndCarriesComponentsFieldsAndReferences) {
+    assets.Write("templates/Thing_0_1.json", R"({
+      "name": "Thing_0_1", "sprite": {"sprite": "wood", "order": 3, "mask": "inside"},
+      "components": [
+        {"type": "Holder", "flag": true, "count": 4, "speed": 1.5, "label": "hi",
+         "target": "Canvas/Text", "items": ["Canvas", "Canvas/Text"]},
+        {"type": "PointerArea", "box": [1, 1], "press": "Holder.OnPress"},
+        {"type": "Collider2D", "plank": {"from": [-0.5, 0], "to": [0.5, 0], "thickness": 0.1}, "friction": 0.3}
+      ],
+      "children": [{"name": "Canvas", "components": [{"type": "Canvas"}],
+                    "children": [{"name": "Text", "components": [{"type": "TextLabel", "text": "0"}]}]}]})");
+    auto& o = engine->GetScene().Instantiate("Thing_0_1", {1, 2, 0}, 90);
+    EXPECT_EQ(o.Name(), "Thing_0_1(Clone)");
+    EXPECT_EQ(o.WorldPosition(), (platform::Vec3{1, 2, 0}));
+    EXPECT_FLOAT_EQ(o.LocalRotation(), 90);
+    ASSERT_TRUE(o.sprite);
+    EXPECT_EQ(o.sprite->sortingOrder, 3);
+    EXPECT_EQ(o.sprite->mask, platform::MaskInteraction::VisibleInsideMask);
+    auto* h = o.GetBehaviour<Holder>();
+    ASSERT_NE(h, nullptr);
+    EXPECT_TRUE(h->flag);
+    EXPECT_EQ(h->count, 4);
+    EXPECT_FLOAT_EQ(h->speed, 1.5f);
+    EXPECT_EQ(h->label, "hi");
+    EXPECT_EQ(h->target.get(), o.Find("Canvas/Text"));
+    ASSERT_EQ(h->items.size(), 2u);
+    EXPECT_EQ(h->items[0].get(), o.Find("Canvas"));
+    ASSERT_EQ(o.colliders.size(), 1u);
+    EXPECT_FLOAT_EQ(o.colliders[0].size.x, 1.0f);
+    EXPECT_FLOAT_EQ(o.colliders[0].friction, 0.3f);
+    ASSERT_TRUE(o.pointer && o.pointer->onPress);
+    o.pointer->onPress();
+    EXPECT_EQ(h->pressed, 1);
+    EXPECT_EQ(engine->GetScene().FindPath("Thing_0_1(Clone)/Canvas/Text")->text->text, "0");
+}
+
+struct BadCase {
+    const char* json;
+    const char* mentions;
+};
+
+class TemplateErrorTest : public TemplatesTest, public ::testing::WithParamInterface<BadCase> {};
+
+TEST_P(TemplateErrorTest, FailsWithTheFileAndTheKeyAndLeavesNothingBehind) {
+    std::size_t before = engine->GetScene().ObjectCount();
+    std::string error = LoadError(GetParam().json);
+    EXPECT_NE(error.find("Bad.json"), std::string::npos) << error;
+    EXPECT_NE(error.find(GetParam().mentions), std::string::npos) << error;
+    EXPECT_EQ(engine->GetScene().ObjectCount(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TemplateErrorTest, ::testing::Values(
+    BadCase{R"({"name": "B", "colour": 1})", "colour"},
+    BadCase{R"({"name": "B", "components": [{"type": "NoSuchScript"}]})", "NoSuchScript"},
+    BadCase{R"({"name": "B", "components": [{"type": "Holder", "nosuch": 1}]})", "nosuch"},
+    BadCase{R"({"name": "B", "components": [{"type": "Holder", "count": "four"}]})", "count"},
+    BadCase{R"({"name": "B", "components": [{"type": "Holder", "target": "Missing/Path"}]})", "Missing/Path"},
+    BadCase{R"({"name": "B", "components": [{"type": "Holder"}, {"type": "PointerArea", "press": "Holder.Nope"}]})", "Nope"},
+    BadCase{R"({"name": "B", "components": [{"type": "PointerArea", "press": "Holder.OnPress"}]})", "Holder"},
+    BadCase{R"({"name": "B", "children": [{"name": "C", "sprite": {"sprite": "x", "mask": "sometimes"}}]})", "mask"},
+    BadCase{R"({"name": "B", "components": [{"type": "Collider2D"}]})", "Collider2D"},
+    BadCase{R"({"name": "B", "position": "here"})", "position"},
+    BadCase{R"({"name": )", "not valid JSON"},
+    BadCase{R"([1, 2])", "JSON object"}));
+
+TEST_F(TemplatesTest, MissingTemplateAndUnsafePathsAreErrors) {
+    auto& scene = engine->GetScene();
+    EXPECT_THROW(scene.Instantiate("Nowhere", {0, 0, 0}), platform::TemplateError);
+    EXPECT_THROW(scene.Instantiate("../../etc/passwd", {0, 0, 0}), platform::TemplateError);
+    EXPECT_THROW(scene.Instantiate("", {0, 0, 0}), platform::TemplateError);
+}
+
+TEST_F(TemplatesTest, SceneObjectsMayBeTemplatesAndAllWakeBeforeAnyStarts) {
+    assets.Write("templates/Piece.json", R"({"name": "Piece", "components": [{"type": "Holder", "count": 1}]})");
+    assets.Write("scenes/s.json", R"({"camera": {"size": 6},
+        "objects": [{"template": "Piece", "name": "First", "position": [1, 0]},
+                    {"name": "Second", "components": [{"type": "Holder", "target": "First"}]}]})");
+    engine->GetScene().LoadScene("s");
+    auto* first = engine->GetScene().Find("First");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetBehaviour<Holder>()->count, 1);
+    EXPECT_EQ(engine->GetScene().Find("Second")->GetBehaviour<Holder>()->target.get(), first);
+    EXPECT_FLOAT_EQ(engine->GetScene().MainCamera().orthographicSize, 6);
+}
+
+}  // namespace
