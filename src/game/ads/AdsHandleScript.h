@@ -54,9 +54,7 @@ public:
     static std::string adsUnitIdAndroid;
     static std::string adUnitIdIphone;
 
-    // The services the broker talks to; the app installs them before the game scene starts.
-    static void UseServices(platform::ads::ServiceA* serviceA, platform::ads::ServiceB* serviceB);
-    // Back to the state of a fresh process (tests).
+    // Back to the state of a fresh process (tests that build two games in one process).
     static void ResetForTests();
 
 private:
@@ -75,6 +73,10 @@ private:
     static void HandleRewardBasedVideoRewardedA(double amount, const std::string& type);
     static void HandleRewardBasedVideoClosedA();
     static void HandleRewardBasedVideoLeftApplicationA();
+
+    // Whether the service A video now showing has reported started or rewarded yet.
+    enum class ShowingA { NONE, WAITING, REPORTED };
+    static ShowingA showingA;
 
     static float invokeTimer;
     static bool timerStart;

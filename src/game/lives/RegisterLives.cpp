@@ -1,6 +1,11 @@
 #include "game/Registration.h"
+#include "game/lives/LifeScript.h"
+#include "game/lives/RemainTimerScript.h"
+#include "game/lives/TimeHandleScript.h"
 #include "platform/BehaviourRegistry.h"
 
 void RegisterLivesBehaviours(platform::BehaviourRegistry& registry) {
-    (void)registry;
+    registry.Add<TimeHandleScript>("TimeHandleScript").Field("mMessageText", &TimeHandleScript::mMessageText);
+    registry.Add<LifeScript>("LifeScript").Field("lifeDonuts", &LifeScript::lifeDonuts);
+    registry.Add<RemainTimerScript>("RemainTimerScript");
 }

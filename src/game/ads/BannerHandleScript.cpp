@@ -1,0 +1,49 @@
+#include "game/ads/BannerHandleScript.h"
+
+#include "game/ads/AdsHandleScript.h"
+#include "game/flow/StatusControlScript.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/ads/AdsRuntime.h"
+
+namespace {
+
+namespace ads = platform::ads;
+
+// Banner events may come from a service thread; they are logged on the main thread.
+void LogOnMainThread(std::string line) {
+    if (platform::Engine::HasCurrent())
+        platform::Engine::Current().Post([line = std::move(line)] { platform::Log::Info(line); });
+}
+
+}  // namespace
+
+void BannerHandleScript::Start() {
+    auto* serviceA = ads::CurrentServiceA();
+    if (!serviceA) {
+        platform::Log::Info("no ad service A on this device: no banner");
+        return;
+    }
+    // The same application id the broker uses.
+    const std::string& appId =
+        AdsHandleScript::appIdAndroId.empty() ? ads::ConfiguredAdIds().appIdA : AdsHandleScript::appIdAndroId;
+    serviceA->Initialize(appId);
+    RequestBanner();
+}
+
+void BannerHandleScript::RequestBanner() {
+    auto* serviceA = ads::CurrentServiceA();
+    bannerView = serviceA->CreateBanner(ads::ConfiguredAdIds().bannerUnitIdA, ads::AdSize::Banner,
+                                        ads::AdPosition::Bottom);
+    bannerView->OnAdLoaded.Subscribe([] { LogOnMainThread("HandleAdLoaded event received"); });
+    bannerView->OnAdFailedToLoad.Subscribe([](std::string message) {
+        LogOnMainThread("HandleFailedToReceiveAd event received with message: " + message);
+    });
+    bannerView->OnAdOpening.Subscribe([] { LogOnMainThread("HandleAdOpened event received"); });
+    bannerView->OnAdClosed.Subscribe([] { LogOnMainThread("HandleAdClosed event received"); });
+    bannerView->OnAdLeavingApplication.Subscribe([] { LogOnMainThread("HandleAdLeavingApplication event received"); });
+    auto request = ads::AdRequest::Builder().Build();
+    // Four levels completed or more: five levels done, the level label reads Level:6 or higher.
+    if (StatusControlScript::GetCompleteScene() > 3) bannerView->LoadAd(request);
+    platform::Log::Info("banner requested");
+}

@@ -1,0 +1,35 @@
+#include "game/lives/RemainTimerScript.h"
+
+#include "game/flow/StatusControlScript.h"
+#include "game/lives/TimeHandleScript.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+
+namespace {
+
+void SetLabel(platform::GameObject* object, const std::string& text) {
+    if (object && object->text) object->text->text = text;
+}
+
+}  // namespace
+
+void RemainTimerScript::Start() {
+    if (auto* canvas = gameObject().Find("Canvas"); canvas && canvas->canvas) canvas->canvas->cameraSet = true;
+    counterText = gameObject().Find("Canvas/CounterText");
+    bool japanese = platform::Engine::Current().Language() == "ja";
+    SetLabel(gameObject().Find("Canvas/Text"), japanese ? "次のドーナツまで" : "To next donuts,");
+    SetLabel(counterText.get(), "00:00");
+    originalCounter = StatusControlScript::GetRemainLife();
+    platform::Log::Info("originalCounter:" + std::to_string(originalCounter));
+}
+
+void RemainTimerScript::Update(float) {
+    SetLabel(counterText.get(), TimeHandleScript::GetRemainTimeText());
+    if (StatusControlScript::GetRemainLife() <= 0) return;
+    // A life can be collected between the offer board opening and the refusal; the status is
+    // then still DONUTS_ZERO, and without this nothing would move the game on.
+    if (originalCounter <= 0 || StatusControlScript::sGameStatus == StatusControlScript::DONUTS_ZERO)
+        StatusControlScript::SetGameStatus(StatusControlScript::GO_TO_NEXT);
+    gameObject().GetScene().Destroy(&gameObject());
+}

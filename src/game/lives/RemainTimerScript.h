@@ -1,0 +1,15 @@
+#pragma once
+// The refill-time board, shown when the player declines the video with no lives left: a
+// countdown to the next life. Once a life has come back it resumes play and removes itself.
+#include "platform/Behaviour.h"
+#include "platform/GameObject.h"
+
+class RemainTimerScript : public platform::Behaviour {
+public:
+    void Start() override;
+    void Update(float dt) override;
+
+private:
+    platform::ObjectRef counterText;
+    int originalCounter = 0;
+};

@@ -1,0 +1,99 @@
+#include "game/lives/TimeHandleScript.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/clock/PackedDate.h"
+
+namespace {
+
+namespace pc = platform::clock;
+
+constexpr const char* kStartTimeKey = "StartTime";
+// What the key reads as when it was never stored.
+constexpr const char* kNeverStored = "0000";
+// About 380 years; keeps the count inside a 32-bit integer for start instants centuries back.
+constexpr double kMinutesLimit = 200'000'000.0;
+
+std::int64_t NowLocal() { return platform::Engine::Current().GetClock().NowLocalTicks(); }
+
+std::string PackedText(std::int64_t localTicks) {
+    return pc::ToDecimal(pc::PackLocal(localTicks, platform::Engine::Current().GetClock()));
+}
+
+// Two digits at least, a minus sign in front of a negative value: 7 -> "07", -5 -> "-05".
+std::string TwoDigits(int value) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, value < 0 ? "-%02d" : "%02d", value < 0 ? -value : value);
+    return buffer;
+}
+
+}  // namespace
+
+int TimeHandleScript::sDeposit = 0;
+std::string TimeHandleScript::sRemainTime;
+
+int TimeHandleScript::GetDeposit() {
+    int deposit = sDeposit;
+    sDeposit = 0;
+    return deposit;
+}
+
+std::string TimeHandleScript::GetRemainTimeText() { return sRemainTime; }
+
+void TimeHandleScript::Start() { LoadStartTime(); }
+
+void TimeHandleScript::LoadStartTime() {
+    auto& store = platform::Engine::Current().Settings();
+    // The first run starts the cycle now; the store's next save (every frame) writes it out.
+    if (store.GetString(kStartTimeKey, kNeverStored) == kNeverStored)
+        store.SetString(kStartTimeKey, PackedText(NowLocal()));
+
+    std::string text = store.GetString(kStartTimeKey, PackedText(NowLocal()));
+    auto packed = pc::ParseDecimal(text);
+    if (!packed) {
+        // Only this clock writes the key, so a damaged value is best treated like a missing one.
+        platform::Log::Error("StartTime is not a decimal integer (\"" + text + "\"); a new refill period starts now");
+        mStartTime = NowLocal();
+        store.SetString(kStartTimeKey, PackedText(mStartTime));
+        return;
+    }
+    mStartTime = pc::UnpackToLocal(*packed, platform::Engine::Current().GetClock());
+}
+
+void TimeHandleScript::StoreStartTime() {
+    auto& store = platform::Engine::Current().Settings();
+    store.SetString(kStartTimeKey, PackedText(mStartTime));
+    store.Save();
+}
+
+void TimeHandleScript::Update(float) {
+    const std::int64_t period = static_cast<std::int64_t>(COUNT_UP_TIME) * platform::kTicksPerMinute;
+
+    std::int64_t elapsed = NowLocal() - mStartTime;
+    double fractional = pc::TotalMinutes(elapsed);
+    int minutes = 0;
+    if (fractional > kMinutesLimit) minutes = static_cast<int>(kMinutesLimit);
+    // A clock set back centuries gives no lives either way; the bound keeps the cast defined.
+    else if (fractional < -kMinutesLimit) minutes = -static_cast<int>(kMinutesLimit);
+    else minutes = static_cast<int>(std::trunc(fractional));
+
+    int earned = minutes / COUNT_UP_TIME;
+    if (earned >= 1) {
+        sDeposit += earned;
+        // Whole periods only: the part of a period already run carries over.
+        mStartTime += static_cast<std::int64_t>(earned) * period;
+        StoreStartTime();
+    }
+
+    std::int64_t intoPeriod = NowLocal() - mStartTime;
+    if (auto* label = mMessageText.get(); label && label->text)
+        label->text->text = std::to_string(pc::MinutesComponent(intoPeriod)) + " " +
+                            std::to_string(pc::SecondsComponent(intoPeriod));
+
+    std::int64_t remaining = mStartTime + period - NowLocal();
+    sRemainTime = TwoDigits(pc::MinutesComponent(remaining)) + " : " + TwoDigits(pc::SecondsComponent(remaining));
+}
