@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Remakes the game's sound effects under assets/sounds with sox.
+# Every clip is 22050 Hz, mono, 16-bit WAV. sox runs in repeatable mode (-R) and without
+# dither (-D), so the same sox version writes the same bytes on every run.
+#
+#   tools/make_sounds.sh            writes into assets/sounds next to this script's project
+#   tools/make_sounds.sh OUT_DIR    writes into OUT_DIR instead
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+out="${1:-$here/../assets/sounds}"
+mkdir -p "$out/BGM"
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# sox with the common output format; synthesis starts from the null input.
+fmt=(-r 22050 -c 1 -b 16 -e signed-integer)
+synth() { local file="$1"; shift; sox -R -D -r 22050 -n "${fmt[@]}" "$file" "$@"; }
+mix()   { local file="$1"; shift; sox -R -D -m "$@" "${fmt[@]}" "$file"; }
+join()  { local file="$1"; shift; sox -R -D "$@" "${fmt[@]}" "$file"; }
+# Final touch for every clip: level it to the given peak in dBFS.
+finish() { local src="$1" dst="$2" peak="$3"; sox -R -D "$src" "${fmt[@]}" "$dst" gain -n "$peak"; }
+
+# slide: a wooden tock, two damped partials over a short filtered knock.
+synth "$work/tock_body.wav" synth 0.09 sine 640 sine 1290 fade l 0.002 0.09 0.085 remix -
+synth "$work/tock_knock.wav" synth 0.02 brownnoise gain -6 lowpass 1800 fade l 0.001 0.02 0.018 pad 0 0.07
+mix "$work/slide.wav" -v 0.8 "$work/tock_body.wav" -v 0.6 "$work/tock_knock.wav"
+finish "$work/slide.wav" "$out/slide.wav" -4
+
+# BGM/rotateSound: a ratchet, three quick clicks that climb a little.
+i=0
+for f in 2100 2300 2500; do
+  synth "$work/click_ping_$i.wav" synth 0.03 sine "$f" fade l 0.001 0.03 0.028
+  synth "$work/click_tick_$i.wav" synth 0.006 whitenoise gain -6 highpass 2500 fade l 0 0.006 0.005 pad 0 0.024
+  mix "$work/click_$i.wav" -v 0.4 "$work/click_ping_$i.wav" -v 0.55 "$work/click_tick_$i.wav"
+  synth "$work/gap_$i.wav" trim 0 0.018
+  i=$((i + 1))
+done
+join "$work/ratchet.wav" "$work/click_0.wav" "$work/gap_0.wav" "$work/click_1.wav" "$work/gap_1.wav" "$work/click_2.wav"
+finish "$work/ratchet.wav" "$out/BGM/rotateSound.wav" -6
+
+# bump: a rubbery thud, a low tone that sags in pitch.
+synth "$work/bump.wav" synth 0.12 sine 210-85 gain -3 fade q 0.004 0.12 0.1 lowpass 900
+finish "$work/bump.wav" "$out/bump.wav" -5
+
+# pop: the roll button, an upward blip with a soft click on the front.
+synth "$work/pop_tone.wav" synth 0.07 sine 380-1250 fade q 0.002 0.07 0.05
+synth "$work/pop_click.wav" synth 0.008 pinknoise gain -6 lowpass 3000 fade l 0 0.008 0.007 pad 0 0.062
+mix "$work/pop.wav" -v 0.9 "$work/pop_tone.wav" -v 0.4 "$work/pop_click.wav"
+finish "$work/pop.wav" "$out/pop.wav" -4
+
+# ng: a lost try, two soft notes stepping down a minor third, the second one sagging.
+synth "$work/ng_1.wav" synth 0.36 triangle 392 fade q 0.01 0.36 0.12 lowpass 2000
+synth "$work/ng_2.wav" synth 0.46 triangle 330-311 fade q 0.01 0.46 0.3 lowpass 1800
+join "$work/ng.wav" "$work/ng_1.wav" "$work/ng_2.wav"
+finish "$work/ng.wav" "$out/ng.wav" -6
+
+# chime: the basket, a bright bell of three partials ringing out.
+synth "$work/chime.wav" synth 0.6 sine 1318.5 sine 1975.5 sine 2637 fade l 0.002 0.6 0.58 remix -
+finish "$work/chime.wav" "$out/chime.wav" -5
+
+# fanfare: the final screen, a quick major arpeggio up to a held top note.
+n=0
+for note in "0.11 523.25" "0.11 659.25" "0.11 783.99" "0.45 1046.5"; do
+  set -- $note
+  synth "$work/fan_$n.wav" synth "$1" square "$2" square "$(awk -v f="$2" 'BEGIN { print f * 2.005 }')" remix - \
+    gain -6 lowpass 2600 fade q 0.005 "$1" "$(awk -v d="$1" 'BEGIN { print d * 0.4 }')"
+  n=$((n + 1))
+done
+join "$work/fanfare.wav" "$work/fan_0.wav" "$work/fan_1.wav" "$work/fan_2.wav" "$work/fan_3.wav"
+finish "$work/fanfare.wav" "$out/fanfare.wav" -7
+
+echo "sounds written to $out"
