@@ -2,6 +2,7 @@
 // once the puzzle is ready.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "board_fixture.h"
@@ -27,6 +28,7 @@ struct MotionCase {
     float unit;
     platform::Vec3 toward;  // one cell in this direction
 };
+void PrintTo(const MotionCase& c, std::ostream* os) { *os << c.name; }
 
 class AnimatedMoveTest : public BlockMotionTest, public ::testing::WithParamInterface<MotionCase> {};
 
@@ -83,7 +85,7 @@ TEST_F(BlockMotionTest, AScrambleMoveLandsInTheNextFrame) {
     EXPECT_EQ(SCS::sMovingBlockCount, 1);
     EXPECT_EQ(block.gameObject().WorldPosition(), start);  // nothing moves inside the click
     Frames(1);
-    EXPECT_EQ(block.gameObject().WorldPosition(), start + platform::Vec3{0, 0.8f, 0});
+    EXPECT_EQ(block.gameObject().WorldPosition(), (start + platform::Vec3{0, 0.8f, 0}));
     EXPECT_EQ(SCS::sMovingBlockCount, 0);
 }
 
@@ -115,6 +117,7 @@ struct SoundCase {
     const char* tileName;
     const char* clip;
 };
+void PrintTo(const SoundCase& c, std::ostream* os) { *os << c.name; }
 
 class TileSoundTest : public BlockMotionTest, public ::testing::WithParamInterface<SoundCase> {};
 

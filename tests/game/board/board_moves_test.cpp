@@ -2,6 +2,7 @@
 // mirrors, the click history, and the scrambler's programmatic clicks.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,8 +56,9 @@ struct SlideCase {
     std::vector<std::string> layout;
     int line, column;  // tapped
     std::vector<std::pair<std::string, Direction>> order;
-    std::vector<std::pair<int, int>> landsFrom;  // new cell <- solved cell, for every moved tile
+    std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>> landsFrom;  // new cell <- solved cell
 };
+void PrintTo(const SlideCase& c, std::ostream* os) { *os << c.name; }
 
 class SlideTest : public BoardFixture, public ::testing::WithParamInterface<SlideCase> {};
 
@@ -132,6 +134,7 @@ struct RefusalCase {
     int line, column;        // tapped; (-1, -1) taps an object that is in no cell
     const char* logLine;     // nullptr: refused without a log line
 };
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 class RefusalTest : public BoardFixture, public ::testing::WithParamInterface<RefusalCase> {};
 
@@ -240,6 +243,7 @@ struct HistoryCase {
     const char* tappedCode;
     const char* expected;
 };
+void PrintTo(const HistoryCase& c, std::ostream* os) { *os << c.name; }
 
 class HistoryTest : public BoardFixture, public ::testing::WithParamInterface<HistoryCase> {};
 
@@ -276,6 +280,7 @@ struct DummyCase {
     float boardAngle;   // of the clicked cell's solved tile afterwards
     float boardScaleX;
 };
+void PrintTo(const DummyCase& c, std::ostream* os) { *os << c.name; }
 
 class DummyClickTest : public BoardFixture, public ::testing::WithParamInterface<DummyCase> {};
 

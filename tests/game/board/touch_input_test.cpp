@@ -2,6 +2,7 @@
 // moving; the tap service turns the frame's first press or new touch into a world point.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct GateCase {
     int movingTiles;
     bool passes;
 };
+void PrintTo(const GateCase& c, std::ostream* os) { *os << c.name; }
 
 class TapGateTest : public BoardFixture, public ::testing::WithParamInterface<GateCase> {};
 
