@@ -1,0 +1,163 @@
+// The stored form of a local date: known values worked out from the bit layout, round trips,
+// a zone with daylight saving, and the decimal text the store keeps.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/Clock.h"
+#include "platform/clock/PackedDate.h"
+
+namespace {
+
+namespace pc = platform::clock;
+using platform::kTicksPerDay;
+using platform::kTicksPerMinute;
+using platform::kTicksPerSecond;
+constexpr std::int64_t kHour = 60 * kTicksPerMinute;
+
+// A zone with New York's 2026 rules: EST (UTC-5), EDT (UTC-4) from 2026-03-08 07:00 UTC to
+// 2026-11-01 06:00 UTC. Wall times in the spring gap and the autumn repeat take standard time.
+class EasternZone2026 : public platform::Clock {
+public:
+    explicit EasternZone2026(std::int64_t nowUtc) : now_(nowUtc) {}
+    std::int64_t NowUtcTicks() const override { return now_; }
+    std::int64_t UtcOffsetTicksAt(std::int64_t utc) const override {
+        return utc >= pc::CivilToTicks(2026, 3, 8, 7) && utc < pc::CivilToTicks(2026, 11, 1, 6) ? -4 * kHour
+                                                                                                 : -5 * kHour;
+    }
+    std::int64_t UtcOffsetTicksForLocal(std::int64_t local) const override {
+        return local >= pc::CivilToTicks(2026, 3, 8, 3) && local < pc::CivilToTicks(2026, 11, 1, 1) ? -4 * kHour
+                                                                                                     : -5 * kHour;
+    }
+
+private:
+    std::int64_t now_;
+};
+
+TEST(CivilTicks, MatchTheCalendar) {
+    EXPECT_EQ(pc::CivilToTicks(1, 1, 1), 0);
+    EXPECT_EQ(pc::CivilToTicks(1970, 1, 1), platform::kUnixEpochTicks);
+    // 2026-12-23 is day 739972 counted from 0001-01-01.
+    EXPECT_EQ(pc::CivilToTicks(2026, 12, 23, 12), 739972 * kTicksPerDay + 12 * kHour);
+    // 2024 is a leap year, 1900 is not, 2000 is.
+    EXPECT_EQ(pc::CivilToTicks(2024, 3, 1) - pc::CivilToTicks(2024, 2, 28), 2 * kTicksPerDay);
+    EXPECT_EQ(pc::CivilToTicks(1900, 3, 1) - pc::CivilToTicks(1900, 2, 28), 1 * kTicksPerDay);
+    EXPECT_EQ(pc::CivilToTicks(2000, 3, 1) - pc::CivilToTicks(2000, 2, 28), 2 * kTicksPerDay);
+}
+
+// Each expected text is (local ticks - offset) with bit 63 set, read as a signed number:
+// e.g. 2026-12-23 12:00 at UTC+9 is 03:00 UTC = 639335916000000000 ticks;
+// 639335916000000000 - 2^63 = -8584036120854775808.
+struct KnownValue {
+    const char* what;
+    int y, mo, d, h, mi;
+    int offsetHours;
+    const char* text;
+};
+
+const KnownValue kKnown[] = {
+    {"2026-12-23 12:00 at UTC+9", 2026, 12, 23, 12, 0, 9, "-8584036120854775808"},
+    {"2026-12-23 12:00 at UTC-5", 2026, 12, 23, 12, 0, -5, "-8584035616854775808"},
+    {"1960-01-01 00:00 at UTC+1, before 1970", 1960, 1, 1, 0, 0, 1, "-8605172296854775808"},
+    // Packing 0001-01-01 00:00 east of Greenwich wraps the negative instant below 2^62.
+    {"0001-01-01 00:00 at UTC+9, negative instant", 1, 1, 1, 0, 0, 9, "-4611686342427387904"},
+};
+
+TEST(PackedDate, KnownValuesAtAFixedOffsetAndTheirRoundTrip) {
+    for (const auto& k : kKnown) {
+        SCOPED_TRACE(k.what);
+        platform::ManualClock clock(0, k.offsetHours * kHour);
+        std::int64_t local = pc::CivilToTicks(k.y, k.mo, k.d, k.h, k.mi);
+        std::int64_t packed = pc::PackLocal(local, clock);
+        EXPECT_EQ(pc::ToDecimal(packed), k.text);
+        EXPECT_EQ(pc::KindOf(packed), pc::DateKind::Local);
+        EXPECT_EQ(pc::UnpackToLocal(*pc::ParseDecimal(k.text), clock), local);
+    }
+}
+
+TEST(PackedDate, ADaylightSavingZoneUsesTheOffsetInForceAtThatDateNotNow) {
+    // "Now" is winter; a summer date is still packed with its summer offset.
+    EasternZone2026 zone(pc::CivilToTicks(2026, 1, 15, 17));
+    struct Row {
+        const char* what;
+        std::int64_t local;
+        const char* text;
+    } rows[] = {
+        {"2026-07-01 12:00 EDT (UTC-4)", pc::CivilToTicks(2026, 7, 1, 12), "-8584186852854775808"},
+        {"2026-01-15 12:00 EST (UTC-5)", pc::CivilToTicks(2026, 1, 15, 12), "-8584331104854775808"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::int64_t packed = pc::PackLocal(row.local, zone);
+        EXPECT_EQ(pc::ToDecimal(packed), row.text);
+        EXPECT_EQ(pc::UnpackToLocal(packed, zone), row.local);
+    }
+    // Across the spring change the stored instants are one real hour apart, as they should be:
+    // 01:30 EST and 03:30 EDT on 2026-03-08.
+    std::int64_t before = pc::PackLocal(pc::CivilToTicks(2026, 3, 8, 1, 30), zone);
+    std::int64_t after = pc::PackLocal(pc::CivilToTicks(2026, 3, 8, 3, 30), zone);
+    EXPECT_EQ(after - before, kHour);
+}
+
+TEST(PackedDate, TheSameInstantReadsAsLocalTimeInWhateverZoneTheDeviceIsIn) {
+    platform::ManualClock tokyo(0, 9 * kHour);
+    platform::ManualClock newYork(0, -5 * kHour);
+    std::int64_t packed = pc::PackLocal(pc::CivilToTicks(2026, 12, 23, 12), tokyo);
+    EXPECT_EQ(pc::UnpackToLocal(packed, newYork), pc::CivilToTicks(2026, 12, 22, 22));
+}
+
+TEST(PackedDate, OtherKindsUnpackByTheirKind) {
+    platform::ManualClock clock(0, 9 * kHour);
+    std::int64_t ticks = pc::CivilToTicks(2020, 5, 5, 5);
+    EXPECT_EQ(pc::UnpackToLocal(ticks, clock), ticks);                                  // unspecified
+    EXPECT_EQ(pc::UnpackToLocal(ticks | (std::int64_t{1} << 62), clock), ticks + 9 * kHour);  // UTC
+}
+
+TEST(DecimalText, AcceptsOnlyTheStoredForm) {
+    struct Row {
+        const char* text;
+        std::optional<std::int64_t> value;
+    } rows[] = {
+        {"-8584036120854775808", -8584036120854775808LL},
+        {"0", 0},
+        {"123", 123},
+        {"-9223372036854775808", INT64_MIN},
+        {"9223372036854775807", INT64_MAX},
+        {"9223372036854775808", std::nullopt},  // overflow
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"+5", std::nullopt},
+        {" 5", std::nullopt},
+        {"5 ", std::nullopt},
+        {"12a", std::nullopt},
+        {"1,000", std::nullopt},
+        {"2026-12-23", std::nullopt},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(pc::ParseDecimal(row.text), row.value);
+    }
+    EXPECT_EQ(pc::ToDecimal(INT64_MIN), "-9223372036854775808");
+}
+
+TEST(SpanComponents, WholeMinutesAndSecondsModuloSixtyTruncatedTowardZero) {
+    struct Row {
+        std::int64_t span;
+        int minutes, seconds;
+    } rows[] = {
+        {7 * kTicksPerMinute + 5 * kTicksPerSecond, 7, 5},
+        {2 * kHour + 30 * kTicksPerMinute, 30, 0},     // hours dropped
+        {29 * kTicksPerMinute + 59 * kTicksPerSecond + 9'000'000, 29, 59},
+        {-(5 * kTicksPerMinute + 3 * kTicksPerSecond), -5, -3},
+        {-(kHour + kTicksPerMinute), -1, 0},
+        {-kTicksPerSecond / 2, 0, 0},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(pc::MinutesComponent(row.span), row.minutes) << row.span;
+        EXPECT_EQ(pc::SecondsComponent(row.span), row.seconds) << row.span;
+    }
+    EXPECT_DOUBLE_EQ(pc::TotalMinutes(90 * kTicksPerSecond), 1.5);
+}
+
+}  // namespace
