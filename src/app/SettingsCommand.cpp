@@ -147,7 +147,7 @@ int Set(platform::SettingsStore& store, const std::string& path, Type type, cons
     }
     auto number = ParseInt(value);
     if (!number) {
-        err << "settings: " << key << " holds an integer (" << std::numeric_limits<int>::min() << " to "
+        err << "settings: " << key << " takes an integer (" << std::numeric_limits<int>::min() << " to "
             << std::numeric_limits<int>::max() << "), not " << value << "; use --string to store text\n";
         return kUsage;
     }
