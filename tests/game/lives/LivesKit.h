@@ -1,0 +1,110 @@
+#pragma once
+// A bare engine for the lives pieces: a manual wall clock, a settings store that outlives the
+// engine (so a test can close the game and start it again), the status holder for the refill
+// step, and the game's own templates.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "game/Registration.h"
+#include "game/flow/StatusControlScript.h"
+#include "game/lives/TimeHandleScript.h"
+#include "platform/BehaviourRegistry.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/clock/PackedDate.h"
+
+namespace livestest {
+
+constexpr std::int64_t kMinute = platform::kTicksPerMinute;
+constexpr std::int64_t kSecond = platform::kTicksPerSecond;
+constexpr std::int64_t kHour = 60 * kMinute;
+
+// Forwards to a store the test keeps, so it survives the engine.
+class SharedStore : public platform::SettingsStore {
+public:
+    explicit SharedStore(std::shared_ptr<platform::SettingsStore> inner) : inner_(std::move(inner)) {}
+    int GetInt(const std::string& k, int d) const override { return inner_->GetInt(k, d); }
+    std::string GetString(const std::string& k, const std::string& d) const override { return inner_->GetString(k, d); }
+    void SetInt(const std::string& k, int v) override { inner_->SetInt(k, v); }
+    void SetString(const std::string& k, const std::string& v) override { inner_->SetString(k, v); }
+    bool HasKey(const std::string& k) const override { return inner_->HasKey(k); }
+    void DeleteAll() override { inner_->DeleteAll(); }
+    bool Save() override { return inner_->Save(); }
+    std::map<std::string, Value> All() const override { return inner_->All(); }
+    std::uint64_t CommitCount() const override { return inner_->CommitCount(); }
+
+private:
+    std::shared_ptr<platform::SettingsStore> inner_;
+};
+
+inline void ResetLivesStatics() {
+    StatusControlScript::sGameStatus = StatusControlScript::BEFORE;
+    StatusControlScript::sRemainlifeCount = -10;
+    StatusControlScript::sCompleteSceneNumber = -10;
+    StatusControlScript::gcs = nullptr;
+    TimeHandleScript::sDeposit = 0;
+    TimeHandleScript::sRemainTime.clear();
+}
+
+class LivesKit {
+public:
+    // `store` defaults to a fresh memory store.
+    explicit LivesKit(std::int64_t nowUtc, std::int64_t offset = 0,
+                      std::shared_ptr<platform::SettingsStore> store = nullptr)
+        : store_(store ? std::move(store) : std::shared_ptr<platform::SettingsStore>(platform::MakeMemorySettings())) {
+        ResetLivesStatics();
+        RegisterGameBehaviours(registry_);
+        platform::EngineServices s;
+        s.templates = std::make_unique<platform::Templates>(DONUT_SOURCE_ASSETS);
+        s.settings = std::make_unique<SharedStore>(store_);
+        auto clock = std::make_unique<platform::ManualClock>(nowUtc, offset);
+        clock_ = clock.get();
+        s.clock = std::move(clock);
+        engine_ = std::make_unique<platform::Engine>(std::move(s), registry_);
+    }
+
+    platform::Engine& engine() { return *engine_; }
+    platform::Scene& scene() { return engine_->GetScene(); }
+    platform::ManualClock& clock() { return *clock_; }
+    platform::SettingsStore& store() { return *store_; }
+    std::shared_ptr<platform::SettingsStore> sharedStore() { return store_; }
+
+    // The refill clock with its label, and the status holder whose frame collects the deposit.
+    TimeHandleScript& AddClockAndRefill() {
+        scene().CreateObject("GameController").AddBehaviour<StatusControlScript>();
+        auto& object = scene().Instantiate("ClockObject");
+        clockObject_ = &object;
+        return *object.GetBehaviour<TimeHandleScript>();
+    }
+    std::string ClockLabel() const {
+        auto* label = clockObject_.get() ? clockObject_->Find("MessageText") : nullptr;
+        return label && label->text ? label->text->text : "<none>";
+    }
+
+    void Frame() { engine_->Frame(); }
+    // Advances the wall clock by `ticks` spread over `frames` frames.
+    void Run(int frames, std::int64_t ticksPerFrame) {
+        for (int i = 0; i < frames; ++i) {
+            clock_->Advance(ticksPerFrame);
+            Frame();
+        }
+    }
+
+    std::string StoredStart() const { return store_->GetString("StartTime", "<missing>"); }
+    int StoredLives() const { return store_->GetInt("RemainLife", -100); }
+    // Stores a start instant `ago` before the clock's current local time.
+    void StoreStartAgo(std::int64_t ago) {
+        std::int64_t local = clock_->NowLocalTicks() - ago;
+        store_->SetString("StartTime", platform::clock::ToDecimal(platform::clock::PackLocal(local, *clock_)));
+    }
+
+private:
+    std::shared_ptr<platform::SettingsStore> store_;
+    platform::BehaviourRegistry registry_;
+    platform::ManualClock* clock_ = nullptr;
+    std::unique_ptr<platform::Engine> engine_;
+    platform::ObjectRef clockObject_;
+};
+
+}  // namespace livestest

@@ -1,0 +1,196 @@
+// The wall-clock refill: lives earned per whole 30 minutes, the period start that moves by
+// whole periods, the texts, and the odd clocks a phone can have.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "game/lives/LivesKit.h"
+
+namespace {
+
+using namespace livestest;
+namespace pc = platform::clock;
+using S = StatusControlScript;
+
+const std::int64_t kNow = pc::CivilToTicks(2026, 12, 23, 3);  // UTC
+
+std::string Packed(std::int64_t local, const platform::Clock& clock) {
+    return pc::ToDecimal(pc::PackLocal(local, clock));
+}
+
+TEST(RefillClock, AFreshInstallStartsThePeriodNowAndEarnsNothingYet) {
+    LivesKit kit(kNow, 9 * kHour);
+    kit.AddClockAndRefill();
+    kit.Frame();
+    EXPECT_EQ(kit.StoredStart(), Packed(kit.clock().NowLocalTicks(), kit.clock()));
+    EXPECT_EQ(S::GetRemainLife(), 6);
+    EXPECT_EQ(TimeHandleScript::GetRemainTimeText(), "30 : 00");
+    EXPECT_EQ(kit.ClockLabel(), "0 0");
+}
+
+TEST(RefillClock, WholePeriodsSinceTheStoredStartBecomeLivesOnTheFirstFrame) {
+    struct Row {
+        const char* what;
+        std::int64_t closedFor;
+        int lives;              // from 2 stored
+        std::int64_t startMoves;
+        const char* remainText;
+        const char* label;
+    } rows[] = {
+        {"29 min 59.9 s", 29 * kMinute + 59 * kSecond + kSecond * 9 / 10, 2, 0, "00 : 00", "29 59"},
+        {"30 min", 30 * kMinute, 3, 30 * kMinute, "30 : 00", "0 0"},
+        {"60 min", 60 * kMinute, 4, 60 * kMinute, "30 : 00", "0 0"},
+        {"95 min", 95 * kMinute, 5, 90 * kMinute, "25 : 00", "5 0"},
+        {"7 min 5 s", 7 * kMinute + 5 * kSecond, 2, 0, "22 : 55", "7 5"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        LivesKit kit(kNow, 9 * kHour);
+        kit.store().SetInt("RemainLife", 2);
+        kit.StoreStartAgo(row.closedFor);
+        std::int64_t storedStart = kit.clock().NowLocalTicks() - row.closedFor;
+        auto& timer = kit.AddClockAndRefill();
+        kit.Frame();  // the clock deposits; the refill step collects in this frame or the next
+        kit.Frame();
+        EXPECT_EQ(S::GetRemainLife(), row.lives);
+        EXPECT_EQ(kit.StoredLives(), row.lives);
+        EXPECT_EQ(timer.StartLocalTicks(), storedStart + row.startMoves);
+        EXPECT_EQ(kit.StoredStart(), Packed(storedStart + row.startMoves, kit.clock()));
+        EXPECT_EQ(TimeHandleScript::GetRemainTimeText(), row.remainText);
+        EXPECT_EQ(kit.ClockLabel(), row.label);
+    }
+}
+
+TEST(RefillClock, ARunningClockEarnsOneLifeExactlyAtThePeriodBoundary) {
+    LivesKit kit(kNow);
+    kit.store().SetInt("RemainLife", 0);
+    auto& timer = kit.AddClockAndRefill();
+    kit.Frame();
+    std::int64_t start = timer.StartLocalTicks();
+    kit.clock().Advance(30 * kMinute - kSecond / 10);
+    kit.Frame();
+    kit.Frame();
+    EXPECT_EQ(S::GetRemainLife(), 0);
+    EXPECT_EQ(TimeHandleScript::GetRemainTimeText(), "00 : 00");
+    kit.clock().Advance(kSecond / 10);
+    kit.Frame();
+    kit.Frame();
+    EXPECT_EQ(S::GetRemainLife(), 1);
+    EXPECT_EQ(timer.StartLocalTicks(), start + 30 * kMinute);
+}
+
+TEST(RefillClock, FullLivesStillMoveThePeriodAndTheDepositIsCappedAway) {
+    LivesKit kit(kNow);
+    kit.store().SetInt("RemainLife", 6);
+    kit.StoreStartAgo(65 * kMinute);
+    std::int64_t storedStart = kit.clock().NowLocalTicks() - 65 * kMinute;
+    auto& timer = kit.AddClockAndRefill();
+    kit.Frame();
+    kit.Frame();
+    EXPECT_EQ(kit.StoredLives(), 6);
+    EXPECT_EQ(timer.StartLocalTicks(), storedStart + 60 * kMinute);
+    EXPECT_EQ(TimeHandleScript::sDeposit, 0);
+}
+
+TEST(RefillClock, AClockTurnedBackEarnsNothingUntilItPassesTheStartAgain) {
+    LivesKit kit(kNow);
+    kit.store().SetInt("RemainLife", 0);
+    kit.StoreStartAgo(0);
+    kit.clock().Advance(-2 * kHour);
+    auto& timer = kit.AddClockAndRefill();
+    std::int64_t start = kit.clock().NowLocalTicks() + 2 * kHour;
+    kit.Frame();
+    // 2 h 30 min left; only the minutes component shows.
+    EXPECT_EQ(TimeHandleScript::GetRemainTimeText(), "30 : 00");
+    EXPECT_EQ(kit.ClockLabel(), "0 0");  // -2 h has no minute or second component
+    kit.clock().Advance(2 * kHour + 29 * kMinute);
+    kit.Frame();
+    kit.Frame();
+    EXPECT_EQ(S::GetRemainLife(), 0);
+    EXPECT_EQ(timer.StartLocalTicks(), start);
+    kit.clock().Advance(kMinute);
+    kit.Frame();
+    kit.Frame();
+    EXPECT_EQ(S::GetRemainLife(), 1);
+}
+
+TEST(RefillClock, AStartCenturiesBackIsCountedInBoundedSteps) {
+    LivesKit kit(pc::CivilToTicks(2026, 1, 1));
+    kit.store().SetInt("RemainLife", 0);
+    std::int64_t ancient = pc::CivilToTicks(1400, 1, 1);
+    kit.store().SetString("StartTime", Packed(ancient, kit.clock()));
+    // The status holder is made first, so in each frame the clock deposits after the refill
+    // step has run and the deposit can be read before it is collected.
+    auto& timer = kit.AddClockAndRefill();
+    kit.Frame();
+    EXPECT_EQ(TimeHandleScript::sDeposit, 6'666'666);
+    EXPECT_EQ(timer.StartLocalTicks(), ancient + 199'999'980 * kMinute);
+    kit.Frame();
+    EXPECT_EQ(S::GetRemainLife(), 6);
+    kit.Frame();
+    std::int64_t intoPeriod = kit.clock().NowLocalTicks() - timer.StartLocalTicks();
+    EXPECT_GE(intoPeriod, 0);
+    EXPECT_LT(intoPeriod, 30 * kMinute);
+}
+
+TEST(RefillClock, AZoneChangeBetweenRunsDoesNotChangeTheTimeThatPassed) {
+    std::shared_ptr<platform::SettingsStore> store(platform::MakeMemorySettings());
+    {
+        LivesKit tokyo(kNow, 9 * kHour, store);
+        store->SetInt("RemainLife", 1);
+        tokyo.AddClockAndRefill();
+        tokyo.Frame();
+    }
+    LivesKit newYork(kNow + 95 * kMinute, -5 * kHour, store);
+    newYork.AddClockAndRefill();
+    newYork.Frame();
+    newYork.Frame();
+    EXPECT_EQ(S::GetRemainLife(), 4);
+    EXPECT_EQ(TimeHandleScript::GetRemainTimeText(), "25 : 00");
+}
+
+TEST(RefillClock, AStoredStartThatIsNotADecimalIntegerStartsANewPeriodNow) {
+    for (const char* damaged : {"yesterday", "", "12 34", "-"}) {
+        SCOPED_TRACE(damaged);
+        LivesKit kit(kNow);
+        platform::LogCapture log;
+        kit.store().SetInt("RemainLife", 2);
+        kit.store().SetString("StartTime", damaged);
+        kit.AddClockAndRefill();
+        kit.Frame();
+        kit.Frame();
+        EXPECT_EQ(kit.StoredStart(), Packed(kit.clock().NowLocalTicks(), kit.clock()));
+        EXPECT_EQ(S::GetRemainLife(), 2);
+        EXPECT_EQ(TimeHandleScript::GetRemainTimeText(), "30 : 00");
+        bool logged = false;
+        for (const auto& line : log.Lines()) logged = logged || line.find("StartTime") != std::string::npos;
+        EXPECT_TRUE(logged);
+    }
+}
+
+TEST(RefillClock, AMinuteInWhichNothingChangesCommitsNothing) {
+    char dir[] = "/tmp/donut-refill-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    std::shared_ptr<platform::SettingsStore> store(platform::OpenSqliteSettings(std::string(dir) + "/s.sqlite"));
+    {
+        LivesKit kit(kNow, 0, store);
+        store->SetInt("RemainLife", 3);
+        kit.AddClockAndRefill();
+        kit.Frame();
+        kit.Frame();
+        std::uint64_t settled = store->CommitCount();
+        EXPECT_GT(settled, 0u);  // the first period start and the lives were written out
+        kit.Run(3600, kSecond / 60);
+        EXPECT_EQ(store->CommitCount(), settled);
+        // The next boundary writes again, so the count above could have moved.
+        kit.Run(1, 30 * kMinute);
+        kit.Frame();
+        EXPECT_GT(store->CommitCount(), settled);
+        EXPECT_EQ(S::GetRemainLife(), 4);
+    }
+    store.reset();
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
