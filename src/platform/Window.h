@@ -1,0 +1,59 @@
+#pragma once
+// A desktop window that is also the engine's renderer: it draws scenes the same way the
+// offscreen renderer does, at the window's drawable pixel size (high-DPI aware), and turns
+// the platform's events into engine input.
+//
+//   auto window = std::make_unique<platform::Window>(templates);
+//   platform::Window& w = *window;
+//   services.renderer = std::move(window);        // the engine owns it from here
+//   platform::Engine engine(std::move(services));
+//   while (!engine.QuitRequested()) { w.PumpEvents(engine); engine.Frame(dt, true); w.Present(); }
+#include <memory>
+#include <string>
+
+#include "platform/Renderer.h"
+
+namespace platform {
+
+class Engine;
+
+struct WindowSettings {
+    std::string title = "Donut Drop";
+    int width = 540;   // window size in screen points; the drawable may be larger on high-DPI
+    int height = 960;
+    bool vsync = true;  // present at the display's pace when the accelerated renderer allows it
+};
+
+class Window final : public Renderer {
+public:
+    // Opens a resizable window; prefers an accelerated renderer and falls back to software.
+    // Throws std::runtime_error when no window or renderer can be made.
+    explicit Window(Templates& templates, WindowSettings settings = {});
+    ~Window() override;
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Draws into the window's back frame; Present shows it.
+    void Draw(Scene& scene) override;
+    // Writes the last drawn frame, even after it has been presented.
+    bool SaveScreenshot(const std::string& pngPath) override;
+    // The drawable size in pixels.
+    int Width() const override;
+    int Height() const override;
+    void SetJapanese(bool japanese) override;
+
+    // Takes every pending platform event: mouse buttons and motion become queued pointer
+    // input, fingers become this frame's touches (drawable pixels, origin top-left), a size
+    // change becomes the engine's screen size, and a close request asks the engine to quit.
+    void PumpEvents(Engine& engine);
+    // Shows the last drawn frame.
+    void Present();
+    // Whether drawing runs on the GPU.
+    bool Accelerated() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

@@ -1,0 +1,171 @@
+#include "platform/render/SceneDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/render/DrawList.h"
+
+namespace platform::render {
+
+namespace {
+
+// SVG sprites are authored at 256 pixels per world unit: a 256 × 256 viewBox is one cell.
+constexpr float kSvgPixelsPerUnit = 256.0f;
+
+int RoundPixels(float v) { return static_cast<int>(std::lround(v)); }
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&a, &b, &out)) return {0, 0, 0, 0};
+    return out;
+}
+
+bool Empty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
+
+// The viewport in whole pixels, origin top-left (the viewport's own y runs from the bottom).
+SDL_Rect ViewportOnScreen(const Camera& camera, int width, int height) {
+    const Rect& vp = camera.viewport;
+    const float top = height - (vp.y + vp.h) * height;
+    const int l = RoundPixels(vp.x * width), t = RoundPixels(top);
+    const int r = RoundPixels((vp.x + vp.w) * width), b = RoundPixels(top + vp.h * height);
+    return {l, t, r - l, b - t};
+}
+
+}  // namespace
+
+struct SceneDrawer::Frame {
+    const Camera* camera;
+    int width, height;
+    float unitsPerPixel;
+    SDL_Rect view;                 // the camera's viewport on screen; nothing draws outside it
+    std::vector<SDL_Rect> masks;   // each sprite mask on screen, already within the view
+    int largestRaster;             // no texture is made larger than this on a side
+
+    // The screen rectangle of a world-space box (its corners go through the camera).
+    SDL_Rect ToScreen(const WorldBox& box) const {
+        const Vec2 a = camera->WorldToScreen(box.min, width, height);
+        const Vec2 b = camera->WorldToScreen(box.max, width, height);
+        const int left = RoundPixels(std::min(a.x, b.x)), right = RoundPixels(std::max(a.x, b.x));
+        const int top = RoundPixels(std::min(a.y, b.y)), bottom = RoundPixels(std::max(a.y, b.y));
+        return {left, top, right - left, bottom - top};
+    }
+
+    // Whether a quad of this size centred here, at any rotation, can touch the view.
+    bool MayShow(Vec2 centre, float w, float h) const {
+        const float reach = 0.5f * std::sqrt(w * w + h * h);
+        return centre.x + reach >= view.x && centre.x - reach <= view.x + view.w &&
+               centre.y + reach >= view.y && centre.y - reach <= view.y + view.h;
+    }
+};
+
+SceneDrawer::SceneDrawer(SDL_Renderer* renderer, Templates& templates)
+    : renderer_(renderer), sprites_(renderer, templates), texts_(renderer) {}
+
+void SceneDrawer::Draw(Scene& scene, int width, int height) {
+    const Camera& camera = scene.MainCamera();
+    Frame frame{&camera, width, height, camera.UnitsPerPixel(height), {}, {}, std::max(512, std::max(width, height))};
+
+    frame.view = Intersect(ViewportOnScreen(camera, width, height), {0, 0, width, height});
+
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, kBandColor.r, kBandColor.g, kBandColor.b, 255);
+    SDL_RenderClear(renderer_);
+
+    if (!Empty(frame.view) && frame.unitsPerPixel > 0) {
+        SDL_SetRenderDrawColor(renderer_, camera.background.r, camera.background.g, camera.background.b, 255);
+        SDL_RenderFillRect(renderer_, &frame.view);
+
+        for (const WorldBox& box : CollectMaskBoxes(scene)) {
+            const SDL_Rect onScreen = Intersect(frame.ToScreen(box), frame.view);
+            if (!Empty(onScreen)) frame.masks.push_back(onScreen);
+        }
+        for (const DrawItem& item : CollectDrawItems(scene)) {
+            if (item.kind == DrawItem::Sprite)
+                DrawSprite(frame, *item.object);
+            else
+                DrawText(frame, *item.object);
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    sprites_.EndFrame();
+    texts_.EndFrame();
+}
+
+void SceneDrawer::DrawSprite(const Frame& frame, GameObject& object) {
+    const SpriteRenderer& sprite = *object.sprite;
+    const bool insideMaskOnly = sprite.mask == MaskInteraction::VisibleInsideMask;
+    if (insideMaskOnly && frame.masks.empty()) return;
+
+    const std::optional<Vec2> natural = sprites_.NaturalSize(sprite.sprite);
+    if (!natural) return;
+    Vec2 size = sprite.size;
+    if (size.x == 0 && size.y == 0) size = *natural * (1.0f / kSvgPixelsPerUnit);
+    else if (size.x == 0) size.x = size.y * natural->x / natural->y;  // one side given: keep the art's aspect
+    else if (size.y == 0) size.y = size.x * natural->y / natural->x;
+
+    const Vec3 scale = object.WorldScale();
+    const float w = std::fabs(size.x * scale.x) / frame.unitsPerPixel;
+    const float h = std::fabs(size.y * scale.y) / frame.unitsPerPixel;
+    if (w < 0.5f || h < 0.5f) return;
+    const Vec2 centre = frame.camera->WorldToScreen(object.WorldPosition().xy(), frame.width, frame.height);
+    if (!frame.MayShow(centre, w, h)) return;
+
+    const int rasterW = std::clamp(RoundPixels(w), 1, frame.largestRaster);
+    const int rasterH = std::clamp(RoundPixels(h), 1, frame.largestRaster);
+    SDL_Texture* texture = sprites_.Texture(sprite.sprite, rasterW, rasterH);
+    if (texture == nullptr) return;
+
+    SDL_SetTextureColorMod(texture, sprite.tint.r, sprite.tint.g, sprite.tint.b);
+    SDL_SetTextureAlphaMod(texture, sprite.tint.a);
+    const SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    // World angles turn counter-clockwise with y up; SDL turns clockwise on a y-down screen.
+    const double angle = -static_cast<double>(object.WorldRotation());
+    const auto flip = static_cast<SDL_RendererFlip>((scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
+                                                    (scale.y < 0 ? SDL_FLIP_VERTICAL : 0));
+    if (insideMaskOnly) {
+        for (const SDL_Rect& clip : frame.masks) {
+            SDL_RenderSetClipRect(renderer_, &clip);
+            SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, flip);
+        }
+    } else {
+        SDL_RenderSetClipRect(renderer_, &frame.view);
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, flip);
+    }
+}
+
+void SceneDrawer::DrawText(const Frame& frame, GameObject& object) {
+    const TextLabel& label = *object.text;
+    const Vec3 scale = object.WorldScale();
+    if (scale.y == 0 || scale.x == 0) return;
+    const int pixelSize = std::min(RoundPixels(label.fontSize * std::fabs(scale.y) / frame.unitsPerPixel), 1024);
+    if (pixelSize < 1) return;
+
+    const std::optional<TextImage> image = texts_.Image(label.text, pixelSize, label.bold, label.align,
+                                                        japanese_ ? FontFace::Japanese : FontFace::Latin);
+    if (!image) return;
+
+    const float w = image->width * std::fabs(scale.x / scale.y);
+    const float h = static_cast<float>(image->height);
+    const Vec2 anchor = frame.camera->WorldToScreen(object.WorldPosition().xy(), frame.width, frame.height);
+    // A mirrored label grows the other way from its anchor.
+    TextAlign align = label.align;
+    if (scale.x < 0 && align != TextAlign::Center) align = align == TextAlign::Left ? TextAlign::Right : TextAlign::Left;
+    const float left = align == TextAlign::Left ? anchor.x : align == TextAlign::Right ? anchor.x - w : anchor.x - w * 0.5f;
+    const SDL_FRect dst{left, anchor.y - h * 0.5f, w, h};
+    if (!frame.MayShow({dst.x + w * 0.5f, anchor.y}, 2 * w, h)) return;
+
+    SDL_SetTextureColorMod(image->texture, label.color.r, label.color.g, label.color.b);
+    SDL_SetTextureAlphaMod(image->texture, label.color.a);
+    const SDL_FPoint pivot{anchor.x - left, h * 0.5f};
+    const double angle = -static_cast<double>(object.WorldRotation());
+    const auto flip = static_cast<SDL_RendererFlip>((scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
+                                                    (scale.y < 0 ? SDL_FLIP_VERTICAL : 0));
+    SDL_RenderSetClipRect(renderer_, &frame.view);
+    SDL_RenderCopyExF(renderer_, image->texture, nullptr, &dst, angle, &pivot, flip);
+}
+
+}  // namespace platform::render

@@ -1,0 +1,38 @@
+#pragma once
+// The one drawing routine both renderers share: a scene through its main camera onto an
+// SDL renderer of a given pixel size. Dark bands outside the camera's viewport, the
+// viewport in the camera's background, then sprites and labels in sorting order.
+#include "platform/render/SpriteCache.h"
+#include "platform/render/TextCache.h"
+
+namespace platform {
+class GameObject;
+class Scene;
+class Templates;
+}  // namespace platform
+
+namespace platform::render {
+
+// The colour of the screen outside the camera's viewport.
+inline constexpr Color kBandColor{0x2B, 0x1F, 0x18, 255};
+
+class SceneDrawer {
+public:
+    SceneDrawer(SDL_Renderer* renderer, Templates& templates);
+
+    // Draws the scene onto the renderer's current target, width × height pixels.
+    void Draw(Scene& scene, int width, int height);
+    void SetJapanese(bool japanese) { japanese_ = japanese; }
+
+private:
+    struct Frame;
+    void DrawSprite(const Frame& frame, GameObject& object);
+    void DrawText(const Frame& frame, GameObject& object);
+
+    SDL_Renderer* renderer_;
+    SpriteCache sprites_;
+    TextCache texts_;
+    bool japanese_ = false;
+};
+
+}  // namespace platform::render

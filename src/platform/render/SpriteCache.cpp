@@ -1,0 +1,97 @@
+#include "platform/render/SpriteCache.h"
+
+#include <fstream>
+#include <iterator>
+
+#include <SDL_image.h>
+
+#include "platform/Log.h"
+#include "platform/Templates.h"
+
+namespace platform::render {
+
+namespace {
+
+std::vector<char> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+SurfacePtr Rasterise(const std::vector<char>& bytes, int width, int height) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (rw == nullptr) return nullptr;
+    SurfacePtr surface(width > 0 ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_LoadSVG_RW(rw));
+    SDL_RWclose(rw);
+    return surface;
+}
+
+}  // namespace
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer, Templates& templates)
+    : renderer_(renderer), templates_(templates) {}
+
+const SpriteCache::Source& SpriteCache::Load(const std::string& sprite) {
+    auto found = sources_.find(sprite);
+    if (found != sources_.end()) return found->second;
+    Source& source = sources_[sprite];
+    const std::string file = templates_.SpriteFile(sprite);
+    source.bytes = ReadFile(file);
+    if (source.bytes.empty()) {
+        Log::Error("sprite missing: " + file);
+        return source;
+    }
+    // The file's own size decides the sprite's default world size; rasterising it once
+    // at that size is also the check that the file is a usable SVG.
+    SurfacePtr natural = Rasterise(source.bytes, 0, 0);
+    if (!natural || natural->w <= 0 || natural->h <= 0) {
+        Log::Error("sprite unreadable: " + file + " (" + SDL_GetError() + ")");
+        source.bytes.clear();
+        return source;
+    }
+    source.ok = true;
+    source.natural = {static_cast<float>(natural->w), static_cast<float>(natural->h)};
+    return source;
+}
+
+std::optional<Vec2> SpriteCache::NaturalSize(const std::string& sprite) {
+    const Source& source = Load(sprite);
+    if (!source.ok) return std::nullopt;
+    return source.natural;
+}
+
+SDL_Texture* SpriteCache::Texture(const std::string& sprite, int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    const auto key = std::make_tuple(sprite, width, height);
+    auto found = textures_.find(key);
+    if (found != textures_.end()) {
+        found->second.lastUsed = frame_;
+        return found->second.texture.get();
+    }
+    const Source& source = Load(sprite);
+    if (!source.ok) return nullptr;
+    // A size that cannot be made is remembered as such, so it is not retried every frame.
+    TexturePtr texture;
+    if (SurfacePtr surface = Rasterise(source.bytes, width, height)) {
+        texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+        if (texture) {
+            SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        }
+    }
+    SDL_Texture* raw = texture.get();
+    textures_[key] = Entry{std::move(texture), frame_};
+    return raw;
+}
+
+void SpriteCache::EndFrame(int keepFrames) {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (frame_ - it->second.lastUsed > static_cast<std::uint64_t>(keepFrames))
+            it = textures_.erase(it);
+        else
+            ++it;
+    }
+    ++frame_;
+}
+
+}  // namespace platform::render

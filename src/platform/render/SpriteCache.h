@@ -1,0 +1,53 @@
+#pragma once
+// SVG sprites rasterised for one SDL renderer. Each sprite file is read once; its
+// textures are made at the pixel size they are drawn at, so sprites stay crisp on any
+// screen, and a texture nobody drew for a while is let go. A missing or broken file is
+// logged once by file name and then simply has no texture.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/Vec.h"
+#include "platform/render/SdlHandles.h"
+
+namespace platform {
+class Templates;
+}
+
+namespace platform::render {
+
+class SpriteCache {
+public:
+    SpriteCache(SDL_Renderer* renderer, Templates& templates);
+
+    // The sprite's own size in SVG pixels, or nothing when it cannot be loaded.
+    std::optional<Vec2> NaturalSize(const std::string& sprite);
+    // A texture of the sprite rasterised to fit width × height pixels, or null.
+    SDL_Texture* Texture(const std::string& sprite, int width, int height);
+    // Ends a frame: textures unused for `keepFrames` frames are released.
+    void EndFrame(int keepFrames = 120);
+    std::size_t TextureCount() const { return textures_.size(); }
+
+private:
+    struct Source {
+        bool ok = false;
+        std::vector<char> bytes;
+        Vec2 natural;
+    };
+    struct Entry {
+        TexturePtr texture;
+        std::uint64_t lastUsed = 0;
+    };
+    const Source& Load(const std::string& sprite);
+
+    SDL_Renderer* renderer_;
+    Templates& templates_;
+    std::map<std::string, Source> sources_;
+    std::map<std::tuple<std::string, int, int>, Entry> textures_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace platform::render

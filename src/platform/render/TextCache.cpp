@@ -1,0 +1,144 @@
+#include "platform/render/TextCache.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "platform/Log.h"
+
+namespace platform::render {
+
+namespace {
+
+std::vector<char> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+FontPtr OpenFromMemory(const std::vector<char>& bytes, int pixelSize) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (rw == nullptr) return nullptr;
+    return FontPtr(TTF_OpenFontRW(rw, 1, pixelSize));
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string::size_type start = 0;
+    while (true) {
+        const auto end = text.find('\n', start);
+        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+const char* FaceName(FontFace face) { return face == FontFace::Japanese ? "Japanese" : "Latin"; }
+
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    ttfReady_ = TTF_Init() == 0;
+    if (!ttfReady_) Log::Error(std::string("text disabled, SDL_ttf failed to start: ") + TTF_GetError());
+}
+
+TextCache::~TextCache() {
+    texts_.clear();
+    fonts_.clear();
+    if (ttfReady_) TTF_Quit();
+}
+
+const std::vector<char>* TextCache::FontBytes(FontFace face) {
+    auto found = fontBytes_.find(face);
+    if (found != fontBytes_.end()) return found->second ? &*found->second : nullptr;
+    auto& slot = fontBytes_[face];
+    for (const std::string& file : FontFilesFor(face)) {
+        std::vector<char> bytes = ReadFile(file);
+        if (bytes.empty() || !OpenFromMemory(bytes, 16)) continue;
+        Log::Info(std::string(FaceName(face)) + " font: " + file);
+        slot = std::move(bytes);
+        return &*slot;
+    }
+    Log::Error(std::string("no usable font for ") + FaceName(face) + " text; labels are not drawn");
+    return nullptr;
+}
+
+TTF_Font* TextCache::Font(FontFace face, int pixelSize, bool bold) {
+    const auto key = std::make_tuple(face, pixelSize, bold);
+    auto found = fonts_.find(key);
+    if (found != fonts_.end()) {
+        found->second.lastUsed = frame_;
+        return found->second.font.get();
+    }
+    const std::vector<char>* bytes = FontBytes(face);
+    if (bytes == nullptr) return nullptr;
+    FontPtr font = OpenFromMemory(*bytes, pixelSize);
+    if (!font) return nullptr;
+    TTF_SetFontStyle(font.get(), bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    TTF_Font* raw = font.get();
+    fonts_[key] = FontEntry{std::move(font), frame_};
+    return raw;
+}
+
+std::optional<TextImage> TextCache::Image(const std::string& text, int pixelSize, bool bold, TextAlign align,
+                                          FontFace face) {
+    if (!ttfReady_ || text.empty() || pixelSize <= 0) return std::nullopt;
+    const auto key = std::make_tuple(text, pixelSize, bold, align, face);
+    auto found = texts_.find(key);
+    if (found != texts_.end()) {
+        found->second.lastUsed = frame_;
+        if (!found->second.texture) return std::nullopt;
+        return TextImage{found->second.texture.get(), found->second.width, found->second.height};
+    }
+
+    TextEntry& entry = texts_[key];
+    entry.lastUsed = frame_;
+    TTF_Font* font = Font(face, pixelSize, bold);
+    if (font == nullptr) return std::nullopt;
+
+    const SDL_Color white{255, 255, 255, 255};
+    std::vector<SurfacePtr> rendered;
+    int width = 0;
+    for (const std::string& line : SplitLines(text)) {
+        SurfacePtr surface(line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), white));
+        if (surface) width = std::max(width, surface->w);
+        rendered.push_back(std::move(surface));
+    }
+    const int lineSkip = std::max(1, TTF_FontLineSkip(font));
+    const int height = lineSkip * static_cast<int>(rendered.size() - 1) + std::max(1, TTF_FontHeight(font));
+    if (width <= 0) return std::nullopt;
+
+    SurfacePtr block(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!block) return std::nullopt;
+    SDL_FillRect(block.get(), nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
+    for (std::size_t i = 0; i < rendered.size(); ++i) {
+        SDL_Surface* line = rendered[i].get();
+        if (line == nullptr) continue;
+        const int x = align == TextAlign::Left ? 0 : align == TextAlign::Right ? width - line->w : (width - line->w) / 2;
+        SDL_Rect at{x, static_cast<int>(i) * lineSkip, line->w, line->h};
+        // Lines never overlap, so copying their pixels as they are keeps the glyph edges'
+        // alpha intact instead of blending them against the empty block.
+        SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(line, nullptr, block.get(), &at);
+    }
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, block.get()));
+    if (!texture) return std::nullopt;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    entry = TextEntry{std::move(texture), width, height, frame_};
+    return TextImage{entry.texture.get(), width, height};
+}
+
+void TextCache::EndFrame(int keepFrames) {
+    const auto stale = [&](std::uint64_t lastUsed) {
+        return frame_ - lastUsed > static_cast<std::uint64_t>(keepFrames);
+    };
+    std::erase_if(texts_, [&](const auto& item) { return stale(item.second.lastUsed); });
+    std::erase_if(fonts_, [&](const auto& item) { return stale(item.second.lastUsed); });
+    ++frame_;
+}
+
+}  // namespace platform::render

@@ -1,0 +1,225 @@
+#include "platform/Window.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include <SDL_image.h>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/render/SceneDrawer.h"
+
+namespace platform {
+
+namespace {
+
+// Holds SDL's video subsystem for as long as a window needs it.
+struct VideoSubsystem {
+    VideoSubsystem() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+    }
+    ~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    VideoSubsystem(const VideoSubsystem&) = delete;
+    VideoSubsystem& operator=(const VideoSubsystem&) = delete;
+};
+
+render::RendererPtr MakeRenderer(SDL_Window* window, bool vsync) {
+    const Uint32 gpu = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    for (Uint32 flags : {gpu | SDL_RENDERER_TARGETTEXTURE, gpu, Uint32{SDL_RENDERER_SOFTWARE}}) {
+        if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags)) return render::RendererPtr(renderer);
+    }
+    throw std::runtime_error(std::string("cannot make a renderer for the window: ") + SDL_GetError());
+}
+
+}  // namespace
+
+struct Window::Impl {
+    VideoSubsystem video;  // first in, last out
+    render::WindowPtr window;
+    render::RendererPtr renderer;
+    // Frames are drawn into this texture and copied to the window on Present, so the last
+    // drawn frame can still be read back for a screenshot after it was shown.
+    render::TexturePtr frame;
+    std::unique_ptr<render::SceneDrawer> drawer;
+    bool accelerated = false;
+    bool drawn = false;
+    int reportedW = -1, reportedH = -1;
+    std::vector<Touch> touches;
+
+    Impl(Templates& templates, const WindowSettings& settings) {
+        window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      settings.width, settings.height,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+        renderer = MakeRenderer(window.get(), settings.vsync);
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(renderer.get(), &info) == 0) {
+            accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+            Log::Info(std::string("window renderer: ") + info.name);
+        }
+        drawer = std::make_unique<render::SceneDrawer>(renderer.get(), templates);
+    }
+
+    ~Impl() {
+        drawer.reset();  // textures go before their renderer
+        frame.reset();
+    }
+
+    SDL_Point DrawableSize() const {
+        SDL_Point size{0, 0};
+        SDL_GetRendererOutputSize(renderer.get(), &size.x, &size.y);
+        return size;
+    }
+
+    // Mouse events come in window points; the game works in drawable pixels.
+    Vec2 ToDrawable(int x, int y) const {
+        int windowW = 0, windowH = 0;
+        SDL_GetWindowSize(window.get(), &windowW, &windowH);
+        const SDL_Point drawable = DrawableSize();
+        const float sx = windowW > 0 ? static_cast<float>(drawable.x) / windowW : 1.0f;
+        const float sy = windowH > 0 ? static_cast<float>(drawable.y) / windowH : 1.0f;
+        return {x * sx, y * sy};
+    }
+
+    bool EnsureFrame(SDL_Point size) {
+        if (!SDL_RenderTargetSupported(renderer.get())) return false;
+        int w = 0, h = 0;
+        if (frame && SDL_QueryTexture(frame.get(), nullptr, nullptr, &w, &h) == 0 && w == size.x && h == size.y)
+            return true;
+        frame.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      size.x, size.y));
+        return frame != nullptr;
+    }
+
+    void UpdateTouch(const SDL_TouchFingerEvent& e, TouchPhase phase) {
+        const SDL_Point drawable = DrawableSize();
+        const Vec2 at{e.x * drawable.x, e.y * drawable.y};
+        auto found = std::find_if(touches.begin(), touches.end(),
+                                  [&](const Touch& t) { return t.id == static_cast<long long>(e.fingerId); });
+        if (found == touches.end()) {
+            touches.push_back({static_cast<long long>(e.fingerId), phase == TouchPhase::Moved ? TouchPhase::Began : phase, at});
+            return;
+        }
+        found->screen = at;
+        // A finger that came down this frame still reads as beginning, however it moved.
+        if (!(phase == TouchPhase::Moved && found->phase == TouchPhase::Began)) found->phase = phase;
+    }
+};
+
+Window::Window(Templates& templates, WindowSettings settings)
+    : impl_(std::make_unique<Impl>(templates, settings)) {}
+
+Window::~Window() = default;
+
+void Window::Draw(Scene& scene) {
+    const SDL_Point size = impl_->DrawableSize();
+    if (size.x <= 0 || size.y <= 0) return;
+    const bool toFrame = impl_->EnsureFrame(size);
+    if (toFrame) SDL_SetRenderTarget(impl_->renderer.get(), impl_->frame.get());
+    impl_->drawer->Draw(scene, size.x, size.y);
+    if (toFrame) SDL_SetRenderTarget(impl_->renderer.get(), nullptr);
+    impl_->drawn = true;
+}
+
+void Window::Present() {
+    SDL_Renderer* renderer = impl_->renderer.get();
+    if (impl_->frame) {
+        SDL_SetRenderDrawColor(renderer, render::kBandColor.r, render::kBandColor.g, render::kBandColor.b, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, impl_->frame.get(), nullptr, nullptr);
+    }
+    SDL_RenderPresent(renderer);
+}
+
+bool Window::SaveScreenshot(const std::string& pngPath) {
+    if (!impl_->drawn) {
+        Log::Error("screenshot not saved to " + pngPath + ": nothing has been drawn yet");
+        return false;
+    }
+    SDL_Renderer* renderer = impl_->renderer.get();
+    int w = 0, h = 0;
+    if (impl_->frame) {
+        SDL_QueryTexture(impl_->frame.get(), nullptr, nullptr, &w, &h);
+        SDL_SetRenderTarget(renderer, impl_->frame.get());
+    } else {
+        const SDL_Point size = impl_->DrawableSize();
+        w = size.x;
+        h = size.y;
+    }
+    render::SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    const bool read = shot && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                                   shot->pitch) == 0;
+    if (impl_->frame) SDL_SetRenderTarget(renderer, nullptr);
+    if (!read) {
+        Log::Error("screenshot not saved to " + pngPath + ": cannot read the frame: " + SDL_GetError());
+        return false;
+    }
+    if (IMG_SavePNG(shot.get(), pngPath.c_str()) != 0) {
+        Log::Error("screenshot not saved to " + pngPath + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+int Window::Width() const { return impl_->DrawableSize().x; }
+int Window::Height() const { return impl_->DrawableSize().y; }
+void Window::SetJapanese(bool japanese) { impl_->drawer->SetJapanese(japanese); }
+bool Window::Accelerated() const { return impl_->accelerated; }
+
+void Window::PumpEvents(Engine& engine) {
+    // Touches that ended are gone by the next frame; the others rest until a finger moves.
+    auto& touches = impl_->touches;
+    std::erase_if(touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    for (Touch& t : touches) t.phase = TouchPhase::Stationary;
+
+    std::vector<PointerInput> pointer;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            engine.Quit();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT)
+                pointer.push_back({e.type == SDL_MOUSEBUTTONDOWN ? PointerInput::Press : PointerInput::Release,
+                                   impl_->ToDrawable(e.button.x, e.button.y)});
+            break;
+        case SDL_MOUSEMOTION: {
+            const PointerInput move{PointerInput::Move, impl_->ToDrawable(e.motion.x, e.motion.y)};
+            // Only where the pointer ended up between two button events matters.
+            if (!pointer.empty() && pointer.back().kind == PointerInput::Move)
+                pointer.back() = move;
+            else
+                pointer.push_back(move);
+            break;
+        }
+        case SDL_FINGERDOWN:
+            impl_->UpdateTouch(e.tfinger, TouchPhase::Began);
+            break;
+        case SDL_FINGERMOTION:
+            impl_->UpdateTouch(e.tfinger, TouchPhase::Moved);
+            break;
+        case SDL_FINGERUP:
+            impl_->UpdateTouch(e.tfinger, TouchPhase::Ended);
+            break;
+        default:
+            break;
+        }
+    }
+
+    Input& input = engine.GetInput();
+    for (const PointerInput& p : pointer) input.Queue(p);
+    input.SetTouches(touches);
+
+    const SDL_Point size = impl_->DrawableSize();
+    if (size.x != impl_->reportedW || size.y != impl_->reportedH) {
+        impl_->reportedW = size.x;
+        impl_->reportedH = size.y;
+        engine.SetScreenSize(size.x, size.y);
+    }
+}
+
+}  // namespace platform

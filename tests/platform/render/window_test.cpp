@@ -1,0 +1,151 @@
+// The desktop window under SDL's dummy video driver: it draws like the offscreen renderer
+// and turns platform events into engine input.
+#include "platform/render/RenderFixture.h"
+
+#include "platform/Engine.h"
+#include "platform/Window.h"
+
+namespace render_test {
+namespace {
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_STREQ(SDL_getenv("SDL_VIDEODRIVER"), "dummy") << "the window tests run without a display";
+        assets.Write("sprites/red.svg", SolidSvg("#FF0000"));
+        platform::EngineServices s;
+        s.templates = std::make_unique<platform::Templates>(assets.Root());
+        auto made = std::make_unique<platform::Window>(*s.templates);
+        window = made.get();
+        s.renderer = std::move(made);
+        engine = std::make_unique<platform::Engine>(std::move(s), registry);
+    }
+    void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+    void PushMouseButton(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = x;
+        e.button.y = y;
+        Push(e);
+    }
+    void PushFinger(Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        Push(e);
+    }
+
+    TempAssets assets;
+    platform::BehaviourRegistry registry;
+    std::unique_ptr<platform::Engine> engine;
+    platform::Window* window = nullptr;
+};
+
+TEST_F(WindowTest, OpensAtThePortraitDefaultAndReportsItsSize) {
+    EXPECT_EQ(window->Width(), 540);
+    EXPECT_EQ(window->Height(), 960);
+    engine->SetScreenSize(1, 1);
+    window->PumpEvents(*engine);
+    EXPECT_EQ(engine->ScreenWidth(), 540);
+    EXPECT_EQ(engine->ScreenHeight(), 960);
+}
+
+TEST_F(WindowTest, DrawsTheSceneAndKeepsTheFrameForScreenshotsAfterPresenting) {
+    platform::LogCapture log;
+    EXPECT_FALSE(window->SaveScreenshot(assets.Root() + "/early.png"));
+
+    auto& o = engine->GetScene().CreateObject("Tile");
+    platform::SpriteRenderer s;
+    s.sprite = "red";
+    o.sprite = s;
+    o.SetLocalPosition({1, 0, 0});
+    engine->Frame(platform::kFrameTime, true);
+    window->Present();
+
+    const std::string png = assets.Root() + "/window.png";
+    ASSERT_TRUE(window->SaveScreenshot(png));
+    Shot shot(png);
+    ASSERT_TRUE(shot.Loaded());
+    ASSERT_EQ(shot.Width(), 540);
+    ASSERT_EQ(shot.Height(), 960);
+    // 96 pixels a unit at 960 pixels for ten units.
+    EXPECT_EQ(shot.At(270 + 96, 480), kRed);
+    EXPECT_EQ(shot.At(270 - 96, 480), (SDL_Color{246, 235, 217, 255}));
+}
+
+TEST_F(WindowTest, MouseButtonsAndMotionBecomePointerInput) {
+    PushMouseButton(SDL_MOUSEBUTTONDOWN, 100, 200);
+    window->PumpEvents(*engine);
+    engine->Frame();
+    EXPECT_TRUE(engine->GetInput().MouseDownThisFrame());
+    EXPECT_TRUE(engine->GetInput().MouseHeld());
+    EXPECT_EQ(engine->GetInput().MouseScreen(), (platform::Vec2{100, 200}));
+
+    SDL_Event right{};
+    right.type = SDL_MOUSEBUTTONDOWN;
+    right.button.button = SDL_BUTTON_RIGHT;
+    Push(right);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 120;
+    motion.motion.y = 220;
+    Push(motion);
+    PushMouseButton(SDL_MOUSEBUTTONUP, 130, 230);
+    window->PumpEvents(*engine);
+    engine->Frame();
+    EXPECT_FALSE(engine->GetInput().MouseDownThisFrame());
+    EXPECT_FALSE(engine->GetInput().MouseHeld());
+    EXPECT_EQ(engine->GetInput().MouseScreen(), (platform::Vec2{130, 230}));
+}
+
+TEST_F(WindowTest, FingersBecomeTouchesWithTheirPhases) {
+    using platform::TouchPhase;
+    PushFinger(SDL_FINGERDOWN, 7, 0.5f, 0.25f);
+    window->PumpEvents(*engine);
+    auto touches = engine->GetInput().Touches();
+    ASSERT_EQ(touches.size(), 1u);
+    EXPECT_EQ(touches[0].id, 7);
+    EXPECT_EQ(touches[0].phase, TouchPhase::Began);
+    EXPECT_EQ(touches[0].screen, (platform::Vec2{270, 240}));
+
+    window->PumpEvents(*engine);
+    ASSERT_EQ(engine->GetInput().Touches().size(), 1u);
+    EXPECT_EQ(engine->GetInput().Touches()[0].phase, TouchPhase::Stationary);
+
+    PushFinger(SDL_FINGERMOTION, 7, 0.1f, 0.5f);
+    PushFinger(SDL_FINGERDOWN, 8, 0.9f, 0.9f);
+    window->PumpEvents(*engine);
+    touches = engine->GetInput().Touches();
+    ASSERT_EQ(touches.size(), 2u);
+    EXPECT_EQ(touches[0].phase, TouchPhase::Moved);
+    EXPECT_EQ(touches[0].screen, (platform::Vec2{54, 480}));
+    EXPECT_EQ(touches[1].phase, TouchPhase::Began);
+
+    PushFinger(SDL_FINGERUP, 7, 0.1f, 0.5f);
+    window->PumpEvents(*engine);
+    touches = engine->GetInput().Touches();
+    ASSERT_EQ(touches.size(), 2u);
+    EXPECT_EQ(touches[0].phase, TouchPhase::Ended);
+    EXPECT_EQ(touches[1].phase, TouchPhase::Stationary);
+
+    window->PumpEvents(*engine);
+    touches = engine->GetInput().Touches();
+    ASSERT_EQ(touches.size(), 1u);
+    EXPECT_EQ(touches[0].id, 8);
+}
+
+TEST_F(WindowTest, CloseRequestQuitsTheEngine) {
+    EXPECT_FALSE(engine->QuitRequested());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+    window->PumpEvents(*engine);
+    EXPECT_TRUE(engine->QuitRequested());
+}
+
+}  // namespace
+}  // namespace render_test
