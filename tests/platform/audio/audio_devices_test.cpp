@@ -1,0 +1,77 @@
+// Both devices report clip lengths from the files under assets/sounds, log a bad clip once by
+// its file, and refuse clip names that would leave the sounds folder.
+#include <gtest/gtest.h>
+
+#include "WavBytes.h"
+#include "platform/Audio.h"
+#include "platform/Log.h"
+#include "platform/Templates.h"
+#include "support/TempAssets.h"
+
+namespace {
+
+using Maker = std::unique_ptr<platform::AudioDevice> (*)(platform::Templates&);
+
+struct Device {
+    const char* name;
+    Maker make;
+};
+
+const Device kDevices[] = {{"silent", platform::MakeSilentAudio}, {"mixer", platform::MakeMixerAudio}};
+
+}  // namespace
+
+TEST(AudioDevices, ClipLengthComesFromTheFile) {
+    for (const Device& d : kDevices) {
+        SCOPED_TRACE(d.name);
+        TempAssets assets;
+        assets.Write("sounds/BGM/rotateSound.wav", WavBytes::HalfSecond());
+        platform::Templates templates(assets.Root());
+        auto device = d.make(templates);
+        EXPECT_NEAR(device->ClipLength("BGM/rotateSound"), 0.5, 0.001);
+        int channel = 99;
+        EXPECT_NEAR(device->Play("BGM/rotateSound", 0.5f, channel), 0.5, 0.001);
+        device->Stop(channel);
+    }
+}
+
+TEST(AudioDevices, BadClipsGiveZeroAndOneLogLineNamingTheFile) {
+    for (const Device& d : kDevices) {
+        SCOPED_TRACE(d.name);
+        TempAssets assets;
+        assets.Write("sounds/garbage.wav", WavBytes::Header().Text("junk").U32(3).Text("abc").Done());
+        assets.Write("sounds/empty.wav", "");
+        platform::Templates templates(assets.Root());
+        auto device = d.make(templates);
+        for (const char* clip : {"garbage", "empty", "missing"}) {
+            SCOPED_TRACE(clip);
+            platform::LogCapture log;
+            int channel = 7;
+            EXPECT_EQ(device->ClipLength(clip), 0);
+            EXPECT_EQ(device->Play(clip, 1, channel), 0);
+            EXPECT_EQ(channel, -1);
+            device->Stop(channel);
+            ASSERT_EQ(log.Lines().size(), 1u) << "logged once, however often it is asked for";
+            EXPECT_NE(log.Lines()[0].find("sounds/" + std::string(clip) + ".wav"), std::string::npos)
+                << log.Lines()[0];
+        }
+    }
+}
+
+TEST(AudioDevices, ClipNamesThatLeaveTheSoundsFolderAreRefused) {
+    for (const Device& d : kDevices) {
+        SCOPED_TRACE(d.name);
+        TempAssets assets;
+        assets.Write("secret.wav", WavBytes::HalfSecond());
+        assets.Write("sounds/ok.wav", WavBytes::HalfSecond());
+        platform::Templates templates(assets.Root());
+        auto device = d.make(templates);
+        for (const char* clip : {"../secret", "/etc/passwd", "a//b", "./ok", "sub/../../secret", "", "ok\\x"}) {
+            SCOPED_TRACE(clip);
+            platform::LogCapture log;
+            EXPECT_EQ(device->ClipLength(clip), 0);
+            EXPECT_EQ(log.Lines().size(), 1u);
+        }
+        EXPECT_GT(device->ClipLength("ok"), 0);
+    }
+}
