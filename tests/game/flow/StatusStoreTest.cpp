@@ -1,0 +1,143 @@
+// Progress and lives kept in the settings store, and the small status-holder helpers.
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "game/flow/GameSceneKit.h"
+#include "game/flow/StatusControlScript.h"
+#include "platform/Engine.h"
+#include "platform/Templates.h"
+
+namespace {
+
+using S = StatusControlScript;
+
+// An engine with nothing in the scene: no controller hears status changes, so these cases
+// watch the stored values and the status field alone.
+class StatusStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        flowtest::ResetGameStatics();
+        platform::Log::SetStderr(false);
+        platform::EngineServices services;
+        services.templates = std::make_unique<platform::Templates>("/nonexistent");
+        engine = std::make_unique<platform::Engine>(std::move(services));
+    }
+    void TearDown() override {
+        engine.reset();
+        flowtest::ResetGameStatics();
+    }
+    platform::SettingsStore& store() { return engine->Settings(); }
+    std::unique_ptr<platform::Engine> engine;
+};
+
+struct LifeCase {
+    const char* name;
+    std::optional<int> stored;  // "RemainLife" before the first use
+    int diff;
+    int livesAfter;
+    S::GSE statusAfter;  // the status starts at BEFORE
+};
+
+TEST_F(StatusStoreTest, SetRemainLifeClampsPersistsAndReportsLosses) {
+    const LifeCase cases[] = {
+        {"fresh install takes one", std::nullopt, -1, 5, S::GO_TO_NEXT},
+        {"deposit tops up to the cap", 5, 3, 6, S::BEFORE},
+        {"loss with two left", 2, -1, 1, S::GO_TO_NEXT},
+        {"loss of the last life", 1, -1, 0, S::DONUTS_ZERO},
+        {"loss at zero goes negative", 0, -1, -1, S::DONUTS_ZERO},
+        {"reward at zero", 0, 6, 6, S::BEFORE},
+        {"reward at minus one", -1, 6, 5, S::BEFORE},
+        {"full-lives control from minus four", -4, 10, 6, S::BEFORE},
+        {"full-lives control from three", 3, 10, 6, S::BEFORE},
+        {"stored minus one plus a deposit", -1, 2, 1, S::BEFORE},
+        {"zero deposit changes nothing", 4, 0, 4, S::BEFORE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        flowtest::ResetGameStatics();
+        store().DeleteAll();
+        if (c.stored) store().SetInt("RemainLife", *c.stored);
+        S::SetRemainLife(c.diff);
+        EXPECT_EQ(S::GetRemainLife(), c.livesAfter);
+        EXPECT_EQ(store().GetInt("RemainLife", 99), c.livesAfter);
+        EXPECT_EQ(S::sGameStatus, c.statusAfter);
+    }
+}
+
+TEST_F(StatusStoreTest, FirstReadLoadsLivesAndRepairsOnlyTheStore) {
+    EXPECT_EQ(S::GetRemainLife(), 6);
+    EXPECT_EQ(store().GetInt("RemainLife", 99), 6);
+
+    flowtest::ResetGameStatics();
+    store().SetInt("RemainLife", -1);
+    EXPECT_EQ(S::GetRemainLife(), -1);
+    EXPECT_EQ(store().GetInt("RemainLife", 99), 6);
+    // The next write, at the latest the per-frame refill step, puts the negative count back.
+    S::SetRemainLife(0);
+    EXPECT_EQ(store().GetInt("RemainLife", 99), -1);
+}
+
+TEST_F(StatusStoreTest, LivesInMemoryAreAuthoritativeOnceLoaded) {
+    store().SetInt("RemainLife", 3);
+    EXPECT_EQ(S::GetRemainLife(), 3);
+    store().SetInt("RemainLife", 5);
+    EXPECT_EQ(S::GetRemainLife(), 3);
+    S::SetRemainLife(0);  // every call writes, also a zero change
+    EXPECT_EQ(store().GetInt("RemainLife", 99), 3);
+}
+
+TEST_F(StatusStoreTest, ProgressLoadsLazilyAndCountsFromTheStore) {
+    EXPECT_EQ(S::GetCompleteScene(), -1);
+    EXPECT_FALSE(store().HasKey("CompleteScene"));
+
+    S::SetCompleteScene();
+    EXPECT_EQ(store().GetInt("CompleteScene", 99), 0);
+    EXPECT_EQ(S::sCompleteSceneNumber, 0);
+
+    // A level select moves the copy in memory; a win still counts on from the stored value.
+    S::sCompleteSceneNumber = 10;
+    S::SetCompleteScene();
+    EXPECT_EQ(store().GetInt("CompleteScene", 99), 1);
+    EXPECT_EQ(S::GetCompleteScene(), 1);
+}
+
+TEST_F(StatusStoreTest, ProgressStoredBeforeStartIsReadOnce) {
+    store().SetInt("CompleteScene", 7);
+    EXPECT_EQ(S::GetCompleteScene(), 7);
+    store().SetInt("CompleteScene", 2);
+    EXPECT_EQ(S::GetCompleteScene(), 7);
+}
+
+TEST_F(StatusStoreTest, MovingBlockStatusIsMovingForAnyNonZeroCount) {
+    const std::pair<int, S::MBE> cases[] = {{0, S::STOP}, {1, S::MOVING}, {-1, S::MOVING}, {3, S::MOVING}};
+    for (auto [count, expected] : cases) {
+        S::sMovingBlockCount = count;
+        EXPECT_EQ(S::GetMovingBlockStatus(), expected) << "count " << count;
+    }
+    S::sMovingBlockCount = 0;
+    S::CountUpMovingBlock();
+    S::CountDownMovingBlock();
+    EXPECT_EQ(S::GetMovingBlockStatus(), S::STOP);
+}
+
+TEST_F(StatusStoreTest, UnitNumbersDivideByTheUnitScale) {
+    StatusControlScript holder;
+    holder.SetUnitScale(0.8f);
+    EXPECT_FLOAT_EQ(holder.GetScale(), 0.8f);
+    EXPECT_FLOAT_EQ(holder.GetUnitNumberHeight(), 12.5f);
+    EXPECT_FLOAT_EQ(holder.GetUnitNumberWidth(), 0.0f);
+}
+
+TEST_F(StatusStoreTest, APlayerMoveCountsUpTouchesAndDownTheAllowance) {
+    S::sMoveCounter = 3;
+    S::UpTouchCount();
+    S::UpTouchCount();
+    EXPECT_EQ(S::getTouchCount(), 2);
+    EXPECT_EQ(S::getMoveCounter(), 1);
+    S::ResetTouchCount();
+    EXPECT_EQ(S::getTouchCount(), 0);
+    EXPECT_EQ(S::getMoveCounter(), 1);
+}
+
+}  // namespace
