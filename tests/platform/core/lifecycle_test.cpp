@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "support/TempAssets.h"
 
 namespace {
@@ -28,8 +29,9 @@ public:
         if (spawned) return;
         spawned = true;
         auto& o = scene().CreateObject("late");
-        auto& t = o.AddBehaviour<Tracer>();
-        t.tag = "late";
+        auto t = std::make_unique<Tracer>();
+        t->tag = "late";
+        o.AddBehaviour(std::move(t));
     }
     bool spawned = false;
 };
