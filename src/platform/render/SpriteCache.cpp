@@ -21,6 +21,12 @@ std::vector<char> ReadFile(const std::string& path) {
 SurfacePtr Rasterise(const std::vector<char>& bytes, int width, int height) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (rw == nullptr) return nullptr;
+    // Only hand the rasteriser what looks like SVG: it leaks what it cannot parse.
+    if (!IMG_isSVG(rw)) {
+        SDL_RWclose(rw);
+        SDL_SetError("not an SVG file");
+        return nullptr;
+    }
     SurfacePtr surface(width > 0 ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_LoadSVG_RW(rw));
     SDL_RWclose(rw);
     return surface;
