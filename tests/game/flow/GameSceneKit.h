@@ -33,11 +33,11 @@ std::map<std::string, nlohmann::json> StandInTemplates();
 class GameSceneKit {
 public:
     struct Options {
-        std::optional<int> storedCompleteScene;  // "CompleteScene" before start
-        std::optional<int> storedRemainLife;     // "RemainLife" before start
+        std::optional<int> storedCompleteScene = std::nullopt;  // "CompleteScene" before start
+        std::optional<int> storedRemainLife = std::nullopt;   // "RemainLife" before start
         bool testMode = false;                   // replay no scramble taps
-        std::vector<std::string> leaveOut;       // template paths not to write
-        std::map<std::string, nlohmann::json> replace;  // template paths to write differently
+        std::vector<std::string> leaveOut = {};       // template paths not to write
+        std::map<std::string, nlohmann::json> replace = {};  // template paths to write differently
     };
 
     GameSceneKit() : GameSceneKit(Options{}) {}
