@@ -72,8 +72,10 @@ TEST_F(BlackHoleTest, CapturePullsInForTwentyNineFramesRestsFiveAndDropsTwentyUn
     EXPECT_FALSE(StatusControlScript::sBlackHoleObject);
     EXPECT_NEAR(donut.LocalScale().x, scale.x, 1e-5f) << "it keeps its reduced size";
 
-    Frames(40);
-    EXPECT_NE(Status(), GSE::GAME_START) << "the capture ends the try";
+    // Dropped far below the board, the donut ends the try as a fall.
+    Frames(2);
+    EXPECT_EQ(Status(), GSE::DONUTS_FALL);
+    EXPECT_EQ(log_->Count("sleep"), 0) << "held still by the hole, it was never taken as resting";
 }
 
 TEST_F(BlackHoleTest, ASecondHoleTouchedMidCaptureBecomesTheTargetAndTheCountGoesOn) {

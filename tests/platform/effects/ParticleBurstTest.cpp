@@ -69,10 +69,11 @@ TEST_F(ParticleBurstTest, LaunchesCopiesOfItsLooksInTurnAndHidesTheLooks) {
     for (GameObject* p : particles) sprites.insert(p->sprite->sprite);
     EXPECT_EQ(sprites.count("star"), 6u);
     EXPECT_EQ(sprites.count("dot"), 6u);
-    EXPECT_EQ(burst.Children().size(), 14u) << "the two looks stay, hidden";
-    for (GameObject* c : burst.Children())
-        if (c->Name() == "star" || c->Name() == "dot")
-            if (!c->sprite->enabled) EXPECT_FALSE(c->IsActive()) << c->Name();
+    ASSERT_EQ(burst.Children().size(), 14u) << "the two looks stay, hidden";
+    for (GameObject* look : {burst.Children()[0], burst.Children()[1]}) {
+        EXPECT_FALSE(look->IsActive()) << look->Name();
+        EXPECT_FALSE(look->sprite->enabled) << look->Name();
+    }
 }
 
 TEST_F(ParticleBurstTest, ParticlesSpreadOutThenFadeAndEverythingGoesAtTheEndOfItsLifetime) {
