@@ -64,7 +64,27 @@ struct SceneDrawer::Frame {
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, Templates& templates)
     : renderer_(renderer), sprites_(renderer, templates), texts_(renderer) {}
 
+// Rasterising an SVG costs about a millisecond a tile, too much to repeat every frame
+// for a sprite that grows or shrinks; such a sprite is drawn from a texture of a nearby
+// size until its size has held for a few frames. New and steady sprites are always crisp.
+bool SceneDrawer::Resizing(std::uint64_t serial, int width, int height) {
+    constexpr int kSettleFrames = 3;
+    DrawnSize& drawn = drawnSizes_[serial];
+    const bool drawnLastFrame = drawn.frame + 1 == frame_ && drawn.width > 0;
+    if (!drawnLastFrame)
+        drawn.steadyFrames = kSettleFrames;
+    else if (drawn.width == width && drawn.height == height)
+        ++drawn.steadyFrames;
+    else
+        drawn.steadyFrames = 0;
+    drawn.width = width;
+    drawn.height = height;
+    drawn.frame = frame_;
+    return drawn.steadyFrames < kSettleFrames;
+}
+
 void SceneDrawer::Draw(Scene& scene, int width, int height) {
+    ++frame_;
     const Camera& camera = scene.MainCamera();
     Frame frame{&camera, width, height, camera.UnitsPerPixel(height), {}, {}, std::max(512, std::max(width, height))};
 
@@ -91,6 +111,7 @@ void SceneDrawer::Draw(Scene& scene, int width, int height) {
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    std::erase_if(drawnSizes_, [this](const auto& item) { return item.second.frame != frame_; });
     sprites_.EndFrame();
     texts_.EndFrame();
 }
@@ -116,7 +137,8 @@ void SceneDrawer::DrawSprite(const Frame& frame, GameObject& object) {
 
     const int rasterW = std::clamp(RoundPixels(w), 1, frame.largestRaster);
     const int rasterH = std::clamp(RoundPixels(h), 1, frame.largestRaster);
-    SDL_Texture* texture = sprites_.Texture(sprite.sprite, rasterW, rasterH);
+    SDL_Texture* texture =
+        sprites_.Texture(sprite.sprite, rasterW, rasterH, Resizing(object.Serial(), rasterW, rasterH));
     if (texture == nullptr) return;
 
     SDL_SetTextureColorMod(texture, sprite.tint.r, sprite.tint.g, sprite.tint.b);

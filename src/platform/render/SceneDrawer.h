@@ -2,6 +2,9 @@
 // The one drawing routine both renderers share: a scene through its main camera onto an
 // SDL renderer of a given pixel size. Dark bands outside the camera's viewport, the
 // viewport in the camera's background, then sprites and labels in sorting order.
+#include <cstdint>
+#include <unordered_map>
+
 #include "platform/render/SpriteCache.h"
 #include "platform/render/TextCache.h"
 
@@ -29,10 +32,20 @@ private:
     void DrawSprite(const Frame& frame, GameObject& object);
     void DrawText(const Frame& frame, GameObject& object);
 
+    // Whether a sprite's on-screen size is changing from frame to frame.
+    bool Resizing(std::uint64_t serial, int width, int height);
+
     SDL_Renderer* renderer_;
     SpriteCache sprites_;
     TextCache texts_;
     bool japanese_ = false;
+    struct DrawnSize {
+        int width = 0, height = 0;
+        std::uint64_t frame = 0;
+        int steadyFrames = 0;
+    };
+    std::unordered_map<std::uint64_t, DrawnSize> drawnSizes_;  // by object serial
+    std::uint64_t frame_ = 0;
 };
 
 }  // namespace platform::render

@@ -1,5 +1,6 @@
 #include "platform/render/SpriteCache.h"
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -66,13 +67,33 @@ std::optional<Vec2> SpriteCache::NaturalSize(const std::string& sprite) {
     return source.natural;
 }
 
-SDL_Texture* SpriteCache::Texture(const std::string& sprite, int width, int height) {
+SDL_Texture* SpriteCache::Nearby(const std::string& sprite, int width, int height) {
+    Entry* best = nullptr;
+    double bestDistance = 0;
+    for (auto it = textures_.lower_bound(std::make_tuple(sprite, 0, 0));
+         it != textures_.end() && std::get<0>(it->first) == sprite; ++it) {
+        if (!it->second.texture) continue;
+        const double ratio = static_cast<double>(std::get<1>(it->first)) / width;
+        const double distance = std::fabs(std::log(ratio));
+        if (ratio < 0.5 || ratio > 2.0 || (best != nullptr && distance >= bestDistance)) continue;
+        best = &it->second;
+        bestDistance = distance;
+    }
+    if (best == nullptr) return nullptr;
+    best->lastUsed = frame_;
+    return best->texture.get();
+}
+
+SDL_Texture* SpriteCache::Texture(const std::string& sprite, int width, int height, bool nearbyWillDo) {
     if (width <= 0 || height <= 0) return nullptr;
     const auto key = std::make_tuple(sprite, width, height);
     auto found = textures_.find(key);
     if (found != textures_.end()) {
         found->second.lastUsed = frame_;
         return found->second.texture.get();
+    }
+    if (nearbyWillDo) {
+        if (SDL_Texture* nearby = Nearby(sprite, width, height)) return nearby;
     }
     const Source& source = Load(sprite);
     if (!source.ok) return nullptr;

@@ -25,8 +25,10 @@ public:
 
     // The sprite's own size in SVG pixels, or nothing when it cannot be loaded.
     std::optional<Vec2> NaturalSize(const std::string& sprite);
-    // A texture of the sprite rasterised to fit width × height pixels, or null.
-    SDL_Texture* Texture(const std::string& sprite, int width, int height);
+    // A texture of the sprite rasterised to fit width × height pixels, or null. With
+    // `nearbyWillDo`, an already made texture of this sprite within half to twice the size
+    // is returned instead of rasterising anew: for sprites whose size changes every frame.
+    SDL_Texture* Texture(const std::string& sprite, int width, int height, bool nearbyWillDo = false);
     // Ends a frame: textures unused for `keepFrames` frames are released.
     void EndFrame(int keepFrames = 120);
     std::size_t TextureCount() const { return textures_.size(); }
@@ -42,6 +44,7 @@ private:
         std::uint64_t lastUsed = 0;
     };
     const Source& Load(const std::string& sprite);
+    SDL_Texture* Nearby(const std::string& sprite, int width, int height);
 
     SDL_Renderer* renderer_;
     Templates& templates_;

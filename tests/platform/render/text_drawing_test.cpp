@@ -29,10 +29,13 @@ TEST_F(TextDrawing, LatinAndJapaneseLabelsDrawInk) {
     EXPECT_GT(InkOf(*latin).count, 20);
 
     scene.FindPath("Label")->text->text = "動く";
+    const auto withoutJapaneseFace = InkOf(*Draw());
     renderer->SetJapanese(true);
     auto japanese = Draw();
     const auto ink = InkOf(*japanese);
     EXPECT_GT(ink.count, 20);
+    // The Latin face has no such glyphs; the Japanese face draws them differently.
+    EXPECT_NE(ink.count, withoutJapaneseFace.count);
     // Two full-width glyphs of 16 pixels, centred on the origin.
     EXPECT_NEAR((ink.left + ink.right) / 2.0, kWidth / 2.0, 3);
     EXPECT_NEAR((ink.top + ink.bottom) / 2.0, kHeight / 2.0, 4);

@@ -1,0 +1,88 @@
+// SVG textures: made per pixel size, reused, stand-ins for resizing sprites, let go when
+// unused.
+#include "platform/render/RenderFixture.h"
+
+#include "platform/render/SpriteCache.h"
+
+namespace render_test {
+namespace {
+
+class SpriteCacheTest : public ::testing::Test {
+protected:
+    SpriteCacheTest()
+        : templates(assets.Root()),
+          surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(SDL_CreateSoftwareRenderer(surface.get())) {
+        assets.Write("sprites/red.svg", SolidSvg("#FF0000"));
+        cache = std::make_unique<platform::render::SpriteCache>(renderer.get(), templates);
+    }
+    ~SpriteCacheTest() override { cache.reset(); }
+
+    static SDL_Point SizeOf(SDL_Texture* t) {
+        SDL_Point p{0, 0};
+        SDL_QueryTexture(t, nullptr, nullptr, &p.x, &p.y);
+        return p;
+    }
+
+    TempAssets assets;
+    platform::Templates templates;
+    platform::render::SurfacePtr surface;
+    platform::render::RendererPtr renderer;
+    std::unique_ptr<platform::render::SpriteCache> cache;
+};
+
+TEST_F(SpriteCacheTest, TexturesAreMadeAtTheAskedSizeAndReused) {
+    SDL_Texture* a = cache->Texture("red", 40, 40);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(SizeOf(a).x, 40);
+    EXPECT_EQ(cache->Texture("red", 40, 40), a);
+    SDL_Texture* b = cache->Texture("red", 80, 80);
+    EXPECT_NE(b, a);
+    EXPECT_EQ(SizeOf(b).x, 80);
+    EXPECT_EQ(cache->TextureCount(), 2u);
+    EXPECT_EQ(cache->Texture("red", 0, 10), nullptr);
+    EXPECT_EQ(cache->Texture("nowhere", 10, 10), nullptr);
+}
+
+TEST_F(SpriteCacheTest, ResizingSpritesBorrowATextureOfANearbySize) {
+    SDL_Texture* base = cache->Texture("red", 100, 100);
+    EXPECT_EQ(cache->Texture("red", 90, 90, true), base);
+    EXPECT_EQ(cache->Texture("red", 190, 190, true), base);
+    EXPECT_EQ(cache->TextureCount(), 1u);
+    // Beyond twice or half the size a texture of its own is made.
+    SDL_Texture* far = cache->Texture("red", 30, 30, true);
+    EXPECT_NE(far, base);
+    EXPECT_EQ(SizeOf(far).x, 30);
+    // The closest one is chosen.
+    EXPECT_EQ(cache->Texture("red", 40, 40, true), far);
+}
+
+TEST_F(SpriteCacheTest, UnusedTexturesAreLetGo) {
+    cache->Texture("red", 20, 20);
+    cache->Texture("red", 30, 30);
+    for (int frame = 0; frame < 5; ++frame) {
+        cache->Texture("red", 20, 20);
+        cache->EndFrame(3);
+    }
+    EXPECT_EQ(cache->TextureCount(), 1u);
+    EXPECT_NE(cache->Texture("red", 20, 20), nullptr);
+}
+
+class ResizingSprite : public RenderTest {};
+
+TEST_F(ResizingSprite, ShrinkingSpriteCoversItsCurrentSizeEveryFrame) {
+    WriteSprite("red", SolidSvg("#FF0000"));
+    auto& o = Sprite("Shrinking", "red");
+    for (float scale : {3.0f, 2.6f, 2.2f, 1.8f, 1.4f, 1.4f, 1.4f, 1.4f}) {
+        SCOPED_TRACE(scale);
+        o.SetLocalScale({scale, scale, 1});
+        auto shot = Draw();
+        const auto ink = shot->InkAgainst(Background());
+        EXPECT_NEAR(ink.right - ink.left + 1, scale * kPixelsPerUnit, 1.5);
+        EXPECT_NEAR(ink.bottom - ink.top + 1, scale * kPixelsPerUnit, 1.5);
+        EXPECT_EQ(shot->AtWorld(0, 0), kRed);
+    }
+}
+
+}  // namespace
+}  // namespace render_test
