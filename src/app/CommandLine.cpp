@@ -48,15 +48,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--input") cl.inputFile = value();
         else if (a == "--assets") cl.assets = value();
         else if (a == "--dev") cl.dev = true;
-        else if (a == "--ads") cl.adsMode = value();
-        else if (a == "--ads-delay") {
-            const std::string& s = value();
-            try {
-                cl.adsDelay = std::stod(s);
-            } catch (const std::exception&) {
-                throw std::invalid_argument("--ads-delay: expected seconds, got '" + s + "'");
-            }
-            if (!(cl.adsDelay >= 0 && cl.adsDelay <= 3600)) throw std::invalid_argument("--ads-delay: expected 0 to 3600 seconds");
+        else if (a.rfind("--ads", 0) == 0) {
+            const std::string& v = value();
+            std::string error;
+            if (!platform::ads::ApplyAdsOption(cl.ads, a, v, error)) throw std::invalid_argument("unknown option '" + a + "' (see --help)");
+            if (!error.empty()) throw std::invalid_argument(error);
         } else if (a == "--autoplay") cl.autoplay = true;
         else if (a == "--check-levels") cl.checkLevels = true;
         else if (a == "--help" || a == "-h") cl.help = true;
@@ -82,6 +78,9 @@ Running
   --dev                show the developer controls (reset, level jump, refill)
   --ads MODE           simulated ad network: ok, none, fail, a-only, b-only (default ok)
   --ads-delay SECONDS  how long a simulated ad takes to load (default 1)
+  --ads-app-id ID, --ads-video-unit ID, --ads-banner-unit ID, --ads-test-app-id ID,
+  --ads-test-video-unit ID
+                       the ad services' ids (else read from the settings store)
   --autoplay           play every level through the real input path, to the final screen
   --check-levels       prove every level winnable with the real game, headless
 

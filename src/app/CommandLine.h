@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/AdsConfig.h"
+
 struct CommandLine {
     bool headless = false;
     std::optional<long long> frames;   // stop after this many frames
@@ -19,8 +21,7 @@ struct CommandLine {
     std::string inputFile;             // replay of pointer events
     std::string assets;                // empty: found next to the binary
     bool dev = false;                  // show the developer controls
-    std::string adsMode = "ok";
-    double adsDelay = 1.0;
+    platform::ads::AdsConfig ads;      // --ads MODE, --ads-delay S, --ads-*-id ...
     bool autoplay = false;
     bool checkLevels = false;
     bool help = false;

@@ -11,11 +11,16 @@
 #include "platform/Log.h"
 #include "platform/Renderer.h"
 #include "platform/Templates.h"
+#include "platform/Window.h"
+#include "platform/effects/EngineBehaviours.h"
+
+#include <SDL.h>
 
 void RegisterAllBehaviours() {
     static bool done = false;
     if (done) return;
     done = true;
+    platform::RegisterEngineBehaviours(platform::BehaviourRegistry::Global());
     RegisterGameBehaviours(platform::BehaviourRegistry::Global());
 }
 
@@ -43,19 +48,44 @@ GameRunner::GameRunner(const CommandLine& commandLine, RunnerOverrides overrides
     s.settings = overrides.settings ? std::move(overrides.settings) : platform::OpenSqliteSettings(cl_.settingsPath);
     s.clock = overrides.clock ? std::move(overrides.clock) : platform::MakeSystemClock();
     s.audio = cl_.headless ? platform::MakeSilentAudio(*s.templates) : platform::MakeMixerAudio(*s.templates);
-    s.language = cl_.language.empty() ? platform::DetectLanguage() : cl_.language;
+    if (!cl_.language.empty()) platform::SetLanguageOverride(cl_.language);
+    s.language = platform::DetectLanguage();
     s.seed = cl_.seed;
     s.screenWidth = cl_.width;
     s.screenHeight = cl_.height;
+    if (!cl_.headless) {
+        // The window exists before the scene loads, so display fitting sees its real size.
+        platform::WindowSettings ws;
+        ws.width = cl_.width;
+        ws.height = cl_.height;
+        auto window = std::make_unique<platform::Window>(*s.templates, ws);
+        window->SetJapanese(s.language == "ja");
+        window_ = window.get();
+        s.screenWidth = window->Width();
+        s.screenHeight = window->Height();
+        s.renderer = std::move(window);
+    }
     engine_ = std::make_unique<platform::Engine>(std::move(s));
 
     if (!cl_.inputFile.empty())
         for (const auto& e : platform::ParseReplay(ReadFile(cl_.inputFile))) replay_[e.frame].push_back(e);
 
+    platform::ads::AdsConfig ads = cl_.ads;
+    platform::ads::ReadAdIds(engine_->Settings(), ads.ids);
+    if (overrides.beforeScene) overrides.beforeScene(*engine_);
+    else ads_ = platform::ads::InstallSimulatedAds(*engine_, ads);
+
     engine_->GetScene().LoadScene(cl_.scene);
+    if (cl_.dev)
+        for (platform::GameObject* o : engine_->GetScene().Objects())
+            if (o->Name() == "DevControls") o->SetActive(true);
 }
 
-GameRunner::~GameRunner() = default;
+GameRunner::~GameRunner() {
+    // The scene goes before the ad services that its behaviours talk to.
+    engine_.reset();
+    ads_.reset();
+}
 
 void GameRunner::FeedReplay() {
     auto it = replay_.find(static_cast<long long>(engine_->FrameCount()));
@@ -82,12 +112,35 @@ void GameRunner::Step(long long frames) {
 }
 
 int GameRunner::Run() {
-    if (cl_.frames) {
-        Step(*cl_.frames);
-    } else {
+    if (window_) RunWindow();
+    else if (cl_.frames) Step(*cl_.frames);
+    else
         while (!engine_->QuitRequested()) Step(1);
-    }
     return Finish();
+}
+
+void GameRunner::RunWindow() {
+    // Whole game frames of exactly 1/60 s, as many as real time asks for, then one drawing:
+    // a 60 Hz and a 120 Hz screen play the same game.
+    const double step = platform::kFrameTime;
+    double pending = 0;
+    std::uint64_t last = SDL_GetPerformanceCounter();
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!engine_->QuitRequested()) {
+        window_->PumpEvents(*engine_);
+        std::uint64_t now = SDL_GetPerformanceCounter();
+        pending += std::min(0.25, static_cast<double>(now - last) / ticksPerSecond);
+        last = now;
+        for (int catchUp = 0; pending >= step && catchUp < 8 && !engine_->QuitRequested(); ++catchUp) {
+            pending -= step;
+            FeedReplay();
+            engine_->Frame(platform::kFrameTime);
+            if (cl_.frames && static_cast<long long>(engine_->FrameCount()) >= *cl_.frames) engine_->Quit();
+        }
+        window_->Draw(engine_->GetScene());
+        window_->Present();
+        if (pending < step) SDL_Delay(1);
+    }
 }
 
 bool GameRunner::SaveScreenshot(const std::string& path) {

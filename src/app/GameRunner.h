@@ -11,12 +11,17 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/SettingsStore.h"
+#include "platform/ads/SimulatedAds.h"
+
+namespace platform { class Window; }
 
 // What a test may put in place of the real thing.
 struct RunnerOverrides {
     std::unique_ptr<platform::Clock> clock;
     std::unique_ptr<platform::SettingsStore> settings;
     bool quietLog = false;
+    // Called with the engine before the scene loads (a test may install its own ad services).
+    std::function<void(platform::Engine&)> beforeScene;
 };
 
 class GameRunner {
@@ -39,10 +44,13 @@ public:
 
 private:
     void FeedReplay();
+    void RunWindow();
     int Finish();
 
     CommandLine cl_;
     std::unique_ptr<platform::Engine> engine_;
+    platform::Window* window_ = nullptr;  // owned by the engine as its renderer
+    std::unique_ptr<platform::ads::SimulatedAdNetwork> ads_;
     std::map<long long, std::vector<platform::ReplayEvent>> replay_;
 };
 
