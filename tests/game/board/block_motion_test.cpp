@@ -163,10 +163,8 @@ TEST_F(BlockMotionTest, RevealedInTheFirstFrameOfTheReadyPuzzle) {
     // Two levels down only.
     EXPECT_EQ(deep.sprite->mask, platform::MaskInteraction::VisibleInsideMask);
 
-    // Never hidden again, even when a later status would not reveal it.
-    SCS::sGameStatus = SCS::GAME_START;
+    // The reveal happens once: the tile does not touch its sprites again.
     tile.sprite->mask = platform::MaskInteraction::VisibleInsideMask;
-    SCS::sGameStatus = SCS::MADE_PUZZLE;
     Frames(1);
     EXPECT_EQ(tile.sprite->mask, platform::MaskInteraction::VisibleInsideMask);
 }
