@@ -27,8 +27,15 @@ bool InPlay() { return StatusControlScript::sGameStatus == GSE::GAME_START; }
 }  // namespace
 
 void DonutsScript::Start() {
-    // Hangs where the scene builder put it until the try starts.
-    SetBodyType(gameObject(), platform::BodyType::Kinematic);
+    // Hangs where the scene builder put it until the try starts. A donut made during a frame's
+    // steps has already had one physics step as a dynamic body; a kinematic body would keep
+    // that speed and sink slowly through the board, so it is stopped as well.
+    platform::GameObject& donut = gameObject();
+    SetBodyType(donut, platform::BodyType::Kinematic);
+    if (donut.body) {
+        donut.body->SetVelocity({0, 0});
+        donut.body->SetAngularVelocity(0);
+    }
 }
 
 void DonutsScript::Update(float dt) {

@@ -8,23 +8,23 @@
 
 namespace platform {
 
-void ParticleBurst::Start() {
-    // Each burst has its own stream of numbers, so a burst never shifts the game's random draws.
-    random_.Seed(gameObject().Serial());
-    std::vector<GameObject*> looks;
+void ParticleBurst::Awake() {
+    // The looks are hidden at once, so they never show as a still clump before the burst.
     for (GameObject* child : gameObject().Children()) {
         if (!child->sprite) continue;
-        looks.push_back(child);
+        looks_.push_back(child);
         child->sprite->enabled = false;
         child->SetActive(false);
     }
-    Launch(looks);
 }
 
-void ParticleBurst::Launch(const std::vector<GameObject*>& looks) {
-    if (looks.empty()) return;
+void ParticleBurst::Start() {
+    // Each burst has its own stream of numbers, so a burst never shifts the game's random draws.
+    random_.Seed(gameObject().Serial());
+    std::erase_if(looks_, [](const ObjectRef& look) { return !look; });
+    if (looks_.empty()) return;
     for (int i = 0; i < count; ++i) {
-        const GameObject& look = *looks[static_cast<std::size_t>(i) % looks.size()];
+        const GameObject& look = *looks_[static_cast<std::size_t>(i) % looks_.size()].get();
         GameObject& p = scene().CreateObject(look.Name(), &gameObject());
         p.sprite = look.sprite;
         p.sprite->enabled = true;

@@ -1,11 +1,12 @@
 #pragma once
 // A one-shot burst of sprites flung out from the object, falling and fading, after which the
-// object removes itself. The object's own children at start are the particle looks: each
+// object removes itself. The children it is created with are the particle looks: each
 // particle copies the sprite of one of them in turn, and the children themselves are hidden.
 //
 //   {"name": "Sparkle", "components": [{"type": "ParticleBurst", "count": 30, "lifetime": 1.2}],
 //    "children": [{"name": "star", "sprite": {"sprite": "star_yellow", "order": 50}}]}
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -27,6 +28,7 @@ public:
     float lifetime = 1.5f;   // seconds until the burst and its particles are removed
     float fadeShare = 0.4f;  // the last share of the lifetime in which particles fade out
 
+    void Awake() override;
     void Start() override;
     void Update(float dt) override;
 
@@ -41,7 +43,7 @@ private:
         float spin = 0;
         std::uint8_t alpha = 255;
     };
-    void Launch(const std::vector<GameObject*>& looks);
+    std::vector<ObjectRef> looks_;
 
     std::vector<Particle> particles_;
     float age_ = 0;

@@ -53,6 +53,27 @@ TEST_F(DonutTest, HangsStillBeforePlayWhateverHitsIt) {
     EXPECT_LT(donut.WorldPosition().y, 0.9f) << "released, it falls";
 }
 
+// Makes a donut during its own frame step, as the level builder does when a level follows another.
+class DonutSpawner : public platform::Behaviour {
+public:
+    platform::ObjectRef made;
+    void Update(float) override {
+        if (!made) made = &scene().Instantiate("Donuts_0_1", platform::Vec3{0, 1, 0});
+    }
+};
+
+TEST_F(DonutTest, ADonutMadeMidFrameHangsStillToo) {
+    platform::GameObject& spawnerObject = scene().CreateObject("Spawner");
+    auto& spawner = spawnerObject.AddBehaviour<DonutSpawner>();
+    SetStatus(GSE::MADE_PUZZLE);
+    Frames(2);
+    ASSERT_TRUE(spawner.made);
+    const float y = spawner.made->WorldPosition().y;
+    Frames(120);
+    EXPECT_FLOAT_EQ(spawner.made->WorldPosition().y, y);
+    EXPECT_NEAR(y, 1.0f, 0.01f);
+}
+
 TEST_F(DonutTest, ComingToRestOnAFlatEndsTheTryAsSleep) {
     platform::GameObject& donut = Make("Donuts_0_1", {0.3f, 0.6f, 0});
     Make("Floor", {0, 0, 0});
