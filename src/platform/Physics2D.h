@@ -55,7 +55,10 @@ struct Collider2D {
     Vec2 offset{0, 0};
     Vec2 size{1, 1};
     float angle = 0;
-    // Polygon (convex, up to 8 points) or chain (open polyline; `loop` closes it), local frame
+    // Polygon (convex, up to 8 points) or chain (open polyline; `loop` closes it), local frame.
+    // An open chain is solid from both sides and its ends continue straight on, so two chains
+    // that meet end to end roll as one surface; a loop is solid from outside. Surfaces that
+    // continue into a neighbouring tile should be chains: plain boxes end to end make a ball hop.
     std::vector<Vec2> points;
     bool loop = false;
 
