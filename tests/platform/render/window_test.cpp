@@ -138,6 +138,27 @@ TEST_F(WindowTest, FingersBecomeTouchesWithTheirPhases) {
     EXPECT_EQ(touches[0].id, 8);
 }
 
+TEST_F(WindowTest, ResizingChangesTheScreenSizeAndTheDrawing) {
+    window->PumpEvents(*engine);
+    // The one open window; ids grow with every window this process has opened.
+    SDL_Window* sdlWindow = nullptr;
+    for (Uint32 id = 1; id < 1000 && sdlWindow == nullptr; ++id) sdlWindow = SDL_GetWindowFromID(id);
+    ASSERT_NE(sdlWindow, nullptr);
+    SDL_SetWindowSize(sdlWindow, 300, 400);
+    window->PumpEvents(*engine);
+    EXPECT_EQ(engine->ScreenWidth(), 300);
+    EXPECT_EQ(engine->ScreenHeight(), 400);
+    EXPECT_EQ(window->Width(), 300);
+
+    engine->Frame(platform::kFrameTime, true);
+    const std::string png = assets.Root() + "/resized.png";
+    ASSERT_TRUE(window->SaveScreenshot(png));
+    Shot shot(png);
+    ASSERT_TRUE(shot.Loaded());
+    EXPECT_EQ(shot.Width(), 300);
+    EXPECT_EQ(shot.Height(), 400);
+}
+
 TEST_F(WindowTest, CloseRequestQuitsTheEngine) {
     EXPECT_FALSE(engine->QuitRequested());
     SDL_Event quit{};
