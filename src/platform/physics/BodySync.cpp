@@ -107,6 +107,19 @@ void WriteBack(GameObject& object, const b2Body& body) {
     object.SetLocalRotation(NormalizeDegrees(degrees));
 }
 
+// Box2D 2.4 leaves a dynamic body massless when nothing on it has density (no colliders of
+// its own, as a tile whose planks are its "Board" children, or only zero-density ones), and a
+// massless body ignores gravity. A piece made to fall must fall, so it weighs one unit then.
+void EnsureMass(b2Body& body) {
+    if (body.GetType() != b2_dynamicBody || body.GetMass() > 0) return;
+    b2MassData unit;
+    unit.mass = 1.0f;
+    unit.center = b2Vec2(0, 0);
+    unit.I = 1.0f;
+    body.SetMassData(&unit);
+    body.SetAwake(true);
+}
+
 }  // namespace
 
 void SyncBody(b2World& world, PhysicsWorld& owner, GameObject& object, BodyRecord& rec) {
@@ -115,6 +128,7 @@ void SyncBody(b2World& world, PhysicsWorld& owner, GameObject& object, BodyRecor
     if (fresh) {
         if (rec.body) DestroyBody(world, rec, &object);
         CreateBody(world, owner, object, rec);
+        EnsureMass(*rec.body);
         return;
     }
     b2Body& body = *rec.body;
@@ -128,6 +142,7 @@ void SyncBody(b2World& world, PhysicsWorld& owner, GameObject& object, BodyRecor
         Teleport(body, object);
         rec.transformVersion = object.TransformVersion();
     }
+    EnsureMass(body);
 }
 
 void PullBody(BodyRecord& rec) {

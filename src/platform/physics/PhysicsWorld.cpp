@@ -10,22 +10,6 @@
 #include "platform/physics/ContactCollector.h"
 
 namespace platform {
-namespace {
-
-// Box2D 2.4 leaves a dynamic body without fixtures massless, and a massless body ignores
-// gravity. A piece made to fall whose colliders sit on its children (a tile whose planks are
-// its "Board" children) must still fall, so such a body gets a unit mass.
-void GiveEmptyBodyMass(b2Body* body) {
-    if (!body || body->GetType() != b2_dynamicBody || body->GetFixtureList() || body->GetMass() > 0) return;
-    b2MassData unit;
-    unit.mass = 1.0f;
-    unit.center = b2Vec2(0, 0);
-    unit.I = 1.0f;
-    body->SetMassData(&unit);
-    body->SetAwake(true);
-}
-
-}  // namespace
 
 struct PhysicsWorld::Impl {
     explicit Impl(const PhysicsSettings& s) : world(b2Vec2(s.gravity.x, s.gravity.y)) {
@@ -59,7 +43,6 @@ std::vector<BegunContact> PhysicsWorld::Step(Scene& scene, float dt) {
         }
         if (it == records.end()) it = records.emplace(object->Serial(), BodyRecord{}).first;
         SyncBody(impl_->world, *this, *object, it->second);
-        GiveEmptyBodyMass(it->second.body);
         it->second.seen = true;
     }
     // Bodies of objects that left the scene or lost their last collider and their body.

@@ -138,3 +138,31 @@ TEST(PhysicsBodies, RemovedObjectsLoseTheirBodies) {
     kit.Step();
     EXPECT_EQ(kit.BodyCount(), 0);
 }
+
+// Box2D gives such bodies no mass, and a massless body would hang in the air.
+TEST(PhysicsBodies, DynamicBodyWithNothingThatWeighsStillFalls) {
+    struct Case {
+        const char* what;
+        bool collider;
+        bool kinematicFirst;
+    };
+    const Case cases[] = {{"no collider", false, false},
+                          {"no collider, kinematic first", false, true},
+                          {"zero-density collider, kinematic first", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PhysicsKit kit;
+        GameObject& piece = kit.scene.CreateObject("Piece");
+        piece.SetLocalPosition({0, 1, 0});
+        if (c.collider) {
+            platform::Collider2D weightless;
+            weightless.density = 0;
+            piece.colliders.push_back(weightless);
+        }
+        piece.AddBody(c.kinematicFirst ? BodyType::Kinematic : BodyType::Dynamic);
+        kit.Step();
+        piece.body->SetType(BodyType::Dynamic);
+        kit.Step(60);
+        EXPECT_NEAR(piece.WorldPosition().y, 1.0f - 9.81f / 2, 0.3f);
+    }
+}
