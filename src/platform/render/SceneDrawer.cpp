@@ -6,6 +6,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/render/DisjointRects.h"
 #include "platform/render/DrawList.h"
 
 namespace platform::render {
@@ -41,7 +42,7 @@ struct SceneDrawer::Frame {
     int width, height;
     float unitsPerPixel;
     SDL_Rect view;                 // the camera's viewport on screen; nothing draws outside it
-    std::vector<SDL_Rect> masks;   // each sprite mask on screen, already within the view
+    std::vector<SDL_Rect> masks;   // the sprite masks on screen, within the view, not overlapping
     int largestRaster;             // no texture is made larger than this on a side
 
     // The screen rectangle of a world-space box (its corners go through the camera).
@@ -99,10 +100,12 @@ void SceneDrawer::Draw(Scene& scene, int width, int height) {
         SDL_SetRenderDrawColor(renderer_, camera.background.r, camera.background.g, camera.background.b, 255);
         SDL_RenderFillRect(renderer_, &frame.view);
 
+        std::vector<SDL_Rect> masks;
         for (const WorldBox& box : CollectMaskBoxes(scene)) {
             const SDL_Rect onScreen = Intersect(frame.ToScreen(box), frame.view);
-            if (!Empty(onScreen)) frame.masks.push_back(onScreen);
+            if (!Empty(onScreen)) masks.push_back(onScreen);
         }
+        frame.masks = DisjointRects(masks);
         for (const DrawItem& item : CollectDrawItems(scene)) {
             if (item.kind == DrawItem::Sprite)
                 DrawSprite(frame, *item.object);
@@ -149,7 +152,11 @@ void SceneDrawer::DrawSprite(const Frame& frame, GameObject& object) {
     const auto flip = static_cast<SDL_RendererFlip>((scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
                                                     (scale.y < 0 ? SDL_FLIP_VERTICAL : 0));
     if (insideMaskOnly) {
+        const float reach = 0.5f * std::sqrt(w * w + h * h);
+        const SDL_Rect bounds{RoundPixels(centre.x - reach) - 1, RoundPixels(centre.y - reach) - 1,
+                              RoundPixels(2 * reach) + 2, RoundPixels(2 * reach) + 2};
         for (const SDL_Rect& clip : frame.masks) {
+            if (!SDL_HasIntersection(&clip, &bounds)) continue;
             SDL_RenderSetClipRect(renderer_, &clip);
             SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, flip);
         }

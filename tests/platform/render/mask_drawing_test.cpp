@@ -64,6 +64,18 @@ TEST_F(MaskDrawing, InactiveMaskMasksNothingAndOrdinarySpritesIgnoreMasks) {
     EXPECT_EQ(shot->AtWorld(1, 1.5f), kRed);
 }
 
+TEST_F(MaskDrawing, OverlappingMasksDrawATranslucentSpriteOnceInTheOverlap) {
+    masked->sprite->tint = {255, 255, 255, 128};
+    Mask({-0.5f, 0, 0}, {2, 1});
+    Mask({0.5f, 0, 0}, {2, 1});
+    auto shot = Draw();
+    const SDL_Color single = shot->AtWorld(-1.3f, 0);
+    EXPECT_NE(single, Background());
+    EXPECT_NE(single, kRed);
+    EXPECT_EQ(shot->AtWorld(0, 0), single);
+    EXPECT_EQ(shot->AtWorld(1.3f, 0), single);
+}
+
 TEST_F(MaskDrawing, SwitchingBackToNoneDrawsEverywhere) {
     Draw();
     masked->sprite->mask = platform::MaskInteraction::None;

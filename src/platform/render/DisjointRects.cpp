@@ -1,0 +1,41 @@
+#include "platform/render/DisjointRects.h"
+
+namespace platform::render {
+
+namespace {
+
+// The parts of `piece` outside `cut`: up to a band above, a band below, and the two sides
+// between them.
+void Subtract(const SDL_Rect& piece, const SDL_Rect& cut, std::vector<SDL_Rect>& out) {
+    SDL_Rect overlap;
+    if (!SDL_IntersectRect(&piece, &cut, &overlap)) {
+        out.push_back(piece);
+        return;
+    }
+    const int pieceBottom = piece.y + piece.h, overlapBottom = overlap.y + overlap.h;
+    const int pieceRight = piece.x + piece.w, overlapRight = overlap.x + overlap.w;
+    if (overlap.y > piece.y) out.push_back({piece.x, piece.y, piece.w, overlap.y - piece.y});
+    if (overlapBottom < pieceBottom) out.push_back({piece.x, overlapBottom, piece.w, pieceBottom - overlapBottom});
+    if (overlap.x > piece.x) out.push_back({piece.x, overlap.y, overlap.x - piece.x, overlap.h});
+    if (overlapRight < pieceRight) out.push_back({overlapRight, overlap.y, pieceRight - overlapRight, overlap.h});
+}
+
+}  // namespace
+
+std::vector<SDL_Rect> DisjointRects(const std::vector<SDL_Rect>& rects) {
+    std::vector<SDL_Rect> result;
+    for (const SDL_Rect& rect : rects) {
+        if (rect.w <= 0 || rect.h <= 0) continue;
+        std::vector<SDL_Rect> pieces{rect};
+        for (const SDL_Rect& taken : result) {
+            std::vector<SDL_Rect> rest;
+            for (const SDL_Rect& piece : pieces) Subtract(piece, taken, rest);
+            pieces.swap(rest);
+            if (pieces.empty()) break;
+        }
+        result.insert(result.end(), pieces.begin(), pieces.end());
+    }
+    return result;
+}
+
+}  // namespace platform::render
