@@ -88,6 +88,20 @@ TEST_F(PieceExitTest, FallWithNoDelayAddsADynamicBodyAtTheNextDelayedCallsAndDro
     EXPECT_LT(before, -25.0f);
 }
 
+TEST_F(PieceExitTest, ATileWhosePlankIsOnAChildFallsWhole) {
+    WriteTemplate("Tile", {{"components", json::array({{{"type", "DefaultGOScript"}}})},
+                           {"children", json::array({{{"name", "Board"},
+                                                      {"components", json::array({{{"type", "Collider2D"},
+                                                                                   {"box", {{"size", {0.8, 0.07}}}}}})}}})}});
+    platform::GameObject& tile = Make("Tile", {0, 1, 0});
+    platform::GameObject& plank = *tile.Find("Board");
+    Frame();
+    tile.GetBehaviour<DefaultGOScript>()->InvokeOnTime(DefaultGOScript::FALL, 0.0f);
+    Frames(31);
+    EXPECT_LT(tile.WorldPosition().y, 0.0f);
+    EXPECT_NEAR(plank.WorldPosition().y, tile.WorldPosition().y, 1e-4f) << "the plank goes with its tile";
+}
+
 TEST_F(PieceExitTest, DelayedFallLeavesThePieceInPlaceUntilItsTime) {
     platform::GameObject& piece = Piece({0, 1, 0});
     Frame();
