@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/SceneDump.h"
+#include "game/GameStatics.h"
 #include "game/Registration.h"
 #include "platform/Audio.h"
 #include "platform/Locale.h"
@@ -38,6 +39,7 @@ std::string ReadFile(const std::string& path) {
 
 GameRunner::GameRunner(const CommandLine& commandLine, RunnerOverrides overrides) : cl_(commandLine) {
     RegisterAllBehaviours();
+    ResetGameStatics();
     if (!cl_.logFile.empty() && !platform::Log::OpenFile(cl_.logFile))
         platform::Log::Error("cannot open the log file " + cl_.logFile);
     if (overrides.quietLog) platform::Log::SetStderr(false);
