@@ -1,6 +1,7 @@
 #include "game/Registration.h"
-#include "platform/BehaviourRegistry.h"
+#include "game/ui/RegisterUiParts.h"
 
 void RegisterUiBehaviours(platform::BehaviourRegistry& registry) {
-    (void)registry;
+    RegisterControlBehaviours(registry);
+    RegisterPresentationBehaviours(registry);
 }

@@ -1,0 +1,6 @@
+#include "game/ui/RegisterUiParts.h"
+#include "platform/BehaviourRegistry.h"
+
+void RegisterControlBehaviours(platform::BehaviourRegistry& registry) {
+    (void)registry;
+}

@@ -1,0 +1,6 @@
+#include "game/ui/RegisterUiParts.h"
+#include "platform/BehaviourRegistry.h"
+
+void RegisterPresentationBehaviours(platform::BehaviourRegistry& registry) {
+    (void)registry;
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The UI registers in two parts: the play controls (roll button, counters, level label,
+// developer buttons, final screen) and the presentation (display fitting, instructions,
+// tutorial guide, eyes, on-screen log).
+namespace platform { class BehaviourRegistry; }
+
+void RegisterControlBehaviours(platform::BehaviourRegistry& registry);
+void RegisterPresentationBehaviours(platform::BehaviourRegistry& registry);
