@@ -16,7 +16,13 @@ bool NameContains(const platform::GameObject* go, const char* part) {
 }
 
 std::string CellText(int line, int column, const char* separator) {
-    return "(" + std::to_string(line) + separator + std::to_string(column) + ")";
+    // Appended piece by piece: g++ 12 warns falsely about "(" + std::string in Release builds.
+    std::string text = "(";
+    text += std::to_string(line);
+    text += separator;
+    text += std::to_string(column);
+    text += ')';
+    return text;
 }
 
 void PlaySound(platform::GameObject* go) {
