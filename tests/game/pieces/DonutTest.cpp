@@ -140,7 +140,9 @@ TEST_F(DonutTest, RollingOffTheBoardReportsAFallTheFrameAfterItPassesTheLine) {
         y = donut.WorldPosition().y;
         Frame();
         ++frames;
-        if (Status() == GSE::GAME_START) EXPECT_GE(y, -20.0f);
+        if (Status() == GSE::GAME_START) {
+            EXPECT_GE(y, -20.0f);
+        }
     }
     EXPECT_EQ(Status(), GSE::DONUTS_FALL);
     EXPECT_LT(y, -20.0f);

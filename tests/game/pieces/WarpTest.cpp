@@ -86,7 +86,9 @@ TEST_F(WarpTest, SixthEntryEndsTheTryAsALoopInTheWarpsNextFrameOnce) {
     int entries = 0;
     for (int i = 0; i < 600 && entries < 6; ++i) {
         if (FrameWithJumpRequest()) ++entries;
-        if (entries < 6) ASSERT_EQ(Status(), GSE::GAME_START) << "after " << entries << " entries";
+        if (entries < 6) {
+            ASSERT_EQ(Status(), GSE::GAME_START) << "after " << entries << " entries";
+        }
     }
     ASSERT_EQ(entries, 6);
     EXPECT_EQ(Status(), GSE::GAME_START) << "the sixth entry is judged in the warp's next frame";
