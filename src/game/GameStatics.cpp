@@ -6,9 +6,15 @@
 #include "game/levels/SceneMakeScript.h"
 #include "game/lives/TimeHandleScript.h"
 #include "game/pieces/WarpScript.h"
+#include "game/ui/DebugLogScript.h"
 
 void ResetGameStatics() {
     using SCS = StatusControlScript;
+    SCS::UNIT_HEIGHT = 10.0f;
+    SCS::UNIT_WIDTH = 0.0f;
+    SCS::DEFAULT_BLOCK_NUMBER_HORIZONTAL = 4;
+    SCS::DEFAULT_UNIT_SIZE = 100;
+    SCS::DEFAULT_VECTOR_Y = 2.0f;
     SCS::sUnitScale = 1.0f;
     SCS::sGameStatus = SCS::BEFORE;
     SCS::sCompleteSceneNumber = -10;
@@ -24,6 +30,11 @@ void ResetGameStatics() {
     SCS::sMoveCounter = 0;
     SCS::gcs = nullptr;
 
+    SceneMakeScript::sSceneArray.clear();
+    SceneMakeScript::sDonutsPosion.clear();
+    SceneMakeScript::sBusketPosion.clear();
+    SceneMakeScript::sMoveCounter.clear();
+    SceneMakeScript::sPuzzleClickPosition.clear();
     SceneMakeScript::sFingerDiff = {0, 0, 0};
     SceneMakeScript::sFingerVector1 = {0, 0, 0};
     SceneMakeScript::sFingerVector2 = {0, 0, 0};
@@ -38,4 +49,6 @@ void ResetGameStatics() {
     TouchInputScript::SetOnCallback(nullptr);
 
     AdsHandleScript::ResetForTests();
+
+    DebugLogScript::debugText = {};
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "game/GameStatics.h"
 #include "game/Registration.h"
 #include "game/ads/AdsHandleScript.h"
 #include "game/lives/TimeHandleScript.h"
@@ -13,40 +14,7 @@ namespace flowtest {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-void ResetGameStatics() {
-    using S = StatusControlScript;
-    S::UNIT_HEIGHT = 10.0f;
-    S::UNIT_WIDTH = 0.0f;
-    S::DEFAULT_BLOCK_NUMBER_HORIZONTAL = 4;
-    S::DEFAULT_UNIT_SIZE = 100;
-    S::DEFAULT_VECTOR_Y = 2.0f;
-    S::sUnitScale = 1.0f;
-    S::sGameStatus = S::BEFORE;
-    S::sCompleteSceneNumber = -10;
-    S::sCurrentSceneNumber = 0;
-    S::sMovingBlockCount = 0;
-    S::sRemainlifeCount = -10;
-    S::sTestMode = false;
-    S::sWarpIn = false;
-    S::sWarpOutObject = {};
-    S::sBlackHoleIn = false;
-    S::sBlackHoleObject = {};
-    S::sTouchCount = 0;
-    S::sMoveCounter = 0;
-    S::gcs = nullptr;
-
-    SceneMakeScript::sSceneArray.clear();
-    SceneMakeScript::sDonutsPosion.clear();
-    SceneMakeScript::sBusketPosion.clear();
-    SceneMakeScript::sMoveCounter.clear();
-    SceneMakeScript::sPuzzleClickPosition.clear();
-    SceneMakeScript::sFingerDiff = {};
-    SceneMakeScript::sFingerVector1 = {};
-    SceneMakeScript::sFingerVector2 = {};
-
-    TimeHandleScript::sDeposit = 0;
-    AdsHandleScript::ResetForTests();
-}
+void ResetGameStatics() { ::ResetGameStatics(); }
 
 namespace {
 
