@@ -544,8 +544,8 @@ TEST(BoardArtFiles, EverySoundIsAShortMonoClipTheEngineCanPlay) {
 
 // ---------------------------------------------------------------------------------- engine
 
-// Builds each template with the game's real behaviours, as the scene builder will. A piece
-// whose behaviours are not registered yet is skipped, naming them, rather than failed.
+// Builds each template with the game's real behaviours, as the scene builder will. Every
+// behaviour a template names must be registered, or the builder could not place the piece.
 class TemplateLoad : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(TemplateLoad, BuildsWithTheGamesBehavioursAndBindsItsHandlers) {
@@ -563,11 +563,9 @@ TEST_P(TemplateLoad, BuildsWithTheGamesBehavioursAndBindsItsHandlers) {
     };
     json description = LoadTemplate(GetParam());
     scan(description);
-    if (!missing.empty()) {
-        std::string list;
-        for (const auto& m : missing) list += " " + m;
-        GTEST_SKIP() << "not registered yet:" << list;
-    }
+    std::string list;
+    for (const auto& m : missing) list += " " + m;
+    ASSERT_TRUE(missing.empty()) << "not registered:" << list;
 
     platform::EngineServices services;
     services.templates = std::make_unique<platform::Templates>(kAssets);

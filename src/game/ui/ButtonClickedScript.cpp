@@ -1,0 +1,29 @@
+#include "game/ui/ButtonClickedScript.h"
+
+#include "game/flow/StatusControlScript.h"
+
+using S = StatusControlScript;
+
+void ButtonClickedScript::Update(float) {
+    platform::GameObject* circle = innerCirlce.get();
+    if (circle == nullptr) return;
+    // The engine reads angles back as 0 to under 360, so the left end of the swing is near 300.
+    float angle = circle->LocalRotation();
+    if (angle > 60.0f && angle < 65.0f) addAngle = -1.0f;
+    if (angle > 295.0f && angle < 300.0f) addAngle = 1.0f;
+    circle->Rotate(addAngle);
+}
+
+void ButtonClickedScript::SetShadeMask(platform::MaskInteraction mask) {
+    if (platform::GameObject* s = shade.get(); s && s->sprite) s->sprite->mask = mask;
+}
+
+void ButtonClickedScript::OnButtonDown() {
+    SetShadeMask(platform::MaskInteraction::None);
+    if (S::sGameStatus != S::MADE_PUZZLE || S::GetMovingBlockStatus() != S::STOP) return;
+    S::SetGameStatus(S::GAME_START);
+    if (gameObject().audio) gameObject().audio->Play();
+}
+
+// Hidden again by drawing it only inside a mask, and nothing masks the roll button.
+void ButtonClickedScript::OnButtonUp() { SetShadeMask(platform::MaskInteraction::VisibleInsideMask); }
