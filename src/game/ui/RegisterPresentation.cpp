@@ -1,6 +1,17 @@
+#include "game/ui/DebugLogScript.h"
+#include "game/ui/DisplaySettingScript.h"
+#include "game/ui/EyeScript.h"
+#include "game/ui/FingerScript.h"
+#include "game/ui/InstScript.h"
 #include "game/ui/RegisterUiParts.h"
+#include "game/ui/TrainingScript.h"
 #include "platform/BehaviourRegistry.h"
 
 void RegisterPresentationBehaviours(platform::BehaviourRegistry& registry) {
-    (void)registry;
+    registry.Add<DisplaySettingScript>("DisplaySettingScript").Field("verticalDisp", &DisplaySettingScript::verticalDisp);
+    registry.Add<InstScript>("InstScript");
+    registry.Add<TrainingScript>("TrainingScript");
+    registry.Add<FingerScript>("FingerScript");
+    registry.Add<EyeScript>("EyeScript").Field("random", &EyeScript::random);
+    registry.Add<DebugLogScript>("DebugLogScript");
 }
