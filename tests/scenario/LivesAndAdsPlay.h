@@ -1,0 +1,198 @@
+#pragma once
+// The real game, headless, for the lives and ads scenarios: a settings file in a temporary
+// folder (it outlives one run, so a test can close the game and open it again), a wall clock
+// that moves only when the test says so, the simulated ad network in a chosen mode, and taps
+// that go through the same pointer path as a player's.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/GameRunner.h"
+#include "game/flow/StatusControlScript.h"
+#include "game/lives/TimeHandleScript.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/SettingsStore.h"
+#include "platform/ads/SimulatedAds.h"
+#include "platform/clock/PackedDate.h"
+
+namespace lives_ads {
+
+using SCS = StatusControlScript;
+namespace pc = platform::clock;
+
+constexpr std::int64_t kSecond = platform::kTicksPerSecond;
+constexpr std::int64_t kMinute = platform::kTicksPerMinute;
+constexpr std::int64_t kHour = 60 * kMinute;
+
+// An ordinary afternoon to play in.
+inline std::int64_t AfternoonUtc() { return pc::CivilToTicks(2026, 3, 14, 15, 0, 0); }
+
+// A settings file of its own in a temporary folder, removed with the object.
+class SettingsFile {
+public:
+    SettingsFile() {
+        static std::atomic<int> counter{0};
+        dir_ = std::filesystem::temp_directory_path() /
+               ("donut-lives-ads-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::create_directories(dir_);
+    }
+    ~SettingsFile() {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    SettingsFile(const SettingsFile&) = delete;
+    SettingsFile& operator=(const SettingsFile&) = delete;
+
+    std::string Path() const { return (dir_ / "settings.sqlite").string(); }
+
+    // Writes values as a previous run of the game would have left them.
+    void Seed(const std::function<void(platform::SettingsStore&)>& write) const {
+        auto store = platform::OpenSqliteSettings(Path());
+        write(*store);
+        store->Save();
+    }
+    std::optional<std::string> StoredString(const std::string& key) const {
+        auto store = platform::OpenSqliteSettings(Path());
+        if (!store->HasKey(key)) return std::nullopt;
+        return store->GetString(key, "");
+    }
+    int StoredInt(const std::string& key, int fallback) const {
+        return platform::OpenSqliteSettings(Path())->GetInt(key, fallback);
+    }
+
+private:
+    std::filesystem::path dir_;
+};
+
+// The decimal text the refill clock stores for a local wall time under a zone offset.
+inline std::string StoredStartFor(std::int64_t localTicks, std::int64_t offset = 0) {
+    platform::ManualClock zone(0, offset);
+    return pc::ToDecimal(pc::PackLocal(localTicks, zone));
+}
+
+// The local ticks a stored start reads back as under a zone offset.
+inline std::int64_t LocalStartOf(const std::string& stored, std::int64_t offset = 0) {
+    platform::ManualClock zone(0, offset);
+    auto packed = pc::ParseDecimal(stored);
+    EXPECT_TRUE(packed.has_value()) << stored;
+    return packed ? pc::UnpackToLocal(*packed, zone) : 0;
+}
+
+struct PlayOptions {
+    std::string ads = "ok";
+    float adsDelaySeconds = 1.0f;
+    std::string language = "en";
+    std::int64_t nowUtc = AfternoonUtc();
+    std::int64_t zoneOffset = 0;
+    int width = 540, height = 960;
+    // In place of the simulated network (a test that drives the ad events itself).
+    std::function<void(platform::Engine&)> installAds = nullptr;
+};
+
+class PlayedGame {
+public:
+    PlayedGame(const SettingsFile& settings, PlayOptions options = {}) {
+        CommandLine cl;
+        cl.headless = true;
+        cl.settingsPath = settings.Path();
+        cl.language = options.language;
+        cl.width = options.width;
+        cl.height = options.height;
+        std::string error;
+        platform::ads::ApplyAdsOption(cl.ads, "--ads", options.ads, error);
+        platform::ads::ApplyAdsOption(cl.ads, "--ads-delay", std::to_string(options.adsDelaySeconds), error);
+        EXPECT_EQ(error, "");
+
+        RunnerOverrides overrides;
+        auto clock = std::make_unique<platform::ManualClock>(options.nowUtc, options.zoneOffset);
+        clock_ = clock.get();
+        overrides.clock = std::move(clock);
+        overrides.quietLog = true;
+        if (options.installAds) overrides.beforeScene = options.installAds;
+        game_ = std::make_unique<GameRunner>(cl, std::move(overrides));
+    }
+
+    GameRunner& runner() { return *game_; }
+    platform::Engine& engine() { return game_->engine(); }
+    platform::Scene& scene() { return engine().GetScene(); }
+    platform::ManualClock& clock() { return *clock_; }
+    platform::LogCapture& log() { return log_; }
+
+    void Frames(long long n) { game_->Step(n); }
+    void Seconds(double s) { Frames(static_cast<long long>(s * 60 + 0.5)); }
+    // Steps until `done` holds, at most `limit` frames; true when it held.
+    bool RunUntil(const std::function<bool()>& done, int limit = 3000) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            Frames(1);
+        }
+        return done();
+    }
+    bool RunUntilStatus(SCS::GSE gse, int limit = 3000) {
+        return RunUntil([gse] { return SCS::sGameStatus == gse; }, limit);
+    }
+    // Plays until the level is scrambled and waits for the player.
+    bool RunUntilPlayable() { return RunUntilStatus(SCS::MADE_PUZZLE); }
+
+    // Live instances of a template ("AdsBoard" counts "AdsBoard(Clone)").
+    int Instances(const std::string& templatePath) const {
+        int n = 0;
+        for (auto* o : game_->engine().GetScene().Objects())
+            if (o->Name() == templatePath + "(Clone)") ++n;
+        return n;
+    }
+    int Count(const std::string& line) const { return log_.Count(line); }
+
+    // A tap on the object at `path` ("AdsBoard(Clone)/YesButton"): a press and, a frame
+    // later, a release at its world position.
+    void Tap(const std::string& path) {
+        platform::GameObject* target = scene().FindPath(path);
+        ASSERT_NE(target, nullptr) << path;
+        TapAt(target->WorldPosition());
+    }
+    void TapAt(platform::Vec3 world) {
+        game_->PressWorld({world.x, world.y}, platform::PointerInput::Press);
+        Frames(1);
+        game_->PressWorld({world.x, world.y}, platform::PointerInput::Release);
+        Frames(1);
+    }
+
+    // The text of a label at a child path, or "<none>".
+    std::string LabelAt(const std::string& path) const {
+        auto* o = game_->engine().GetScene().FindPath(path);
+        return o && o->text ? o->text->text : "<none>";
+    }
+
+    // How many icons of the lives row a player sees drawn.
+    int LifeIconsShown() const {
+        int shown = 0;
+        for (int i = 0; i < 5; ++i) {
+            auto* icon = game_->engine().GetScene().FindPath("LivesRow/LifeDonut" + std::to_string(i));
+            if (icon && icon->sprite && icon->sprite->mask == platform::MaskInteraction::None) ++shown;
+        }
+        return shown;
+    }
+
+    // The start of the running refill period, as the clock keeps it in the store.
+    std::string StoredStart() { return engine().Settings().GetString("StartTime", "<none>"); }
+
+    // Loses the try now, as the retry control does: the pieces fall and a life is taken.
+    void LoseTheTry() { SCS::SetGameStatus(SCS::DONUTS_LOOP); }
+
+private:
+    platform::LogCapture log_;
+    platform::ManualClock* clock_ = nullptr;
+    std::unique_ptr<GameRunner> game_;
+};
+
+}  // namespace lives_ads
