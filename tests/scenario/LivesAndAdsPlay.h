@@ -89,6 +89,7 @@ inline std::int64_t LocalStartOf(const std::string& stored, std::int64_t offset 
 }
 
 struct PlayOptions {
+    std::string scene = "game";
     std::string ads = "ok";
     float adsDelaySeconds = 1.0f;
     std::string language = "en";
@@ -104,6 +105,7 @@ public:
     PlayedGame(const SettingsFile& settings, PlayOptions options = {}) {
         CommandLine cl;
         cl.headless = true;
+        cl.scene = options.scene;
         cl.settingsPath = settings.Path();
         cl.language = options.language;
         cl.width = options.width;

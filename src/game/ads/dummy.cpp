@@ -4,6 +4,7 @@
 
 #include "game/ads/AdsHandleScript.h"
 #include "game/board/TouchInputScript.h"
+#include "game/ui/DebugLogScript.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/ads/AdsRuntime.h"
@@ -46,7 +47,7 @@ void dummy::Start() {
         if (auto* o = self.get())
             if (auto* driver = o->GetBehaviour<dummy>()) driver->TouchCallBack(v);
     });
-    debugLabel = scene().FindPath("Canvas/Text");
+    DebugLogScript::debugText = scene().FindPath("Canvas/Text");
 }
 
 void dummy::showAdsInvoke() {
@@ -59,10 +60,5 @@ void dummy::CBSkip() { platform::Log::Info("Skip"); }
 void dummy::CBFail() { platform::Log::Info("Fail"); }
 
 void dummy::TouchCallBack(platform::Vec3 v) {
-    T("TouchPosion x:" + FloatText(v.x) + " y:" + FloatText(v.y));
-}
-
-void dummy::T(const std::string& line) {
-    platform::Log::Info(line);
-    if (auto* label = debugLabel.get(); label && label->text) label->text->text += line + "\n";
+    DebugLogScript::T("TouchPosion x:" + FloatText(v.x) + " y:" + FloatText(v.y));
 }

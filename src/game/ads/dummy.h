@@ -20,9 +20,4 @@ public:
     // The test setup's ids (configuration of the run).
     static std::string appIdForAndroid;
     static std::string adsUnitIdForAndroid;
-
-private:
-    // A line to the engine log and, with a line break, to the on-screen label.
-    void T(const std::string& line);
-    platform::ObjectRef debugLabel;
 };

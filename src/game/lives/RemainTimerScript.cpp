@@ -2,7 +2,7 @@
 
 #include "game/flow/StatusControlScript.h"
 #include "game/lives/TimeHandleScript.h"
-#include "platform/Engine.h"
+#include "game/ui/LocalizeScript.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 
@@ -17,8 +17,7 @@ void SetLabel(platform::GameObject* object, const std::string& text) {
 void RemainTimerScript::Start() {
     if (auto* canvas = gameObject().Find("Canvas"); canvas && canvas->canvas) canvas->canvas->cameraSet = true;
     counterText = gameObject().Find("Canvas/CounterText");
-    bool japanese = platform::Engine::Current().Language() == "ja";
-    SetLabel(gameObject().Find("Canvas/Text"), japanese ? "次のドーナツまで" : "To next donuts,");
+    SetLabel(gameObject().Find("Canvas/Text"), LocalizeScript::TranslateWord("次のドーナツまで", "To next donuts,"));
     SetLabel(counterText.get(), "00:00");
     originalCounter = StatusControlScript::GetRemainLife();
     platform::Log::Info("originalCounter:" + std::to_string(originalCounter));
