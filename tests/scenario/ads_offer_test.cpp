@@ -158,6 +158,35 @@ INSTANTIATE_TEST_SUITE_P(JapaneseAndEnglish, OfferCaptions,
                                                        "To next donuts,"}),
                          [](const auto& info) { return std::string(info.param.language); });
 
+// The whole road from a roll that misses on the last life: the donut ends its try on the
+// scrambled board, the pieces fall away, and the offer board is what the player sees.
+TEST(LastLife, ARollThatMissesBringsTheOfferAndAWatchedVideoPlaysTheLevelAgain) {
+    SettingsFile settings;
+    settings.Seed([](platform::SettingsStore& s) { s.SetInt("RemainLife", 1); });
+    PlayedGame game(settings);
+    ASSERT_TRUE(game.RunUntilPlayable());
+    game.Seconds(1.5);
+    game.Tap("RollButton_0_5(Clone)");
+    EXPECT_EQ(game.Count("status:GAME_START"), 1);
+    ASSERT_TRUE(game.RunUntilStatus(SCS::DONUTS_ZERO, 60 * 30));
+    EXPECT_EQ(game.Count("status:DONUTS_SLEEP") + game.Count("status:DONUTS_FALL") + game.Count("status:DONUTS_LOOP"), 1);
+    EXPECT_EQ(game.Count("Fail"), 1);
+    EXPECT_EQ(SCS::GetRemainLife(), 0);
+    EXPECT_EQ(game.LifeIconsShown(), 0);
+    EXPECT_EQ(game.Instances("AdsBoard"), 1);
+
+    game.Seconds(2);  // the lost level's pieces fall away behind the board
+    EXPECT_EQ(game.Instances("Donuts_0_1"), 0);
+    EXPECT_EQ(game.Instances("AdsBoard"), 1);
+    game.Tap("AdsBoard(Clone)/YesButton");
+    game.Seconds(6);
+    ASSERT_TRUE(game.RunUntilPlayable());
+    EXPECT_EQ(SCS::GetRemainLife(), 6);
+    EXPECT_EQ(SCS::sCurrentSceneNumber, 0);
+    EXPECT_EQ(game.Instances("Donuts_0_1"), 1);
+    EXPECT_EQ(game.Instances("AdsBoard"), 0);
+}
+
 // Service A driven by hand inside the real game, to place its load failures in time.
 TEST(AdsRetry, TwoLoadFailuresOneSecondApartGiveOneRequestTwoSecondsAfterTheSecond) {
     adstest::FakeServiceA serviceA;
