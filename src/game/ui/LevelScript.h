@@ -1,0 +1,14 @@
+#pragma once
+// The "Level:" label: the number of the level after the last one cleared, read every frame
+// so a level jump shows at once.
+#include "platform/Behaviour.h"
+#include "platform/TextLabel.h"
+
+class LevelScript : public platform::Behaviour {
+public:
+    void Start() override;
+    void Update(float dt) override;
+
+private:
+    platform::TextLabel* levelText = nullptr;
+};
