@@ -1,0 +1,126 @@
+#include "scenario/PlayKit.h"
+
+#include <stdexcept>
+
+#include "platform/Scene.h"
+#include "platform/SettingsStore.h"
+
+namespace play {
+
+namespace {
+
+const std::string kStatusPrefix = "status:";
+
+}  // namespace
+
+std::string TemplateOf(const platform::GameObject& object) {
+    std::string name = object.Name();
+    const std::string clone = "(Clone)";
+    if (name.size() > clone.size() && name.compare(name.size() - clone.size(), clone.size(), clone) == 0)
+        name.resize(name.size() - clone.size());
+    return name;
+}
+
+PlayGame::PlayGame(PlayOptions options) {
+    const std::string path = folder_.File("settings.sqlite");
+    {
+        auto store = platform::OpenSqliteSettings(path);
+        store->SetInt("CompleteScene", options.completeScene);
+        store->SetInt("RemainLife", options.remainLife);
+        store->Save();
+    }
+    log_ = std::make_unique<platform::LogCapture>();
+    CommandLine cl;
+    cl.headless = true;
+    cl.settingsPath = path;
+    RunnerOverrides overrides;
+    overrides.quietLog = true;
+    runner_ = std::make_unique<GameRunner>(cl, std::move(overrides));
+    // The runner starts every game from fresh process-wide state; the level is built in the
+    // first frame, so the scramble choice made here is the one it sees.
+    StatusControlScript::sTestMode = !options.scramble;
+}
+
+PlayGame::~PlayGame() {
+    runner_.reset();
+    platform::Log::SetStderr(true);
+}
+
+int PlayGame::StepUntil(const std::function<bool()>& done, int limit) {
+    for (int frames = 0; frames <= limit; ++frames) {
+        if (done()) return frames;
+        if (frames < limit) Step();
+    }
+    return -1;
+}
+
+std::vector<std::string> PlayGame::StatusLines() const {
+    std::vector<std::string> lines;
+    for (const std::string& line : log_->Lines())
+        if (line.rfind(kStatusPrefix, 0) == 0) lines.push_back(line.substr(kStatusPrefix.size()));
+    return lines;
+}
+
+int PlayGame::CountStatus(const std::string& name) const { return log_->Count(kStatusPrefix + name); }
+
+GameControlScript& PlayGame::Controller() {
+    platform::GameObject* controller = scene().Find("GameController");
+    if (controller == nullptr || controller->GetBehaviour<GameControlScript>() == nullptr)
+        throw std::logic_error("the game scene has no controller");
+    return *controller->GetBehaviour<GameControlScript>();
+}
+
+BlockMovingScript& PlayGame::Board() {
+    auto* board = scene().Find("GameController")->GetBehaviour<BlockMovingScript>();
+    if (board == nullptr) throw std::logic_error("the game scene has no board");
+    return *board;
+}
+
+std::vector<platform::GameObject*> PlayGame::LivePieces() {
+    std::vector<platform::GameObject*> live;
+    for (const platform::ObjectRef& piece : Controller().allPieces)
+        if (platform::GameObject* go = piece.get()) live.push_back(go);
+    return live;
+}
+
+platform::GameObject* PlayGame::Piece(const std::string& templateName) {
+    for (platform::GameObject* go : LivePieces())
+        if (TemplateOf(*go) == templateName) return go;
+    return nullptr;
+}
+
+platform::GameObject& PlayGame::Donut() {
+    platform::GameObject* donut = Piece("Donuts_0_1");
+    if (donut == nullptr) throw std::logic_error("the level has no donut");
+    return *donut;
+}
+
+platform::GameObject& PlayGame::Tile(int line, int column) {
+    BlockMovingScript& board = Board();
+    if (line < 0 || line >= board.mSdLine || column < 0 || column >= board.mSdColumn)
+        throw std::out_of_range("no such cell");
+    platform::GameObject* tile = board.allocateDatas[line][column]->blockObject.get();
+    if (tile == nullptr) throw std::logic_error("the cell has no tile");
+    return *tile;
+}
+
+void PlayGame::Tap(platform::Vec2 world) {
+    runner_->PressWorld(world, platform::PointerInput::Press);
+    Step();
+    runner_->PressWorld(world, platform::PointerInput::Release);
+    Step();
+}
+
+void PlayGame::HangDonutAt(platform::Vec3 world) {
+    platform::GameObject& donut = Donut();
+    donut.SetWorldPosition(world);
+    // The tongs hold it where it hangs.
+    if (platform::GameObject* tongs = Piece("Tong_0_4")) tongs->SetWorldPosition(world);
+}
+
+int PlayGame::StoredInt(const std::string& key, int missing) const {
+    auto store = platform::OpenSqliteSettings(folder_.File("settings.sqlite"));
+    return store->GetInt(key, missing);
+}
+
+}  // namespace play

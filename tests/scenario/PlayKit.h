@@ -1,0 +1,83 @@
+#pragma once
+// One real game for a play scenario: the game scene from the game's own assets, driven
+// headless through GameRunner at fixed 1/60 s frames, with its progress and lives in a
+// SQLite settings file of its own. A scenario sets up the case in-process (which level,
+// whether the scramble runs, where the donut hangs) and lets the real behaviours and the
+// real physics play it out.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameRunner.h"
+#include "game/board/BlockMovingScript.h"
+#include "game/flow/GameControlScript.h"
+#include "game/flow/StatusControlScript.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/settings/TempFolder.h"
+
+namespace play {
+
+using GSE = StatusControlScript::GSE;
+
+struct PlayOptions {
+    int completeScene = -1;  // stored "CompleteScene": the level played is this index + 1
+    int remainLife = 6;      // stored "RemainLife"
+    bool scramble = false;   // false: the level starts from its solved board (test mode)
+};
+
+class PlayGame {
+public:
+    explicit PlayGame(PlayOptions options = {});
+    ~PlayGame();
+    PlayGame(const PlayGame&) = delete;
+    PlayGame& operator=(const PlayGame&) = delete;
+
+    GameRunner& runner() { return *runner_; }
+    platform::Scene& scene() { return runner_->engine().GetScene(); }
+    const platform::LogCapture& log() const { return *log_; }
+
+    void Step(int frames = 1) { runner_->Step(frames); }
+    // Steps until `done` holds, at most `limit` frames; returns how many frames ran, or -1
+    // when it never held.
+    int StepUntil(const std::function<bool()>& done, int limit);
+    int StepUntilStatus(GSE status, int limit) { return StepUntil([=] { return Status() == status; }, limit); }
+    // Builds and scrambles the level; true once the player may play it.
+    bool WaitForPuzzle(int limit = 600) { return StepUntilStatus(GSE::MADE_PUZZLE, limit) >= 0; }
+
+    static GSE Status() { return StatusControlScript::sGameStatus; }
+    // The "status:" lines logged so far, without the prefix.
+    std::vector<std::string> StatusLines() const;
+    int CountStatus(const std::string& name) const;
+
+    GameControlScript& Controller();
+    BlockMovingScript& Board();
+    // The current level's pieces that are still in the scene.
+    std::vector<platform::GameObject*> LivePieces();
+    // The current level's piece made from this template, or null.
+    platform::GameObject* Piece(const std::string& templateName);
+    platform::GameObject& Donut();
+    // The tile standing in a cell of the board grid.
+    platform::GameObject& Tile(int line, int column);
+
+    // Starts the try as the roll button does, in-process.
+    static void Roll() { StatusControlScript::SetGameStatus(GSE::GAME_START); }
+    // Presses and releases the pointer at a world point through the real input path.
+    void Tap(platform::Vec2 world);
+    // A hanging (kinematic) donut moved before the try starts; it then drops from there.
+    void HangDonutAt(platform::Vec3 world);
+
+    // The value in the settings file as a fresh reader of the file sees it.
+    int StoredInt(const std::string& key, int missing = -100) const;
+
+private:
+    testing_support::TempFolder folder_;
+    std::unique_ptr<platform::LogCapture> log_;
+    std::unique_ptr<GameRunner> runner_;
+};
+
+// An instance name without its "(Clone)" suffix.
+std::string TemplateOf(const platform::GameObject& object);
+
+}  // namespace play
