@@ -18,6 +18,7 @@ public:
         std::string language = "en";
         int width = 1080;
         int height = 1920;
+        std::string assets = DONUT_SOURCE_ASSETS;
     };
 
     PresentationKit() : PresentationKit(Options{}) {}
@@ -26,7 +27,7 @@ public:
         platform::Log::SetStderr(false);
         RegisterGameBehaviours(registry_);
         platform::EngineServices s;
-        s.templates = std::make_unique<platform::Templates>(DONUT_SOURCE_ASSETS);
+        s.templates = std::make_unique<platform::Templates>(options.assets);
         s.settings = platform::MakeMemorySettings();
         s.language = options.language;
         s.screenWidth = options.width;
