@@ -55,6 +55,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (!error.empty()) throw std::invalid_argument(error);
         } else if (a == "--autoplay") cl.autoplay = true;
         else if (a == "--check-levels") cl.checkLevels = true;
+        else if (a == "--solve-levels") cl.solveLevels = value();
         else if (a == "--help" || a == "-h") cl.help = true;
         else throw std::invalid_argument("unknown option '" + a + "' (see --help)");
     }
@@ -83,6 +84,7 @@ Running
                        the ad services' ids (else read from the settings store)
   --autoplay           play every level through the real input path, to the final screen
   --check-levels       prove every level winnable with the real game, headless
+  --solve-levels FILE  search every level's winning taps afresh and write them to FILE
 
 Testing and bug reports
   --screenshot FILE    PNG of the last frame (software renderer; works headless)

@@ -24,6 +24,7 @@ struct CommandLine {
     platform::ads::AdsConfig ads;      // --ads MODE, --ads-delay S, --ads-*-id ...
     bool autoplay = false;
     bool checkLevels = false;
+    std::string solveLevels;           // search every level and write the tap sequences here
     bool help = false;
 };
 

@@ -1,12 +1,14 @@
 // donutdrop: the game, and its small settings tool.
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/GameRunner.h"
 #include "app/SettingsCommand.h"
+#include "app/checker/LevelCheck.h"
 #include "platform/Log.h"
 #include "platform/Templates.h"
 
@@ -26,6 +28,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
+        if (cl.checkLevels)
+            return checker::RunLevelCheck(
+                cl.assets.empty() ? platform::Templates::FindAssetsRoot("donutdrop") : cl.assets, std::cout);
+        if (!cl.solveLevels.empty()) return checker::RunLevelSolve(cl.solveLevels, std::cout);
         GameRunner runner(cl);
         return runner.Run();
     } catch (const platform::TemplateError& e) {

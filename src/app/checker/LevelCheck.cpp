@@ -1,0 +1,142 @@
+#include "app/checker/LevelCheck.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ostream>
+#include <stdexcept>
+
+#include "app/checker/LevelSearch.h"
+#include "app/checker/RealTry.h"
+#include "app/checker/Solutions.h"
+#include "app/checker/TapBoard.h"
+#include "game/levels/SceneMakeScript.h"
+
+namespace checker {
+namespace {
+
+constexpr int kSearchTries = 4000;
+
+// The level table lives in the game: one game builds it.
+int LevelCount() {
+    TryOptions o;
+    o.level = 0;
+    o.roll = false;
+    PlayTry(o);
+    return static_cast<int>(SceneMakeScript::sSceneArray.size());
+}
+
+std::string Seconds(int frames) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f s", frames / 60.0);
+    return buf;
+}
+
+}  // namespace
+
+bool LightChecks() {
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#else
+    return false;
+#endif
+}
+
+int RunLevelCheck(const std::string& assetsRoot, std::ostream& out) {
+    const auto started = std::chrono::steady_clock::now();
+    Solutions stored;
+    try {
+        stored = ReadSolutions(SolutionsPath(assetsRoot));
+    } catch (const std::runtime_error& e) {
+        out << "cannot read the solutions: " << e.what() << "\n";
+    }
+    const std::vector<Perturbation> robustness = RobustnessSet(LightChecks());
+    const int levels = LevelCount();
+    int winnable = 0;
+    for (int level = 0; level < levels; ++level) {
+        const int budget = SceneMakeScript::sMoveCounter.at(level);
+        char head[32];
+        std::snprintf(head, sizeof head, "level %2d: ", level + 1);
+
+        TryOptions as;
+        as.level = level;
+        TryOutcome scrambled = PlayTry(as);
+        if (scrambled.won) out << head << "note: the scrambled start already wins\n";
+
+        std::vector<Tap> taps;
+        std::string source = "stored";
+        auto it = stored.find(level);
+        if (it != stored.end()) {
+            taps = it->second.taps;
+        } else {
+            source = "searched";
+            SearchReport found = SearchLevel(level, kSearchTries, robustness);
+            if (!found.solution) {
+                out << head << "LOST  no winning layout found in " << found.tries << " tries (best try: "
+                    << found.note << ")\n";
+                continue;
+            }
+            taps = found.solution->taps;
+        }
+
+        int modelSlides = 0;
+        if (!ReplayPlayerTaps(level, taps, nullptr, &modelSlides) || modelSlides > budget) {
+            out << head << "LOST  the " << source << " taps are not playable within " << budget << " slides\n";
+            continue;
+        }
+        TryOptions o;
+        o.level = level;
+        o.taps = taps;
+        TryOutcome nominal = PlayTry(o);
+        if (!nominal.won) {
+            out << head << "LOST  " << source << " taps end in "
+                << (nominal.problem.empty() ? nominal.end : nominal.problem) << "\n";
+            continue;
+        }
+        RobustResult robust = CheckRobust(level, taps, robustness);
+        const bool ok = robust.held == robust.total;
+        if (ok) ++winnable;
+        out << head << (ok ? "WIN   " : "FRAIL ") << "slides " << nominal.slides << "/" << budget << "  taps "
+            << taps.size() << "  basket after " << nominal.rollFrames << " frames (" << Seconds(nominal.rollFrames)
+            << ")  robust " << robust.held << "/" << robust.total;
+        if (!ok) out << " (loses with " << robust.firstLoss << ")";
+        out << "\n";
+        out.flush();
+    }
+    const double took =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    char tail[64];
+    std::snprintf(tail, sizeof tail, "checked in %.1f s%s\n", took, LightChecks() ? " (light perturbation set)" : "");
+    out << tail;
+    out << "winnable: " << winnable << "/" << levels << "\n";
+    return winnable == levels && levels > 0 ? 0 : 1;
+}
+
+int RunLevelSolve(const std::string& path, std::ostream& out) {
+    const std::vector<Perturbation> robustness = RobustnessSet(false);
+    const int levels = LevelCount();
+    Solutions found;
+    int solved = 0;
+    for (int level = 0; level < levels; ++level) {
+        SearchReport r = SearchLevel(level, kSearchTries, robustness,
+                                     [&](const std::string& line) { out << line << "\n"; });
+        char head[32];
+        std::snprintf(head, sizeof head, "level %2d: ", level + 1);
+        if (!r.solution) {
+            out << head << "nothing wins robustly after " << r.tries << " tries (" << r.note << ")\n";
+            continue;
+        }
+        ++solved;
+        found[level] = *r.solution;
+        out << head << r.solution->taps.size() << " taps, " << r.solution->turns.size() << " tiles turned, "
+            << r.tries << " tries\n";
+        out.flush();
+    }
+    if (!WriteSolutions(path, found)) {
+        out << "cannot write " << path << "\n";
+        return 1;
+    }
+    out << "solved: " << solved << "/" << levels << ", written to " << path << "\n";
+    return solved == levels ? 0 : 1;
+}
+
+}  // namespace checker
