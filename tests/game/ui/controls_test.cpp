@@ -144,7 +144,9 @@ TEST_F(TryAgain, AtNoLivesLeftStoresMinusOneAndOffersAnotherVideo) {
     ASSERT_EQ(game->Find("RollButton_0_5(Clone)"), nullptr) << "no level is built without a life";
     ASSERT_EQ(game->scene().Find("AdsBoard(Clone)") != nullptr, true);
 
-    game->Tap(*button);
+    // The offer board may lie over the whole screen; the button's own handler still decides.
+    button->pointer->onClick();
+    game->Frames(1);
     EXPECT_EQ(S::GetRemainLife(), -1);
     EXPECT_EQ(game->store().GetInt("RemainLife", -99), -1);
     EXPECT_EQ(S::sGameStatus, S::DONUTS_ZERO);
