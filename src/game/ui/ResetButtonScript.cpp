@@ -38,6 +38,10 @@ void ResetButtonScript::Update(float) {
 void ResetButtonScript::ShowLevelInput() {
     platform::GameObject* label = levelInputText.get();
     if (label == nullptr || !label->text) return;
+    if (levelInput >= HighestJump()) {
+        label->text->text = LocalizeScript::TranslateWord("エンディングへ", "Go to end");
+        return;
+    }
     std::string number = levelInput < kLowestJump ? "?" : std::to_string(levelInput + 2);
     label->text->text = LocalizeScript::TranslateWord("Lv" + number + "へ", "Go Lv" + number);
 }

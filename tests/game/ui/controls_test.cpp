@@ -64,6 +64,8 @@ TEST_F(DevControls, LevelStepsStayWithinTheLevelsAndAnUnloadedNumberIsNotStored)
     EXPECT_EQ(script().levelInput, -1) << "no level before the first";
     for (int i = 0; i < 40; ++i) script().OnClickLevelUp();
     EXPECT_EQ(script().levelInput, 28) << "the last level: the final screen comes next";
+    game->Frames(1);
+    EXPECT_EQ(TextOf(controls->Find("LevelButton/Label")), "Go to end");
 
     // The number as held before anything read the store, as a control that starts first sees it.
     script().levelInput = -10;
