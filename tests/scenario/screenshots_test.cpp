@@ -1,0 +1,249 @@
+// The screens a player meets, drawn by the real game headless and kept as PNGs in the build
+// folder (screenshots/*.png) for a person to look at. Each shot also checks what a player
+// would see on it: the objects on screen, the words, and pixels where they matter.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <memory>
+#include <regex>
+#include <string>
+
+#include "game/levels/SceneMakeScript.h"
+#include "platform/render/SceneDrawer.h"
+#include "scenario/LivesAndAdsPlay.h"
+
+namespace lives_ads {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path ShotFile(const std::string& name) {
+    fs::path dir = fs::path(DONUTDROP_BINARY).parent_path() / "screenshots";
+    fs::create_directories(dir);
+    return dir / (name + ".png");
+}
+
+// A saved screenshot read back, for its pixels.
+class Picture {
+public:
+    explicit Picture(const fs::path& file) {
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        if (loaded == nullptr) return;
+        surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
+    ~Picture() {
+        if (surface_ != nullptr) SDL_FreeSurface(surface_);
+    }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    bool Loaded() const { return surface_ != nullptr; }
+    int Width() const { return surface_->w; }
+    int Height() const { return surface_->h; }
+    platform::Color At(int x, int y) const {
+        const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
+        const std::uint8_t* p = row + x * 4;
+        return {p[0], p[1], p[2], p[3]};
+    }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+};
+
+bool Same(platform::Color a, platform::Color b, int tolerance = 3) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+bool NearWhite(platform::Color c) { return c.r > 235 && c.g > 235 && c.b > 235; }
+bool Darker(platform::Color c, platform::Color than) { return c.r + c.g + c.b + 60 < than.r + than.g + than.b; }
+
+// Pixels within `half` pixels of `centre` that pass `test`.
+template <class Test>
+int CountAround(const Picture& picture, platform::Vec2 centre, int half, Test test) {
+    int n = 0;
+    for (int y = static_cast<int>(centre.y) - half; y <= static_cast<int>(centre.y) + half; ++y)
+        for (int x = static_cast<int>(centre.x) - half; x <= static_cast<int>(centre.x) + half; ++x)
+            if (x >= 0 && y >= 0 && x < picture.Width() && y < picture.Height() && test(picture.At(x, y))) ++n;
+    return n;
+}
+
+class Screenshots : public ::testing::Test {
+protected:
+    void Open(PlayOptions options, int completeScene = -1, int lives = 6) {
+        settings.Seed([&](platform::SettingsStore& s) {
+            s.SetInt("CompleteScene", completeScene);
+            s.SetInt("RemainLife", lives);
+        });
+        game = std::make_unique<PlayedGame>(settings, options);
+    }
+    // Saves the current frame under `name` and reads it back.
+    std::unique_ptr<Picture> Shoot(const std::string& name) {
+        const fs::path file = ShotFile(name);
+        EXPECT_TRUE(game->runner().SaveScreenshot(file.string())) << file;
+        auto picture = std::make_unique<Picture>(file);
+        EXPECT_TRUE(picture->Loaded()) << file << ": " << IMG_GetError();
+        return picture;
+    }
+    platform::Vec2 OnScreen(platform::Vec3 world) {
+        auto& engine = game->engine();
+        return engine.GetScene().MainCamera().WorldToScreen(world.xy(), engine.ScreenWidth(), engine.ScreenHeight());
+    }
+    platform::GameObject* Only(const std::string& name) {
+        platform::GameObject* found = nullptr;
+        int n = 0;
+        for (auto* o : game->scene().Objects())
+            if (o->Name() == name && !o->IsDestroyed()) {
+                found = o;
+                ++n;
+            }
+        EXPECT_EQ(n, 1) << name;
+        return found;
+    }
+
+    SettingsFile settings;
+    std::unique_ptr<PlayedGame> game;
+};
+
+class TutorialShot : public Screenshots, public ::testing::WithParamInterface<std::tuple<const char*, const char*, const char*>> {};
+
+TEST_P(TutorialShot, LevelOneShowsTheTappingFingerOnTheBoardAndTheInstructions) {
+    const auto [language, can, cannot] = GetParam();
+    Open({.language = language, .width = 1080, .height = 1920});
+    ASSERT_TRUE(game->RunUntilPlayable());
+    game->Frames(3);
+
+    EXPECT_EQ(SCS::sCurrentSceneNumber, 0);
+    EXPECT_EQ(game->LabelAt("ImageCan/Text"), can);
+    EXPECT_EQ(game->LabelAt("ImageCannot/Text"), cannot);
+    platform::GameObject* finger = Only("Finger(Clone)");
+    ASSERT_NE(finger, nullptr);
+    const platform::Vec3 at = finger->WorldPosition();
+    EXPECT_NEAR(at.x, SceneMakeScript::sFingerVector1.x, 0.02f);
+    EXPECT_NEAR(at.y, SceneMakeScript::sFingerVector1.y, 0.02f);
+
+    auto shot = Shoot(std::string("level1_tutorial_") + language);
+    ASSERT_TRUE(shot->Loaded());
+    // The white glove's raised finger stands over the tile it asks the player to tap.
+    const platform::Vec2 glove = OnScreen(at + platform::Vec3{0, 0.2f, 0});
+    EXPECT_TRUE(NearWhite(shot->At(static_cast<int>(glove.x), static_cast<int>(glove.y))));
+    const platform::Vec2 tip = OnScreen(at + platform::Vec3{0, 0.38f, 0});
+    EXPECT_TRUE(NearWhite(shot->At(static_cast<int>(tip.x), static_cast<int>(tip.y))));
+}
+
+TEST_F(Screenshots, TheTutorialFingerMovesToTheRollButtonAfterTheFirstMoveAndGoesWithTheRoll) {
+    Open({.width = 1080, .height = 1920});
+    ASSERT_TRUE(game->RunUntilPlayable());
+    game->Frames(3);
+    // The player taps the tile the finger points at; it slides into the empty cell.
+    const platform::Vec3 target = SceneMakeScript::sFingerVector1 - SceneMakeScript::sFingerDiff;
+    game->TapAt(target);
+    ASSERT_TRUE(game->RunUntil([] { return SCS::GetMovingBlockStatus() == SCS::STOP; }, 120));
+    game->Frames(3);
+    EXPECT_EQ(SCS::getTouchCount(), 1);
+    platform::GameObject* finger = Only("Finger(Clone)");
+    ASSERT_NE(finger, nullptr);
+    EXPECT_NEAR(finger->WorldPosition().x, SceneMakeScript::sFingerVector2.x, 0.02f);
+    EXPECT_NEAR(finger->WorldPosition().y, SceneMakeScript::sFingerVector2.y, 0.02f);
+    auto shot = Shoot("level1_tutorial_roll_en");
+    ASSERT_TRUE(shot->Loaded());
+    const platform::Vec2 glove = OnScreen(finger->WorldPosition() + platform::Vec3{0, 0.2f, 0});
+    EXPECT_TRUE(NearWhite(shot->At(static_cast<int>(glove.x), static_cast<int>(glove.y))));
+
+    game->TapAt(Only("RollButton_0_5(Clone)")->WorldPosition());
+    game->Frames(2);
+    EXPECT_EQ(SCS::sGameStatus, SCS::GAME_START);
+    EXPECT_EQ(game->Instances("Finger"), 0);
+    EXPECT_EQ(game->Instances("TrainingObject"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TutorialShot,
+                         ::testing::Values(std::make_tuple("ja", "動く", "動かない"),
+                                           std::make_tuple("en", "Can move", "Can't move")),
+                         [](const auto& info) { return std::string(std::get<0>(info.param)); });
+
+TEST_F(Screenshots, AFiveByFiveLevelOnATabletKeepsItsShapeBetweenDarkBands) {
+    Open({.width = 1536, .height = 2048}, 22);
+    ASSERT_TRUE(game->RunUntilPlayable());
+    game->Frames(3);
+    const auto& grid = SceneMakeScript::sSceneArray[SCS::sCurrentSceneNumber].blockArray;
+    ASSERT_EQ(grid.Columns(), 5);
+    ASSERT_EQ(grid.Lines(), 5);
+    EXPECT_EQ(game->Instances("ImageCan"), 0);
+
+    auto shot = Shoot("level24_tablet_1536x2048");
+    ASSERT_TRUE(shot->Loaded());
+    ASSERT_EQ(shot->Width(), 1536);
+    // The picture is 0.75 of the width, centred: bands of 192 pixels on each side.
+    for (int y = 0; y < 2048; y += 97)
+        for (int x : {0, 100, 190, 1346, 1440, 1535}) {
+            SCOPED_TRACE(testing::Message() << x << "," << y);
+            EXPECT_TRUE(Same(shot->At(x, y), platform::render::kBandColor));
+        }
+    for (int y = 0; y < 2048; y += 97)
+        for (int x : {194, 1341}) EXPECT_FALSE(Same(shot->At(x, y), platform::render::kBandColor)) << x << "," << y;
+    // Every piece of the board's frame is inside the picture.
+    int frames = 0;
+    for (auto* o : game->scene().Objects()) {
+        if (o->Name().rfind("Nail", 0) != 0) continue;
+        ++frames;
+        const platform::Vec2 p = OnScreen(o->WorldPosition());
+        EXPECT_GT(p.x, 192.0f) << o->Name();
+        EXPECT_LT(p.x, 1344.0f) << o->Name();
+    }
+    EXPECT_GT(frames, 10);
+}
+
+TEST_F(Screenshots, LosingTheLastLifeShowsTheOfferBoardThenNoShowsTheRefillTime) {
+    Open({.width = 1080, .height = 1920}, -1, 1);
+    ASSERT_TRUE(game->RunUntilPlayable());
+    platform::GameObject* roll = Only("RollButton_0_5(Clone)");
+    ASSERT_NE(roll, nullptr);
+    game->TapAt(roll->WorldPosition());  // the scrambled board cannot win
+    ASSERT_TRUE(game->RunUntil([&] { return game->Instances("AdsBoard") == 1; }, 60 * 60));
+    // Let the fallen level leave the screen.
+    EXPECT_TRUE(game->RunUntil([&] { return game->Instances("Donuts_0_1") == 0; }, 10 * 60));
+    game->Seconds(4);
+
+    EXPECT_EQ(SCS::sGameStatus, SCS::DONUTS_ZERO);
+    EXPECT_EQ(game->LifeIconsShown(), 0);
+    EXPECT_NE(game->LabelAt("AdsBoard(Clone)/Canvas/Text"), "");
+    EXPECT_NE(game->LabelAt("AdsBoard(Clone)/Canvas/Text"), "<none>");
+    EXPECT_EQ(game->Instances("Finger"), 0);
+    auto offer = Shoot("offer_board");
+    ASSERT_TRUE(offer->Loaded());
+    // The game behind the board is dimmed; the board's Yes button is a green one.
+    const platform::Color background = game->scene().MainCamera().background;
+    const platform::Vec2 top = OnScreen({0, 3.9f, 0});
+    EXPECT_TRUE(Darker(offer->At(static_cast<int>(top.x), static_cast<int>(top.y)), background));
+    const platform::Vec2 yes = OnScreen(game->scene().FindPath("AdsBoard(Clone)/YesButton")->WorldPosition());
+    EXPECT_GT(CountAround(*offer, yes, 30, [](platform::Color c) { return c.g > c.r + 40 && c.g > c.b + 40; }), 400);
+
+    game->Tap("AdsBoard(Clone)/NoButton");
+    game->Frames(2);
+    EXPECT_EQ(game->Instances("AdsBoard"), 0);
+    ASSERT_EQ(game->Instances("RemainTimeBoard"), 1);
+    EXPECT_TRUE(std::regex_match(game->LabelAt("RemainTimeBoard(Clone)/Canvas/CounterText"),
+                                 std::regex(R"(\d\d : \d\d)")))
+        << game->LabelAt("RemainTimeBoard(Clone)/Canvas/CounterText");
+    auto refill = Shoot("refill_time_board");
+    ASSERT_TRUE(refill->Loaded());
+}
+
+TEST_F(Screenshots, AfterTheLastLevelTheFinalScreenThanksThePlayer) {
+    Open({.width = 1080, .height = 1920}, 28);
+    ASSERT_TRUE(game->RunUntil([&] { return game->Instances("FinishObject") == 1; }, 120));
+    game->Frames(3);
+    EXPECT_EQ(SCS::sGameStatus, SCS::GAME_END);
+    EXPECT_NE(game->LabelAt("FinishObject(Clone)/CanvasThanks/Title"), "");
+    auto shot = Shoot("final_screen");
+    ASSERT_TRUE(shot->Loaded());
+    // The thanks are written large in the accent colour.
+    const platform::Vec2 title = OnScreen(game->scene().FindPath("FinishObject(Clone)/CanvasThanks/Title")->WorldPosition());
+    EXPECT_GT(CountAround(*shot, title, 40, [](platform::Color c) { return c.r > 200 && c.g < 150 && c.b < 140; }), 500);
+}
+
+}  // namespace
+}  // namespace lives_ads
