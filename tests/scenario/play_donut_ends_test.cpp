@@ -3,6 +3,7 @@
 // comes back.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "scenario/PlayKit.h"
@@ -54,6 +55,7 @@ struct FallCase {
     float height;
     bool endsThisFrame;
 };
+void PrintTo(const FallCase& c, std::ostream* os) { *os << c.name; }
 
 class DonutOffTheSide : public ::testing::TestWithParam<FallCase> {};
 
