@@ -102,7 +102,7 @@ TEST(DisplayFitting, AScreenWithoutAreaLeavesTheCameraAsItWas) {
     }
 }
 
-TEST(DisplayFitting, SetDisplayRatioCentresTheDesignAspectWithoutATallerBranch) {
+TEST(DisplayFitting, SetDisplayRatioCentresTheDesignAspectEvenWhenItIsWiderThanTheScreen) {
     struct Case {
         int w, h;
         float dw, dh;
