@@ -140,6 +140,8 @@ TEST_F(OfferBoard, ServiceBShowsWhenServiceAHasNoVideoAndFinishesOnce) {
 struct CaptionCase {
     const char* language;
     const char* offer;
+    const char* yes;
+    const char* no;
     const char* refill;
 };
 
@@ -148,13 +150,15 @@ class OfferCaptions : public OfferBoard, public ::testing::WithParamInterface<Ca
 TEST_P(OfferCaptions, FollowTheLanguage) {
     Open("none", GetParam().language);
     EXPECT_EQ(game->LabelAt("AdsBoard(Clone)/Canvas/Text"), GetParam().offer);
+    EXPECT_EQ(game->LabelAt("AdsBoard(Clone)/YesButton/Label"), GetParam().yes);
+    EXPECT_EQ(game->LabelAt("AdsBoard(Clone)/NoButton/Label"), GetParam().no);
     game->Tap("AdsBoard(Clone)/NoButton");
     EXPECT_EQ(game->LabelAt("RemainTimeBoard(Clone)/Canvas/Text"), GetParam().refill);
 }
 
 INSTANTIATE_TEST_SUITE_P(JapaneseAndEnglish, OfferCaptions,
-                         ::testing::Values(CaptionCase{"ja", "動画を見て\nドーナツを満タンに！", "次のドーナツまで"},
-                                           CaptionCase{"en", "Check a movie ads\nto fill donuts up.",
+                         ::testing::Values(CaptionCase{"ja", "動画を見て\nドーナツを満タンに！", "はい", "いいえ", "次のドーナツまで"},
+                                           CaptionCase{"en", "Check a movie ads\nto fill donuts up.", "Yes", "No",
                                                        "To next donuts,"}),
                          [](const auto& info) { return std::string(info.param.language); });
 
