@@ -4,6 +4,8 @@
 
 #include <box2d/box2d.h>
 
+#include "platform/physics/SeamFilter.h"
+
 namespace platform {
 namespace {
 
@@ -38,6 +40,10 @@ void ContactCollector::BeginContact(b2Contact* contact) {
         c.relativeVelocity = {vb.x - va.x, vb.y - va.y};
     }
     begun_.push_back(c);
+}
+
+void ContactCollector::PreSolve(b2Contact* contact, const b2Manifold*) {
+    if (IsSeamCornerContact(*contact)) contact->SetEnabled(false);
 }
 
 std::vector<RawContact> ContactCollector::Take() { return std::exchange(begun_, {}); }

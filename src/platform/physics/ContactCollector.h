@@ -27,6 +27,9 @@ struct RawContact {
 class ContactCollector : public b2ContactListener {
 public:
     void BeginContact(b2Contact* contact) override;
+    // A ball rolling over the seam between two colliders that continue each other's surface
+    // meets no corner there.
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
     std::vector<RawContact> Take();
 
 private:

@@ -1,5 +1,5 @@
-// A donut rolling over the border between two tiles whose planks meet end to end: whether it
-// hops at the seam (Box2D's "ghost collision") with plain planks and with chains.
+// A donut rolling over the border between two tiles whose planks meet end to end must not hop
+// at the seam (Box2D's "ghost collision"), with plain planks or with chains.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -81,20 +81,45 @@ TEST(PhysicsSeam, DonutRollsOverTheSeamBetweenTwoChainsWithoutAHop) {
     }
 }
 
-// Why tile surfaces that meet a neighbour's must be chains: two plain planks end to end throw
-// a slow donut up by several percent of its radius at the seam, as the downhill case shows
-// most. Should this ever stop failing to hop, planks would do as well.
-TEST(PhysicsSeam, PlainPlanksEndToEndMakeTheDonutHop) {
+// Two plain planks end to end roll as one surface too: the next plank's corner, which lies
+// on the surface the donut rolls on, does not throw it up.
+TEST(PhysicsSeam, DonutRollsOverTheSeamBetweenTwoPlanksWithoutAHop) {
     struct Case {
         const char* what;
         float slope;
         float speed;
     };
-    const Case cases[] = {{"flat, slow", 0, 0.5f}, {"downhill", -0.227f, 1.5f}};
+    const Case cases[] = {{"flat, slow", 0, 0.5f}, {"flat, fast", 0, 3}, {"downhill", -0.227f, 1.5f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SeamRun run = RollAcrossSeam(Surface::Planks, c.slope, c.speed);
         EXPECT_GT(run.endX, 0.5f * kCell) << "rolled over the seam";
-        EXPECT_GT(run.highestRise, 0.002f) << "hop at the seam";
+        EXPECT_LT(run.highestRise, 0.0005f) << "hopped at the seam";
+    }
+}
+
+// A corner that no neighbour continues is still a corner: a donut dropped just beside a
+// plank's end is thrown off it instead of sinking in, and one rolling over a peak where two
+// planks meet at an angle stays on top.
+TEST(PhysicsSeam, CornersThatEndASurfaceStillCollide) {
+    {
+        PhysicsKit kit;
+        kit.Plank("Board", {-kCell, 0}, {0, 0}, kThickness);
+        GameObject& donut = kit.Ball("Donuts", {0.6f * kRadius, 0.5f}, kRadius);
+        float lowest = 1;
+        for (int i = 0; i < 60; ++i) {
+            kit.Step();
+            if (donut.WorldPosition().x < 0.02f) lowest = std::min(lowest, donut.WorldPosition().y);
+        }
+        EXPECT_GT(donut.body->GetVelocity().x, 0.2f) << "thrown off the end";
+        EXPECT_GT(lowest, kRadius * 0.5f) << "never sank into the plank";
+    }
+    {
+        PhysicsKit kit;
+        kit.Plank("LeftBoard", {-kCell, -0.2f * kCell}, {0, 0}, kThickness);
+        kit.Plank("RightBoard", {0, 0}, {kCell, -0.2f * kCell}, kThickness);
+        GameObject& donut = kit.Ball("Donuts", {0, kRadius + kThickness / 2 + 0.005f}, kRadius);
+        kit.Step(5);
+        EXPECT_GT(donut.WorldPosition().y, kRadius) << "stays on the peak";
     }
 }
