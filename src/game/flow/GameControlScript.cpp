@@ -162,18 +162,29 @@ void GameControlScript::CompleteGame() {
     StatusControlScript::SetGameStatus(StatusControlScript::GO_TO_NEXT);
 }
 
+// A video shown from an offer board left over from an earlier offer (a retry at no lives
+// opens a second one) may end after the game has stopped waiting for lives: the lives it
+// earns still count, but the level being built or played must not be declared over.
+static bool WaitingForLives() { return StatusControlScript::sGameStatus == StatusControlScript::DONUTS_ZERO; }
+
 void GameControlScript::FinishAdsCallback() {
+    if (!WaitingForLives()) {
+        StatusControlScript::SetRemainLife(StatusControlScript::MAX_LIFE);
+        return;
+    }
     StatusControlScript::SetGameStatus(StatusControlScript::ADS_REWARDED);
     StatusControlScript::SetRemainLife(StatusControlScript::MAX_LIFE);
     StatusControlScript::SetGameStatus(StatusControlScript::GO_TO_NEXT);
 }
 
 void GameControlScript::SkipedAdsCallback() {
+    if (!WaitingForLives()) return;
     StatusControlScript::SetGameStatus(StatusControlScript::ADS_SKIPPED);
     StatusControlScript::SetGameStatus(StatusControlScript::DONUTS_ZERO);
 }
 
 void GameControlScript::FailedAdsCallback() {
+    if (!WaitingForLives()) return;
     StatusControlScript::SetGameStatus(StatusControlScript::ADS_FAILED);
     StatusControlScript::SetGameStatus(StatusControlScript::DONUTS_ZERO);
 }

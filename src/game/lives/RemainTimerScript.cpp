@@ -26,9 +26,12 @@ void RemainTimerScript::Start() {
 void RemainTimerScript::Update(float) {
     SetLabel(counterText.get(), TimeHandleScript::GetRemainTimeText());
     if (StatusControlScript::GetRemainLife() <= 0) return;
-    // A life can be collected between the offer board opening and the refusal; the status is
-    // then still DONUTS_ZERO, and without this nothing would move the game on.
-    if (originalCounter <= 0 || StatusControlScript::sGameStatus == StatusControlScript::DONUTS_ZERO)
+    // Only a game still waiting for lives moves on. A life can be collected between the offer
+    // board opening and the refusal; the status is then still DONUTS_ZERO, and without this
+    // nothing would move the game on. But a video watched on a second offer board (a retry
+    // at no lives opens one) may already have rebuilt the level: moving on then would wait
+    // for the new level's pieces to leave, and they never do.
+    if (StatusControlScript::sGameStatus == StatusControlScript::DONUTS_ZERO)
         StatusControlScript::SetGameStatus(StatusControlScript::GO_TO_NEXT);
     gameObject().GetScene().Destroy(&gameObject());
 }

@@ -24,6 +24,20 @@ void SetBodyType(platform::GameObject& donut, platform::BodyType type) {
 
 bool InPlay() { return StatusControlScript::sGameStatus == GSE::GAME_START; }
 
+// From the build of a level until its try starts: the donut hangs.
+bool BeforeTheTry() {
+    switch (StatusControlScript::sGameStatus) {
+        case GSE::SCENE_META_DATA_MADE:
+        case GSE::SCENE_DATA_MADE:
+        case GSE::ORIGINAL_ALLOCATED:
+        case GSE::ON_MAKING_PUZZLE:
+        case GSE::MADE_PUZZLE:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 void DonutsScript::Start() {
@@ -31,6 +45,10 @@ void DonutsScript::Start() {
     // steps has already had one physics step as a dynamic body; a kinematic body would keep
     // that speed and sink slowly through the board, so it is stopped as well.
     platform::GameObject& donut = gameObject();
+    // A try given up before this first step (the retry control in the frame after the
+    // build) has already let the donut fall; holding it now would leave it hanging, and the
+    // next level waiting for it, for ever.
+    if (!BeforeTheTry()) return;
     SetBodyType(donut, platform::BodyType::Kinematic);
     if (donut.body) {
         donut.body->SetVelocity({0, 0});

@@ -1,0 +1,64 @@
+#pragma once
+// One whole game, headless, as the reliability tests drive it: the real runner and the real
+// settings store on a file of its own, a clock that only moves with the frames, and every
+// log line kept.
+//
+// The clock runs 1/60 s a frame, except while the refill-time board is up: then the player
+// is taken to have put the phone away, and it runs 20 s a frame, so a life comes back within
+// 90 frames instead of 30 minutes. The rule looks only at the scene, so the same input gives
+// the same game again.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/GameRunner.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/settings/TempFolder.h"
+
+namespace reliability {
+
+struct RunSetup {
+    std::uint64_t seed = 1;
+    int startLevel = 0;             // index of the first level to play
+    int lives = 6;
+    std::string inputFile;          // a replay to feed, as --input does
+    platform::ads::AdsConfig ads;   // the simulated network's options
+    // Installs other ad services instead of the simulated network.
+    std::function<void(platform::Engine&)> beforeScene;
+};
+
+class GameUnderTest {
+public:
+    explicit GameUnderTest(const RunSetup& setup);
+    ~GameUnderTest();
+
+    GameRunner& Runner() { return *runner_; }
+    platform::Engine& Engine() { return runner_->engine(); }
+    // Sets the clock for the coming frame, then runs it.
+    void Frame();
+    // The player starts the game again after it quit: a new process on the same settings
+    // file, the clock going on from where it was.
+    void Relaunch();
+    long long FrameCount() const { return static_cast<long long>(runner_->engine().FrameCount()); }
+
+    const std::string& SettingsPath() const { return settingsPath_; }
+    const platform::LogCapture& Log() const { return log_; }
+
+private:
+    void Launch(const std::string& inputFile);
+
+    RunSetup setup_;
+    testing_support::TempFolder folder_;
+    std::string settingsPath_;
+    platform::LogCapture log_;
+    std::int64_t now_;
+    platform::ManualClock* clock_ = nullptr;  // owned by the engine
+    std::unique_ptr<GameRunner> runner_;
+};
+
+// 2026-01-15 09:00 UTC: where every test game's clock starts.
+std::int64_t TestEpochTicks();
+
+}  // namespace reliability
