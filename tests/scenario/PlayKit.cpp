@@ -104,6 +104,13 @@ platform::GameObject& PlayGame::Tile(int line, int column) {
     return *tile;
 }
 
+int PlayGame::Instances(const std::string& templateName) {
+    int count = 0;
+    for (platform::GameObject* o : scene().Objects())
+        if (o->Name() == templateName + "(Clone)" && !o->IsDestroyed()) ++count;
+    return count;
+}
+
 void PlayGame::Tap(platform::Vec2 world) {
     runner_->PressWorld(world, platform::PointerInput::Press);
     Step();

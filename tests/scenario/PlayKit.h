@@ -60,6 +60,8 @@ public:
     platform::GameObject& Donut();
     // The tile standing in a cell of the board grid.
     platform::GameObject& Tile(int line, int column);
+    // Live objects made from a template, by their instance name "<template>(Clone)".
+    int Instances(const std::string& templateName);
 
     // Starts the try as the roll button does, in-process.
     static void Roll() { StatusControlScript::SetGameStatus(GSE::GAME_START); }

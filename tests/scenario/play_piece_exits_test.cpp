@@ -56,7 +56,7 @@ TEST(PieceExits, AWinStandsHalfASecondSlidesOffLeftAndTheNextLevelIsBuiltAndScra
     std::vector<Tracked> pieces = TrackAll(game, false);
     game.Tap(game.Piece("RollButton_0_5")->WorldPosition().xy());
     ASSERT_GE(game.StepUntil([&] { return game.CountStatus("BASKET_IN") == 1; }, 120), 0);
-    EXPECT_EQ(game.scene().Find("FireWork(Clone)") != nullptr, true);
+    EXPECT_EQ(game.Instances("FireWork"), 1);
     EXPECT_EQ(game.StoredInt("CompleteScene"), kBeforeLevel5 + 1);
 
     int cleared = -1;
@@ -104,6 +104,7 @@ TEST(PieceExits, AWinStandsHalfASecondSlidesOffLeftAndTheNextLevelIsBuiltAndScra
     EXPECT_TRUE(Scrambled(game));
     EXPECT_EQ(game.Donut().body->GetType(), platform::BodyType::Kinematic) << "the new donut hangs";
     EXPECT_EQ(game.StoredInt("RemainLife"), 6);
+    EXPECT_EQ(game.Instances("FireWork"), 0) << "the firework has burnt out";
 }
 
 TEST(PieceExits, ALossLetsEveryPieceFallInItsOwnMomentAndTheSameLevelComesBack) {
@@ -113,6 +114,7 @@ TEST(PieceExits, ALossLetsEveryPieceFallInItsOwnMomentAndTheSameLevelComesBack) 
     game.Tap(game.scene().Find("TryAgainButton")->WorldPosition().xy());
     ASSERT_EQ(game.CountStatus("DONUTS_LOOP"), 1);
     ASSERT_EQ(PlayGame::Status(), GSE::GO_TO_NEXT);
+    EXPECT_EQ(game.Instances("NGSound"), 1);
 
     for (int frame = 0; frame <= 400 && PlayGame::Status() == GSE::GO_TO_NEXT; ++frame) {
         for (Tracked& t : pieces) {
@@ -146,6 +148,7 @@ TEST(PieceExits, ALossLetsEveryPieceFallInItsOwnMomentAndTheSameLevelComesBack) 
     EXPECT_EQ(game.StoredInt("RemainLife"), 5);
     EXPECT_EQ(game.StoredInt("CompleteScene"), kBeforeLevel5);
     EXPECT_EQ(game.CountStatus("DONUTS_LOOP"), 1);
+    EXPECT_EQ(game.Instances("NGSound"), 0) << "the failure sound is over";
 }
 
 }  // namespace
