@@ -1,4 +1,5 @@
 #include "game/Registration.h"
+#include "game/ads/AdsBoardScript.h"
 #include "game/ads/AdsButtonScript.h"
 #include "game/ads/AdsHandleScript.h"
 #include "game/ads/BannerHandleScript.h"
@@ -12,6 +13,7 @@ void RegisterAdsBehaviours(platform::BehaviourRegistry& registry) {
         .Method("OnClickYes", &AdsButtonScript::OnClickYes)
         .Method("OnClickNo", &AdsButtonScript::OnClickNo)
         .Method("LeaveButton", &AdsButtonScript::LeaveButton);
+    registry.Add<AdsBoardScript>("AdsBoardScript");
     registry.Add<CanvasScript>("CanvasScript");
     registry.Add<BannerHandleScript>("BannerHandleScript");
     registry.Add<dummy>("dummy").Method("showAdsInvoke", &dummy::showAdsInvoke);
