@@ -19,12 +19,12 @@ const std::string kVideoClose = std::string(ads::kSampleVideoOverlayName) + "/" 
 // A game on its last life, on level index 2, with the offer board up after the lost try.
 class OfferBoard : public ::testing::Test {
 protected:
-    void Open(const std::string& mode, std::string language = "en") {
+    void Open(const std::string& mode, std::string language = "en", float adsDelaySeconds = 1.0f) {
         settings.Seed([](platform::SettingsStore& s) {
             s.SetInt("RemainLife", 1);
             s.SetInt("CompleteScene", 1);
         });
-        game = std::make_unique<PlayedGame>(settings, PlayOptions{.ads = mode, .language = language});
+        game = std::make_unique<PlayedGame>(settings, PlayOptions{.ads = mode, .adsDelaySeconds = adsDelaySeconds, .language = language});
         ASSERT_TRUE(game->RunUntilPlayable());
         // Past the simulated loading time, so whatever the mode fills is ready.
         game->Seconds(1.5);
@@ -135,6 +135,23 @@ TEST_F(OfferBoard, ServiceBShowsWhenServiceAHasNoVideoAndFinishesOnce) {
     EXPECT_EQ(game->Count("status:ADS_REWARDED"), 1);
     EXPECT_EQ(game->Count("status:ADS_SKIPPED") + game->Count("status:ADS_FAILED"), 0);
     EXPECT_EQ(SCS::GetRemainLife(), 6);
+}
+
+TEST_F(OfferBoard, OnASlowNetworkYesBeforeAnythingLoadedOffersAgainAndLaterPlays) {
+    Open("ok", "en", 20.0f);
+    game->Tap("AdsBoard(Clone)/YesButton");
+    game->Frames(1);
+    EXPECT_EQ(game->scene().Find(kVideo), nullptr);
+    EXPECT_EQ(game->Count("status:ADS_FAILED"), 1);
+    ASSERT_EQ(game->Instances("AdsBoard"), 1);
+
+    ASSERT_TRUE(game->RunUntil([&] { return game->log().Contains("Ads load ok."); }, 60 * 25));
+    game->Tap("AdsBoard(Clone)/YesButton");
+    EXPECT_NE(game->scene().Find(kVideo), nullptr);
+    game->Seconds(6);
+    EXPECT_EQ(SCS::GetRemainLife(), 6);
+    ASSERT_TRUE(game->RunUntilPlayable());
+    EXPECT_EQ(game->Instances("AdsBoard"), 0);
 }
 
 struct CaptionCase {
