@@ -1,4 +1,5 @@
 #include "game/ads/AdsHandleScript.h"
+#include "game/ui/OnScreenLog.h"
 
 #include <charconv>
 #include <utility>
@@ -69,7 +70,7 @@ void AdsHandleScript::ResetForTests() {
 }
 
 void AdsHandleScript::AppendLog(const std::string& line) {
-    if (auto* label = sLogText.get(); label && label->text) label->text->text += line;
+    if (auto* label = sLogText.get(); label && label->text) AppendToOnScreenLog(label->text->text, line);
 }
 
 void AdsHandleScript::Awake() {

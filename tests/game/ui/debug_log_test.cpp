@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/ui/DebugLogScript.h"
+#include "game/ui/OnScreenLog.h"
 #include "game/ui/PresentationKit.h"
 
 namespace {
@@ -60,3 +61,14 @@ TEST(DebugLog, ARemovedOrLabellessObjectIsSkippedAndTheLineStillLogged) {
 }
 
 }  // namespace
+
+TEST(DebugLog, ALongRunningLabelKeepsOnlyItsNewestWholeLines) {
+    PresentationKit kit;
+    auto& label = MakeLabel(kit);
+    DebugLogScript::SetDebugLogText(&label);
+    for (int i = 0; i < 2000; ++i) DebugLogScript::T("line " + std::to_string(i));
+    const std::string& text = label.text->text;
+    EXPECT_LE(text.size(), kOnScreenLogLimit);
+    EXPECT_EQ(text.rfind("line 1999\n"), text.size() - 10);
+    EXPECT_EQ(text.rfind("line ", 0), 0u) << "the label starts at a whole line";
+}
