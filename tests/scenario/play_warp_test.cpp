@@ -49,10 +49,12 @@ TEST(WarpLoop, TheSixthPassEndsTheTryAsALoopAndCostsOneLife) {
 
     // The donut drops through the entrance once more on its way out: no jump, nothing counted.
     bool jumped = false;
+    const platform::ObjectRef falling = &donut, gate = &entrance;
     ASSERT_GE(game.StepUntil([&] {
                   jumped = jumped || StatusControlScript::sWarpIn;
-                  return donut.WorldPosition().y < entrance.WorldPosition().y - 0.5f;
+                  return !falling || !gate || falling->WorldPosition().y < gate->WorldPosition().y - 0.5f;
               }, 120), 0);
+    ASSERT_TRUE(falling && gate) << "both still on the screen when the donut passes";
     EXPECT_FALSE(jumped);
     ASSERT_TRUE(game.WaitForPuzzle(900)) << "the same level is built again";
     EXPECT_EQ(game.CountStatus("DONUTS_LOOP"), 1);
