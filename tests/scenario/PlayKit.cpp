@@ -21,24 +21,33 @@ std::string TemplateOf(const platform::GameObject& object) {
     return name;
 }
 
-PlayGame::PlayGame(PlayOptions options) {
-    const std::string path = folder_.File("settings.sqlite");
+PlayGame::PlayGame(PlayOptions options) : options_(options) {
     {
-        auto store = platform::OpenSqliteSettings(path);
+        auto store = platform::OpenSqliteSettings(folder_.File("settings.sqlite"));
         store->SetInt("CompleteScene", options.completeScene);
         store->SetInt("RemainLife", options.remainLife);
         store->Save();
     }
+    Open();
+}
+
+void PlayGame::Open() {
     log_ = std::make_unique<platform::LogCapture>();
     CommandLine cl;
     cl.headless = true;
-    cl.settingsPath = path;
+    cl.settingsPath = folder_.File("settings.sqlite");
     RunnerOverrides overrides;
     overrides.quietLog = true;
     runner_ = std::make_unique<GameRunner>(cl, std::move(overrides));
     // The runner starts every game from fresh process-wide state; the level is built in the
     // first frame, so the scramble choice made here is the one it sees.
-    StatusControlScript::sTestMode = !options.scramble;
+    StatusControlScript::sTestMode = !options_.scramble;
+}
+
+void PlayGame::Reopen() {
+    // The game saves every change as it happens; closing it loses nothing.
+    runner_.reset();
+    Open();
 }
 
 PlayGame::~PlayGame() {

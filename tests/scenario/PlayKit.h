@@ -34,6 +34,9 @@ public:
     PlayGame(const PlayGame&) = delete;
     PlayGame& operator=(const PlayGame&) = delete;
 
+    // Closes the game and starts it again on the same settings file, as a player would.
+    void Reopen();
+
     GameRunner& runner() { return *runner_; }
     platform::Scene& scene() { return runner_->engine().GetScene(); }
     const platform::LogCapture& log() const { return *log_; }
@@ -74,6 +77,9 @@ public:
     int StoredInt(const std::string& key, int missing = -100) const;
 
 private:
+    void Open();
+
+    PlayOptions options_;
     testing_support::TempFolder folder_;
     std::unique_ptr<platform::LogCapture> log_;
     std::unique_ptr<GameRunner> runner_;
