@@ -1,7 +1,8 @@
 // How a level's pieces leave in the real game, and what follows by itself: after a win they
 // stand for half a second, slide off to the left at 0.2 units a frame and the next level is
 // built and scrambled; after a loss they fall away, each in its own moment within half a
-// second, and the same level comes back.
+// second, and the same level comes back. After the last level the final screen follows
+// instead, and nothing more is built.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@ namespace {
 
 // Level 5, played scrambled as a player meets it.
 constexpr int kBeforeLevel5 = 3;
+constexpr int kBeforeTheLastLevel = 27;
 
 struct Tracked {
     platform::ObjectRef piece;
@@ -149,6 +151,32 @@ TEST(PieceExits, ALossLetsEveryPieceFallInItsOwnMomentAndTheSameLevelComesBack) 
     EXPECT_EQ(game.StoredInt("CompleteScene"), kBeforeLevel5);
     EXPECT_EQ(game.CountStatus("DONUTS_LOOP"), 1);
     EXPECT_EQ(game.Instances("NGSound"), 0) << "the failure sound is over";
+}
+
+TEST(PieceExits, TheLastWinLeavesLikeAnyOtherAndEndsOnTheFinalScreenWithNothingBuiltAfter) {
+    PlayGame game({.completeScene = kBeforeTheLastLevel, .scramble = true});
+    ASSERT_TRUE(game.WaitForPuzzle());
+    ASSERT_EQ(StatusControlScript::sCurrentSceneNumber, 28);
+    platform::GameObject* basket = game.Piece("Basket_0_2_5");
+    ASSERT_NE(basket, nullptr);
+    game.HangDonutAt(basket->WorldPosition() + platform::Vec3{0, 0.4f, 0});
+    game.Tap(game.Piece("RollButton_0_5")->WorldPosition().xy());
+    ASSERT_GE(game.StepUntil([&] { return game.CountStatus("BASKET_IN") == 1; }, 120), 0);
+    EXPECT_EQ(game.StoredInt("CompleteScene"), 28);
+
+    const int frames = game.StepUntilStatus(GSE::GAME_END, 300);
+    ASSERT_GE(frames, 0);
+    EXPECT_GT(frames, 100) << "the pieces slide off first";
+    EXPECT_TRUE(game.LivePieces().empty());
+    EXPECT_EQ(game.log().Count("All complete"), 1);
+    EXPECT_EQ(game.Instances("FinishObject"), 1);
+
+    game.Step(600);
+    EXPECT_EQ(PlayGame::Status(), GSE::GAME_END) << "the final screen stays";
+    EXPECT_EQ(game.Instances("FinishObject"), 1);
+    EXPECT_EQ(game.CountStatus("ALL_CLEARED"), 0);
+    EXPECT_EQ(game.CountStatus("SCENE_META_DATA_MADE"), 1) << "no level after the last";
+    EXPECT_EQ(game.Instances("Donuts_0_1"), 0);
 }
 
 }  // namespace
