@@ -74,9 +74,12 @@ Color ParseColor(const json& v, const Where& w) {
 // Reads only the keys a table allows; anything else is an error naming the key.
 void OnlyKeys(const json& d, const Where& w, std::initializer_list<const char*> allowed) {
     if (!d.is_object()) w.Fail("expected an object");
-    for (auto& [key, value] : d.items())
+    // A named key, not a structured binding: clang before 16 cannot capture those.
+    for (const auto& item : d.items()) {
+        const std::string& key = item.key();
         if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
             (w / key).Fail("unknown key");
+    }
 }
 
 SpriteRenderer ParseSprite(const json& v, const Where& w) {

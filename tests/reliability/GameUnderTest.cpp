@@ -20,6 +20,7 @@ GameUnderTest::GameUnderTest(const RunSetup& setup)
         auto store = platform::OpenSqliteSettings(settingsPath_);
         store->SetInt("CompleteScene", setup.startLevel - 1);
         store->SetInt("RemainLife", setup.lives);
+        if (setup.seedSettings) setup.seedSettings(*store);
         store->Save();
     }
     Launch(setup.inputFile);
@@ -43,11 +44,13 @@ void GameUnderTest::Launch(const std::string& inputFile) {
 }
 
 void GameUnderTest::Relaunch() {
+    if (setup_.beforeShutdown) setup_.beforeShutdown();
     runner_.reset();
     Launch("");
 }
 
 GameUnderTest::~GameUnderTest() {
+    if (setup_.beforeShutdown) setup_.beforeShutdown();
     runner_.reset();
     platform::Log::SetStderr(true);
 }

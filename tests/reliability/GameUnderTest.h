@@ -15,6 +15,7 @@
 #include "app/GameRunner.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
+#include "platform/SettingsStore.h"
 #include "platform/settings/TempFolder.h"
 
 namespace reliability {
@@ -27,6 +28,10 @@ struct RunSetup {
     platform::ads::AdsConfig ads;   // the simulated network's options
     // Installs other ad services instead of the simulated network.
     std::function<void(platform::Engine&)> beforeScene;
+    // Writes whatever else the settings file should hold before the first launch.
+    std::function<void(platform::SettingsStore&)> seedSettings;
+    // Called before each launch's engine goes (ad services on threads stop here).
+    std::function<void()> beforeShutdown;
 };
 
 class GameUnderTest {

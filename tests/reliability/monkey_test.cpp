@@ -18,6 +18,7 @@
 #include "reliability/GameUnderTest.h"
 #include "reliability/MonkeyPlayer.h"
 #include "reliability/ReplayFile.h"
+#include "reliability/ThreadedAds.h"
 
 namespace reliability {
 namespace {
@@ -34,6 +35,7 @@ struct MonkeyRun {
     int startLevel;
     int lives;
     AdsMode ads;
+    bool threadedAds = false;  // ad services answering from their own thread instead
 };
 
 std::string ReplayPath(std::uint64_t seed, int launch) {
@@ -73,6 +75,14 @@ TEST_P(Monkey, RandomInputKeepsTheGameSound) {
     setup.ads.mode = run.ads;
     setup.ads.loadDelaySeconds = 0.5f;
     setup.ads.videoSeconds = 2.0f;
+    std::unique_ptr<ThreadedAds> threaded;
+    if (run.threadedAds) {
+        setup.beforeScene = [&](platform::Engine&) {
+            threaded = std::make_unique<ThreadedAds>(run.seed);
+            threaded->Install();
+        };
+        setup.beforeShutdown = [&] { threaded.reset(); };
+    }
     GameUnderTest game(setup);
 
     int launch = 1;
@@ -133,6 +143,13 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Monkey,
                                            MonkeyRun{103, 8, 2, AdsMode::Fail}, MonkeyRun{104, 14, 1, AdsMode::None},
                                            MonkeyRun{105, 21, 3, AdsMode::BOnly}, MonkeyRun{106, 27, 1, AdsMode::AOnly},
                                            MonkeyRun{107, 28, 6, AdsMode::Ok}),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param.seed); });
+
+// The same with ad events coming from another thread, as real services send them (also the
+// run that the thread sanitizer build checks). Wall-clock timing makes these runs differ
+// from one time to the next; a failure's replay file shows what was tapped.
+INSTANTIATE_TEST_SUITE_P(Threads, Monkey,
+                         ::testing::Values(MonkeyRun{201, 0, 1, AdsMode::Ok, true}, MonkeyRun{202, 12, 1, AdsMode::Ok, true}),
                          [](const auto& info) { return "Seed" + std::to_string(info.param.seed); });
 
 // Replays a monkey's file with the same checks, when asked through the environment.

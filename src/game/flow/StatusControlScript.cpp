@@ -1,5 +1,8 @@
 #include "game/flow/StatusControlScript.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "game/flow/GameControlScript.h"
@@ -16,6 +19,12 @@ platform::SettingsStore& Store() { return platform::Engine::Current().Settings()
 
 // Counts at -2 or below mark a copy that has not been read from the store yet.
 bool NotLoaded(std::int32_t count) { return count <= -2; }
+
+// A damaged stored progress at the integer limit stays one below it, so that the level due
+// (one past it) is always a number; any such value is far past the last level anyway.
+std::int32_t BelowTheTop(std::int32_t completed) {
+    return std::min(completed, std::numeric_limits<std::int32_t>::max() - 1);
+}
 
 void LoadRemainLife() {
     auto& store = Store();
@@ -68,16 +77,16 @@ void StatusControlScript::SetGameStatus(GSE gse) {
 }
 
 std::int32_t StatusControlScript::GetCompleteScene() {
-    if (NotLoaded(sCompleteSceneNumber)) sCompleteSceneNumber = Store().GetInt(kCompleteSceneKey, -1);
+    if (NotLoaded(sCompleteSceneNumber)) sCompleteSceneNumber = BelowTheTop(Store().GetInt(kCompleteSceneKey, -1));
     return sCompleteSceneNumber;
 }
 
 void StatusControlScript::SetCompleteScene() {
     auto& store = Store();
     // Counted from the store, so a level select that moved the in-memory copy does not skew it.
-    store.SetInt(kCompleteSceneKey, store.GetInt(kCompleteSceneKey, -1) + 1);
+    store.SetInt(kCompleteSceneKey, BelowTheTop(store.GetInt(kCompleteSceneKey, -1)) + 1);
     store.Save();
-    sCompleteSceneNumber = store.GetInt(kCompleteSceneKey, -1);
+    sCompleteSceneNumber = BelowTheTop(store.GetInt(kCompleteSceneKey, -1));
 }
 
 std::int32_t StatusControlScript::GetRemainLife() {
@@ -87,8 +96,11 @@ std::int32_t StatusControlScript::GetRemainLife() {
 
 void StatusControlScript::SetRemainLife(std::int32_t diff) {
     if (NotLoaded(sRemainlifeCount)) LoadRemainLife();
-    sRemainlifeCount += diff;
-    if (sRemainlifeCount > MAX_LIFE) sRemainlifeCount = MAX_LIFE;
+    // Summed wide: a damaged stored count near the integer limits plus a deposit must not
+    // overflow. The cap is as before; below, the sum only stops at the smallest integer.
+    std::int64_t sum = static_cast<std::int64_t>(sRemainlifeCount) + diff;
+    if (sum > MAX_LIFE) sum = MAX_LIFE;
+    sRemainlifeCount = static_cast<std::int32_t>(std::max<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min()));
     auto& store = Store();
     store.SetInt(kRemainLifeKey, sRemainlifeCount);
     store.Save();

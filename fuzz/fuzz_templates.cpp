@@ -1,0 +1,73 @@
+// Any bytes as a scene file and as a template file: a damaged or hand-edited file must end in
+// a clear error (as the game reports it and stops), or in a scene that runs; never a crash.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/GameRunner.h"
+#include "game/GameStatics.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Templates.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A content folder of the game's own files (linked) plus the file under test, so that a
+// fuzzed object may refer to real templates, sprites and sounds, and to itself.
+const std::string& Root() {
+    static const std::string root = [] {
+        std::string pattern = (fs::temp_directory_path() / "donut-fuzz-assets-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) std::abort();
+        for (const char* kind : {"templates", "scenes", "sprites", "sounds"}) {
+            fs::create_directories(fs::path(pattern) / kind);
+            const fs::path real = fs::path(DONUT_SOURCE_ASSETS) / kind;
+            for (const auto& entry : fs::directory_iterator(real))
+                fs::create_symlink(entry.path(), fs::path(pattern) / kind / entry.path().filename());
+        }
+        return pattern;
+    }();
+    return root;
+}
+
+void Write(const std::string& file, const std::uint8_t* data, std::size_t size) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
+                                                                  static_cast<std::streamsize>(size));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool ready = [] {
+        RegisterAllBehaviours();
+        platform::Log::SetStderr(false);
+        return true;
+    }();
+    (void)ready;
+    Write(Root() + "/templates/fuzz.json", data, size);
+    Write(Root() + "/scenes/fuzz.json", data, size);
+
+    ResetGameStatics();
+    platform::EngineServices services;
+    services.templates = std::make_unique<platform::Templates>(Root());
+    services.clock = std::make_unique<platform::ManualClock>(639'000'000'000'000'000);
+    platform::Engine engine(std::move(services));
+    // As the game starts: a scene it cannot load stops it with the error.
+    try {
+        engine.GetScene().LoadScene("fuzz");
+    } catch (const std::exception&) {
+    }
+    // As the game shows a template: a template it cannot load is logged and skipped.
+    try {
+        engine.GetScene().Instantiate("fuzz");
+    } catch (const platform::TemplateError&) {
+    }
+    for (int frame = 0; frame < 3; ++frame) engine.Frame();
+    return 0;
+}

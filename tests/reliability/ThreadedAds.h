@@ -1,0 +1,52 @@
+#pragma once
+// Ad services that answer from a thread of their own, as the real ones may: loads complete,
+// videos open, start, reward and close, and service B reports its result, all from a worker
+// thread after a few milliseconds of wall-clock time. Outcomes are drawn at random (watched
+// to the end, closed early, failed to show). Stop() ends the worker; call it before the
+// engine that hears the events goes.
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include "platform/ads/AdServices.h"
+
+namespace reliability {
+
+class ThreadedAds {
+public:
+    explicit ThreadedAds(std::uint64_t seed);
+    ~ThreadedAds();
+    ThreadedAds(const ThreadedAds&) = delete;
+    ThreadedAds& operator=(const ThreadedAds&) = delete;
+
+    // Makes these the run's ad services.
+    void Install();
+    void Stop();
+
+    // Runs `work` on the worker after `ms` milliseconds.
+    void Later(int ms, std::function<void()> work);
+    int Between(int low, int high);
+
+private:
+    struct Task {
+        std::chrono::steady_clock::time_point due;
+        std::function<void()> work;
+    };
+    void Run();
+
+    std::unique_ptr<platform::ads::ServiceA> a_;
+    std::unique_ptr<platform::ads::ServiceB> b_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::vector<Task> tasks_;
+    std::mt19937_64 random_;
+    bool stopping_ = false;
+    std::thread worker_;
+};
+
+}  // namespace reliability
