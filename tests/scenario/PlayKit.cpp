@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "game/GameStatics.h"
 #include "platform/Scene.h"
 #include "platform/SettingsStore.h"
 
@@ -52,6 +53,8 @@ void PlayGame::Reopen() {
 
 PlayGame::~PlayGame() {
     runner_.reset();
+    // The next test in this process finds a fresh game's state and a talking log.
+    ResetGameStatics();
     platform::Log::SetStderr(true);
 }
 

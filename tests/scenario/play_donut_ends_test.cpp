@@ -26,8 +26,13 @@ TEST(DonutAtRest, OnAFlatPlankEndsTheTryAsSleepOnceAndTheLevelIsPlayedAgain) {
     platform::ObjectRef donut = &game.Donut();
 
     PlayGame::Roll();
-    const int frames = game.StepUntil([] { return PlayGame::Status() != GSE::GAME_START; }, 600);
+    bool bumped = false;
+    const int frames = game.StepUntil([&] {
+        bumped = bumped || (donut && donut->audio && donut->audio->IsPlaying());
+        return PlayGame::Status() != GSE::GAME_START;
+    }, 600);
     ASSERT_GE(frames, 0) << "the donut never came to rest";
+    EXPECT_TRUE(bumped) << "landing on the plank makes its bump sound";
     EXPECT_GT(frames, 30) << "the physics waits half a second of stillness before sleeping";
     EXPECT_EQ(game.log().Count("sleep"), 1);
     EXPECT_EQ(game.CountStatus("DONUTS_SLEEP"), 1);
