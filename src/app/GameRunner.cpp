@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/SceneDump.h"
+#include "app/checker/Autoplay.h"
 #include "game/GameStatics.h"
 #include "game/Registration.h"
 #include "platform/Audio.h"
@@ -78,6 +79,8 @@ GameRunner::GameRunner(const CommandLine& commandLine, RunnerOverrides overrides
     else ads_ = platform::ads::InstallSimulatedAds(*engine_, ads);
 
     engine_->GetScene().LoadScene(cl_.scene);
+    if (cl_.autoplay)
+        checker::InstallAutoplay(*engine_, engine_->GetTemplates().Root(), /*quitAtEnd=*/cl_.headless);
     if (cl_.dev)
         for (platform::GameObject* o : engine_->GetScene().Objects())
             if (o->Name() == "DevControls") o->SetActive(true);

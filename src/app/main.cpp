@@ -28,10 +28,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        if (cl.checkLevels)
-            return checker::RunLevelCheck(
-                cl.assets.empty() ? platform::Templates::FindAssetsRoot("donutdrop") : cl.assets, std::cout);
-        if (!cl.solveLevels.empty()) return checker::RunLevelSolve(cl.solveLevels, std::cout);
+        const std::string assets = cl.assets.empty() ? platform::Templates::FindAssetsRoot(argv[0]) : cl.assets;
+        if (cl.checkLevels) return checker::RunLevelCheck(assets, std::cout);
+        if (!cl.solveLevels.empty()) return checker::RunLevelSolve(assets, cl.solveLevels, std::cout);
         GameRunner runner(cl);
         return runner.Run();
     } catch (const platform::TemplateError& e) {

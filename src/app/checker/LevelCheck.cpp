@@ -43,6 +43,7 @@ bool LightChecks() {
 
 int RunLevelCheck(const std::string& assetsRoot, std::ostream& out) {
     const auto started = std::chrono::steady_clock::now();
+    SetTryAssets(assetsRoot);
     Solutions stored;
     try {
         stored = ReadSolutions(SolutionsPath(assetsRoot));
@@ -52,6 +53,7 @@ int RunLevelCheck(const std::string& assetsRoot, std::ostream& out) {
     const std::vector<Perturbation> robustness = RobustnessSet(LightChecks());
     const int levels = LevelCount();
     int winnable = 0;
+    int alreadyWon = 0;
     for (int level = 0; level < levels; ++level) {
         const int budget = SceneMakeScript::sMoveCounter.at(level);
         char head[32];
@@ -60,7 +62,10 @@ int RunLevelCheck(const std::string& assetsRoot, std::ostream& out) {
         TryOptions as;
         as.level = level;
         TryOutcome scrambled = PlayTry(as);
-        if (scrambled.won) out << head << "note: the scrambled start already wins\n";
+        if (scrambled.won) {
+            ++alreadyWon;
+            out << head << "note: the scrambled start already wins\n";
+        }
 
         std::vector<Tap> taps;
         std::string source = "stored";
@@ -106,12 +111,13 @@ int RunLevelCheck(const std::string& assetsRoot, std::ostream& out) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     char tail[64];
     std::snprintf(tail, sizeof tail, "checked in %.1f s%s\n", took, LightChecks() ? " (light perturbation set)" : "");
-    out << tail;
+    out << "scrambled starts that already win: " << alreadyWon << "\n" << tail;
     out << "winnable: " << winnable << "/" << levels << "\n";
     return winnable == levels && levels > 0 ? 0 : 1;
 }
 
-int RunLevelSolve(const std::string& path, std::ostream& out) {
+int RunLevelSolve(const std::string& assetsRoot, const std::string& path, std::ostream& out) {
+    SetTryAssets(assetsRoot);
     const std::vector<Perturbation> robustness = RobustnessSet(false);
     const int levels = LevelCount();
     Solutions found;

@@ -9,7 +9,7 @@ namespace checker {
 // Prints one line per level and "winnable: N/29"; returns 0 only when every level wins.
 int RunLevelCheck(const std::string& assetsRoot, std::ostream& out);
 // Returns 0 when every level found a robust win and the file was written.
-int RunLevelSolve(const std::string& path, std::ostream& out);
+int RunLevelSolve(const std::string& assetsRoot, const std::string& path, std::ostream& out);
 
 // Sanitizer builds run ten times slower: they prove each level under fewer perturbations.
 bool LightChecks();

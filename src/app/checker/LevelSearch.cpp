@@ -8,6 +8,11 @@
 #include "game/levels/SceneMakeScript.h"
 
 namespace checker {
+namespace {
+
+constexpr std::size_t kOtherLayouts = 3000;
+
+}  // namespace
 
 std::vector<Perturbation> RobustnessSet(bool light) {
     if (light) return {{0.02f, 0.9f}, {-0.02f, 1.1f}};
@@ -147,6 +152,25 @@ SearchReport SearchLevel(int level, int maxTries, const std::vector<Perturbation
             }
             break;
         }
+    }
+
+    // The solved board loses however its turning tiles stand: any other layout within reach.
+    for (const TapPlan& plan : ReachablePlans(level, kOtherLayouts)) {
+        if (report.tries >= maxTries) break;
+        TryOptions o;
+        o.level = level;
+        o.taps = plan.taps;
+        ++report.tries;
+        if (!PlayTry(o).won) continue;
+        RobustResult r = CheckRobust(level, plan.taps, robustness);
+        report.tries += r.total;
+        if (r.held != r.total) continue;
+        Solution s;
+        s.level = level;
+        s.taps = plan.taps;
+        report.solution = s;
+        if (log) log("  won by another layout");
+        return report;
     }
     return report;
 }

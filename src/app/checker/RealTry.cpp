@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/GameRunner.h"
+#include "app/checker/StatusWatch.h"
 #include "game/board/BlockMovingScript.h"
 #include "game/flow/StatusControlScript.h"
 #include "game/levels/SceneMakeScript.h"
@@ -18,35 +19,13 @@ namespace {
 
 using SCS = StatusControlScript;
 
+std::string gAssets;
+
 constexpr int kSettleFrames = 120;   // a slide takes 20 frames
 constexpr int kPuzzleFrames = 1200;  // building and scrambling the longest level takes far less
 // How close the donut must come to a cell, in cells beyond its own radius, for the cell to
 // count as met: turning tiles decided later than this would still be reached in time.
 constexpr float kNearMargin = 0.3f;
-
-// The first status that ends a roll, heard from the status setter's log line: the
-// controller reacts at once, so the status itself may have moved on by the end of the frame.
-class EndListener {
-public:
-    EndListener() {
-        id_ = platform::Log::AddSink([this](platform::Log::Level, const std::string& line) {
-            const std::string prefix = "status:";
-            if (!armed_ || !end_.empty() || line.rfind(prefix, 0) != 0) return;
-            std::string status = line.substr(prefix.size());
-            if (status == "BASKET_IN" || status == "DONUTS_SLEEP" || status == "DONUTS_FALL" ||
-                status == "DONUTS_LOOP")
-                end_ = status;
-        });
-    }
-    ~EndListener() { platform::Log::RemoveSink(id_); }
-    void Arm() { armed_ = true; }
-    const std::string& End() const { return end_; }
-
-private:
-    int id_ = 0;
-    bool armed_ = false;
-    std::string end_;
-};
 
 platform::GameObject* FindByName(platform::Scene& scene, const std::string& name) {
     for (platform::GameObject* o : scene.Objects())
@@ -94,6 +73,8 @@ void NoteApproach(const platform::Vec3& p, int lines, int columns, std::vector<T
 }
 
 }  // namespace
+
+void SetTryAssets(const std::string& root) { gAssets = root; }
 
 std::string Perturbation::Name() const {
     std::ostringstream s;
@@ -158,12 +139,13 @@ TryOutcome PlayTry(const TryOptions& options) {
     CommandLine cl;
     cl.headless = true;
     cl.seed = options.seed;
+    cl.assets = gAssets;
     RunnerOverrides overrides;
     overrides.settings = platform::MakeMemorySettings();
     overrides.settings->SetInt("CompleteScene", options.level - 1);
     overrides.settings->SetInt("RemainLife", SCS::MAX_LIFE);
     overrides.quietLog = true;
-    EndListener listener;
+    StatusWatch listener;
     GameRunner game(cl, std::move(overrides));
     platform::Scene& scene = game.engine().GetScene();
 

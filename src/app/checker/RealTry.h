@@ -39,6 +39,8 @@ struct TryOutcome {
 };
 
 TryOutcome PlayTry(const TryOptions& options);
+// The content folder the tries load (empty: the game's own, found next to the binary).
+void SetTryAssets(const std::string& root);
 
 // Taps through the real input path on a game that shows a ready puzzle: a press and a release
 // on the tile in each cell, each after every tile has come to rest. Returns false (with a

@@ -87,6 +87,11 @@ TapBoard WantedLayout(int level, const std::vector<TurnSetting>& turns);
 // within the budget does.
 std::optional<TapPlan> PlanTaps(int level, const TapBoard& wanted);
 
+// Every other layout the player can make from the scrambled start within the move budget,
+// fewest slides first (at most `limit`), each with its taps. Fixed turning tiles are set back
+// to their solved turn by the last taps.
+std::vector<TapPlan> ReachablePlans(int level, std::size_t limit);
+
 // Replays player taps on the scrambled start; false when a tap does something else than the
 // plan says (a slide refused, moves used up).
 bool ReplayPlayerTaps(int level, const std::vector<Tap>& taps, TapBoard* out = nullptr, int* slides = nullptr);

@@ -112,7 +112,7 @@ struct TileCase {
 };
 
 const std::vector<TileCase>& Tiles() {
-    static const std::vector<Pt> midFlat{{-0.3545, -0.0076}, {0.5, -0.0076}};
+    static const std::vector<Pt> midFlat{{-0.37, -0.0076}, {0.5, -0.0076}};
     static const std::vector<Pt> lowFlat{{-0.4702, -0.4180}, {0.5, -0.4180}};
     static const std::vector<Pt> midRight{{-0.5, 0.0618}, {0.5, 0.2890}};
     static const std::vector<Pt> midLeft{{0.5, 0.0618}, {-0.5, 0.2890}};
@@ -353,7 +353,7 @@ TEST(PieceTemplates, DonutRollsWithTheTunedBody) {
     ASSERT_EQ(colliders.size(), 1u);
     const json& c = colliders[0];
     EXPECT_FALSE(c.value("trigger", false));
-    EXPECT_NEAR(c["circle"].value("radius", 0.0), 0.130, 1e-6);
+    EXPECT_NEAR(c["circle"].value("radius", 0.0), 0.125, 1e-6);
     EXPECT_NEAR(c.value("density", 0.0), 1.0, 1e-6);
     EXPECT_NEAR(c.value("friction", 0.0), 0.569, 1e-6);
     EXPECT_NEAR(c.value("restitution", 0.0), 0.182, 1e-6);
@@ -362,8 +362,8 @@ TEST(PieceTemplates, DonutRollsWithTheTunedBody) {
     EXPECT_EQ(audio[0].value("clip", ""), "bump");
     EXPECT_EQ(ComponentsOf(d, "DonutsScript").size(), 1u);
     EXPECT_EQ(ComponentsOf(d, "DefaultGOScript").size(), 1u);
-    // The picture is the collider: 0.26 of a cell across.
-    EXPECT_EQ(d["sprite"]["size"], json::array({0.26, 0.26}));
+    // The picture is the collider: 0.25 of a cell across.
+    EXPECT_EQ(d["sprite"]["size"], json::array({0.25, 0.25}));
 }
 
 TEST(PieceTemplates, BasketCatchesInATriggerBox) {

@@ -1,0 +1,152 @@
+#include "app/checker/Autoplay.h"
+
+#include <stdexcept>
+
+#include "game/board/BlockMovingScript.h"
+#include "game/flow/StatusControlScript.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+
+namespace checker {
+namespace {
+
+using SCS = StatusControlScript;
+
+// Long enough for the final screen's own start to run and be seen in a last screenshot.
+constexpr long long kLingerFrames = 60;
+
+platform::GameObject* FindByName(platform::Scene& scene, const std::string& name) {
+    for (platform::GameObject* o : scene.Objects())
+        if (o && o->Name() == name) return o;
+    return nullptr;
+}
+
+}  // namespace
+
+Autoplay::Autoplay(platform::Engine& engine, Solutions solutions, bool quitAtEnd)
+    : engine_(engine), solutions_(std::move(solutions)), quitAtEnd_(quitAtEnd) {}
+
+void Autoplay::Press(platform::GameObject& target) {
+    const platform::Vec3 at = target.WorldPosition();
+    pressX_ = at.x;
+    pressY_ = at.y;
+    platform::Vec2 screen = engine_.GetScene().MainCamera().WorldToScreen({at.x, at.y}, engine_.ScreenWidth(),
+                                                                          engine_.ScreenHeight());
+    engine_.GetInput().Queue({platform::PointerInput::Press, screen});
+}
+
+void Autoplay::Release() {
+    platform::Vec2 screen =
+        engine_.GetScene().MainCamera().WorldToScreen({pressX_, pressY_}, engine_.ScreenWidth(), engine_.ScreenHeight());
+    engine_.GetInput().Queue({platform::PointerInput::Release, screen});
+}
+
+void Autoplay::Report(const std::string& end) {
+    const long long frames = static_cast<long long>(engine_.FrameCount()) - rollFrame_;
+    if (end == "BASKET_IN") {
+        ++wins_;
+        platform::Log::Info("autoplay: level " + std::to_string(level_ + 1) + " won, basket after " +
+                            std::to_string(frames) + " frames");
+    } else {
+        ++losses_;
+        platform::Log::Info("autoplay: level " + std::to_string(level_ + 1) + " lost (" + end + ")");
+    }
+}
+
+void Autoplay::Frame() {
+    platform::Scene& scene = engine_.GetScene();
+    switch (phase_) {
+        case Phase::Finished:
+            if (quitAtEnd_ && static_cast<long long>(engine_.FrameCount()) >= endFrame_ + kLingerFrames) engine_.Quit();
+            return;
+        case Phase::Releasing:
+            Release();
+            phase_ = afterRelease_;
+            return;
+        case Phase::Watching:
+            if (watch_.End().empty()) return;
+            Report(watch_.End());
+            phase_ = Phase::Waiting;
+            return;
+        case Phase::Waiting:
+            if (SCS::sGameStatus == SCS::GAME_END) {
+                platform::Log::Info("autoplay: final screen after " + std::to_string(wins_) + " wins and " +
+                                    std::to_string(losses_) + " lost tries");
+                endFrame_ = static_cast<long long>(engine_.FrameCount());
+                phase_ = Phase::Finished;
+                return;
+            }
+            if (SCS::sGameStatus == SCS::DONUTS_ZERO && !complained_) {
+                complained_ = true;
+                platform::Log::Info("autoplay: no lives left; waiting for the refill clock");
+            }
+            if (SCS::sGameStatus != SCS::MADE_PUZZLE || SCS::GetMovingBlockStatus() != SCS::STOP) return;
+            complained_ = false;
+            if (!solutions_.count(SCS::sCurrentSceneNumber)) {
+                if (level_ != SCS::sCurrentSceneNumber)
+                    platform::Log::Error("autoplay: no taps known for level " +
+                                         std::to_string(SCS::sCurrentSceneNumber + 1));
+                level_ = SCS::sCurrentSceneNumber;
+                return;
+            }
+            level_ = SCS::sCurrentSceneNumber;
+            platform::Log::Info("autoplay: level " + std::to_string(level_ + 1) + ", " +
+                                std::to_string(solutions_[level_].taps.size()) + " taps");
+            next_ = 0;
+            phase_ = Phase::Tapping;
+            [[fallthrough]];
+        case Phase::Tapping: {
+            if (SCS::GetMovingBlockStatus() != SCS::STOP) return;
+            if (SCS::sGameStatus != SCS::MADE_PUZZLE) {
+                phase_ = Phase::Waiting;
+                return;
+            }
+            const auto& taps = solutions_[level_].taps;
+            if (next_ >= taps.size()) {
+                phase_ = Phase::Rolling;
+                return;
+            }
+            auto [line, column] = taps[next_++];
+            platform::GameObject* controller = scene.Find("GameController");
+            auto* bms = controller ? controller->GetBehaviour<BlockMovingScript>() : nullptr;
+            if (!bms || line < 0 || line >= bms->mSdLine || column < 0 || column >= bms->mSdColumn) {
+                platform::Log::Error("autoplay: level " + std::to_string(level_ + 1) + " has a tap off the board");
+                phase_ = Phase::Waiting;
+                return;
+            }
+            platform::GameObject* tile = bms->allocateDatas[line][column]->blockObject.get();
+            if (!tile) return;
+            Press(*tile);
+            afterRelease_ = Phase::Tapping;
+            phase_ = Phase::Releasing;
+            return;
+        }
+        case Phase::Rolling: {
+            if (SCS::GetMovingBlockStatus() != SCS::STOP) return;
+            platform::GameObject* button = FindByName(scene, "RollButton_0_5(Clone)");
+            if (!button) return;
+            watch_.Arm();
+            rollFrame_ = static_cast<long long>(engine_.FrameCount());
+            Press(*button);
+            afterRelease_ = Phase::Watching;
+            phase_ = Phase::Releasing;
+            return;
+        }
+    }
+}
+
+void InstallAutoplay(platform::Engine& engine, const std::string& assetsRoot, bool quitAtEnd) {
+    Solutions solutions;
+    try {
+        solutions = ReadSolutions(SolutionsPath(assetsRoot));
+    } catch (const std::runtime_error& e) {
+        platform::Log::Error(std::string("autoplay: ") + e.what());
+    }
+    if (solutions.empty()) platform::Log::Error("autoplay: no tap sequences in " + SolutionsPath(assetsRoot));
+    auto play = std::make_shared<Autoplay>(engine, std::move(solutions), quitAtEnd);
+    engine.AddFrameHook([play](float) { play->Frame(); });
+}
+
+}  // namespace checker
