@@ -366,18 +366,34 @@ TEST(PieceTemplates, DonutRollsWithTheTunedBody) {
     EXPECT_EQ(d["sprite"]["size"], json::array({0.25, 0.25}));
 }
 
-TEST(PieceTemplates, BasketCatchesInATriggerBox) {
+TEST(PieceTemplates, BasketCountsWhatFallsInAndHoldsIt) {
     json b = LoadTemplate("Basket_0_2_5");
     auto colliders = ComponentsOf(b, "Collider2D");
     ASSERT_EQ(colliders.size(), 1u);
     EXPECT_TRUE(colliders[0].value("trigger", false));
-    EXPECT_EQ(colliders[0]["box"]["size"], json::array({0.53, 0.55}));
     EXPECT_EQ(colliders[0]["box"].value("offset", json::array({0, 0})), json::array({0, 0}));
+    const double triggerHalfWidth = double(colliders[0]["box"]["size"][0]) / 2;
+    const double triggerBottom = -double(colliders[0]["box"]["size"][1]) / 2;
     EXPECT_EQ(ComponentsOf(b, "BasketScript").size(), 1u);
     EXPECT_EQ(ComponentsOf(b, "DefaultGOScript").size(), 1u);
     EXPECT_GT(double(b["sprite"]["size"][0]), 1.0) << "wider than a cell";
+
+    // The weave is solid, so a donut that got in stays in; its floor lies below the trigger,
+    // so nothing touches the floor without having been counted, and the trigger spans the
+    // floor, so a donut at rest inside is always inside the trigger.
+    int solid = 0;
     for (const auto& child : ListAt(b, "children"))
-        EXPECT_TRUE(ComponentsOf(child, "Collider2D").empty()) << "the basket only detects";
+        for (const auto& c : ComponentsOf(child, "Collider2D")) {
+            ++solid;
+            EXPECT_FALSE(c.value("trigger", false));
+            ASSERT_TRUE(c.contains("plank"));
+            const json& p = c["plank"];
+            if (double(p["from"][1]) == double(p["to"][1])) {
+                EXPECT_LT(double(p["from"][1]) + double(p["thickness"]) / 2, triggerBottom);
+                EXPECT_LE(std::abs(double(p["from"][0])), triggerHalfWidth);
+            }
+        }
+    EXPECT_EQ(solid, 3) << "a floor and two sides";
 }
 
 TEST(PieceTemplates, RollButtonWiresItsShadeAndSwingingCircle) {
