@@ -1,0 +1,243 @@
+// Every file the game reads, damaged: missing, empty, cut in half and filled with garbage,
+// each on a copy of the assets (--assets) or of the settings file, with the real binary
+// playing headless and drawing its last frame. The game must neither crash nor hang. When
+// it stops, it stops with a non-zero exit and names the file; when it goes on, either it
+// plays exactly as with the sound file (the file was not needed on this road), or its log
+// names the file it had trouble with: never a silently different game.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/settings/TempFolder.h"
+
+namespace reliability {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ReadFile;
+using testing_support::WriteFile;
+
+constexpr const char* kSettings = "settings.sqlite";
+constexpr auto kHangLimit = std::chrono::seconds(120);
+
+enum class Damage { Missing, Empty, Truncated, Garbage };
+const char* DamageName(Damage d) {
+    switch (d) {
+        case Damage::Missing: return "missing";
+        case Damage::Empty: return "empty";
+        case Damage::Truncated: return "truncated";
+        case Damage::Garbage: return "garbage";
+    }
+    return "";
+}
+
+// Every file under the assets folder, relative to it, and the settings file.
+std::vector<std::string> FilesTheGameReads() {
+    std::vector<std::string> files{kSettings};
+    for (const auto& entry : fs::recursive_directory_iterator(DONUT_SOURCE_ASSETS))
+        if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), DONUT_SOURCE_ASSETS).string());
+    std::sort(files.begin() + 1, files.end());
+    return files;
+}
+
+void Spoil(const std::string& path, Damage damage, std::uint64_t seed) {
+    const std::string bytes = ReadFile(path);
+    switch (damage) {
+        case Damage::Missing: fs::remove(path); break;
+        case Damage::Empty: WriteFile(path, ""); break;
+        case Damage::Truncated: WriteFile(path, bytes.substr(0, bytes.size() / 2)); break;
+        case Damage::Garbage: {
+            std::mt19937_64 random(seed);
+            std::string noise(std::max<std::size_t>(bytes.size(), 512), '\0');
+            for (char& c : noise) c = static_cast<char>(random());
+            WriteFile(path, noise);
+            break;
+        }
+    }
+}
+
+struct Outcome {
+    bool crashed = false;
+    bool hung = false;
+    int exitCode = 0;
+    int signal = 0;
+    std::string log;
+};
+
+// One headless game: a few seconds of play on the first level, then its last frame drawn.
+// `fonts` names a fontconfig file to use instead of the system's.
+Outcome RunGame(const std::string& assets, const std::string& settings, const std::string& folder,
+                const std::string& language = "en", const std::string& fonts = "") {
+    const std::string log = folder + "/log.txt", shot = folder + "/shot.png";
+    fs::remove(log);
+    pid_t child = fork();
+    if (child == 0) {
+        int devNull = open("/dev/null", O_WRONLY);
+        dup2(devNull, STDOUT_FILENO);
+        dup2(devNull, STDERR_FILENO);
+        if (!fonts.empty()) setenv("FONTCONFIG_FILE", fonts.c_str(), 1);
+        execl(DONUTDROP_BINARY, DONUTDROP_BINARY, "--headless", "--frames", "240", "--seed", "5", "--assets",
+              assets.c_str(), "--settings", settings.c_str(), "--log", log.c_str(), "--screenshot", shot.c_str(),
+              "--lang", language.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    Outcome outcome;
+    const auto deadline = std::chrono::steady_clock::now() + kHangLimit;
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            outcome.hung = true;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!outcome.hung && WIFSIGNALED(status)) {
+        outcome.crashed = true;
+        outcome.signal = WTERMSIG(status);
+    }
+    if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
+    // The folders differ from run to run; what the game said about them does not.
+    outcome.log = ReadFile(log);
+    for (const std::string& place : {assets, folder}) {
+        for (std::size_t at; (at = outcome.log.find(place)) != std::string::npos;)
+            outcome.log.replace(at, place.size(), "<here>");
+    }
+    return outcome;
+}
+
+// A settings file as a player's would be: a few levels cleared, lives and the clock saved.
+void MakeSettings(const std::string& path) {
+    fs::remove(path);
+    pid_t child = fork();
+    if (child == 0) {
+        int devNull = open("/dev/null", O_WRONLY);
+        dup2(devNull, STDOUT_FILENO);
+        dup2(devNull, STDERR_FILENO);
+        execl(DONUTDROP_BINARY, DONUTDROP_BINARY, "settings", "set", "--settings", path.c_str(), "--", "CompleteScene",
+              "2", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+}
+
+// The log of the intact game, made once.
+const Outcome& Intact() {
+    static const Outcome intact = [] {
+        testing_support::TempFolder folder;
+        const std::string settings = folder.File(kSettings);
+        const std::string assets = folder.File("assets");
+        fs::copy(DONUT_SOURCE_ASSETS, assets, fs::copy_options::recursive);
+        MakeSettings(settings);
+        return RunGame(assets, settings, folder.Path().string());
+    }();
+    return intact;
+}
+
+class DamagedFile : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(DamagedFile, IsReportedByNameOrChangesNothing) {
+    const std::string file = GetParam();
+    const Outcome& intact = Intact();
+    ASSERT_FALSE(intact.crashed || intact.hung) << "the intact game does not run";
+    ASSERT_EQ(intact.exitCode, 0) << intact.log;
+    const std::string name = fs::path(file).filename().string();
+
+    for (Damage damage : {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::Garbage}) {
+        SCOPED_TRACE(file + " " + DamageName(damage));
+        testing_support::TempFolder folder;
+        const std::string assets = folder.File("assets");
+        const std::string settings = folder.File(kSettings);
+        fs::copy(DONUT_SOURCE_ASSETS, assets, fs::copy_options::recursive);
+        MakeSettings(settings);
+        Spoil(file == kSettings ? settings : assets + "/" + file, damage, std::hash<std::string>{}(file));
+
+        const Outcome run = RunGame(assets, settings, folder.Path().string());
+        ASSERT_FALSE(run.crashed) << "crashed with signal " << run.signal << "\n" << run.log;
+        ASSERT_FALSE(run.hung) << "still running after " << kHangLimit.count() << " s\n" << run.log;
+        const bool named = run.log.find(name) != std::string::npos;
+        if (run.exitCode != 0) {
+            EXPECT_TRUE(named) << "stopped (exit " << run.exitCode << ") without naming " << name << ":\n" << run.log;
+        } else if (file == kSettings && (damage == Damage::Missing || damage == Damage::Empty)) {
+            // No file, or one made and never written to (a first run killed at once): a new
+            // player, who starts from the first level with nothing to report.
+            EXPECT_NE(run.log.find("status:MADE_PUZZLE"), std::string::npos) << run.log;
+        } else if (run.log != intact.log) {
+            EXPECT_TRUE(named) << "played differently without naming " << name << ":\n" << run.log;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFile, DamagedFile, ::testing::ValuesIn(FilesTheGameReads()), [](const auto& info) {
+    std::string name = info.param;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+});
+
+struct DamagedFonts {
+    const char* name;
+    double keep;          // share of each real font file kept; 0 for no font at all
+    bool garbage;         // files of noise named like fonts, besides
+    const char* language;
+};
+
+class DamagedFont : public ::testing::TestWithParam<DamagedFonts> {};
+
+// The fonts come from the system; here fontconfig sees only a folder of damaged copies.
+// Labels then draw with what is usable, or not at all with the trouble logged.
+TEST_P(DamagedFont, DrawsWithWhatIsUsableOrSaysSo) {
+    const DamagedFonts c = GetParam();
+    testing_support::TempFolder folder;
+    const std::string fonts = folder.File("fonts");
+    fs::create_directories(fonts);
+    for (const char* face : {"/usr/share/fonts/truetype/quicksand/Quicksand-Regular.ttf",
+                             "/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf",
+                             "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}) {
+        if (c.keep <= 0 || !fs::exists(face)) continue;
+        const std::string bytes = ReadFile(face);
+        WriteFile(fonts + "/" + fs::path(face).filename().string(),
+                  bytes.substr(0, static_cast<std::size_t>(static_cast<double>(bytes.size()) * c.keep)));
+    }
+    if (c.garbage) {
+        std::mt19937_64 random(3);
+        std::string noise(4096, '\0');
+        for (char& ch : noise) ch = static_cast<char>(random());
+        WriteFile(fonts + "/Quicksand-Bold.ttf", noise);
+        WriteFile(fonts + "/empty.ttf", "");
+    }
+    const std::string config = folder.File("fonts.conf");
+    WriteFile(config, "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig><dir>" + fonts +
+                          "</dir><cachedir>" + folder.File("cache") + "</cachedir></fontconfig>\n");
+    const std::string settings = folder.File(kSettings);
+    MakeSettings(settings);
+
+    const Outcome run = RunGame(DONUT_SOURCE_ASSETS, settings, folder.Path().string(), c.language, config);
+    ASSERT_FALSE(run.crashed) << "crashed with signal " << run.signal << "\n" << run.log;
+    ASSERT_FALSE(run.hung) << run.log;
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_NE(run.log.find("font"), std::string::npos) << "nothing said about the fonts:\n" << run.log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedFont,
+                         ::testing::Values(DamagedFonts{"None", 0, false, "en"}, DamagedFonts{"NoneJapanese", 0, false, "ja"},
+                                           DamagedFonts{"Garbage", 0, true, "en"},
+                                           DamagedFonts{"Tenth", 0.1, false, "en"}, DamagedFonts{"Half", 0.5, true, "en"},
+                                           DamagedFonts{"HalfJapanese", 0.5, false, "ja"},
+                                           DamagedFonts{"MostJapanese", 0.9, false, "ja"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace reliability
