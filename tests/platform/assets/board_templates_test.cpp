@@ -346,7 +346,8 @@ TEST(PieceTemplates, DonutRollsWithTheTunedBody) {
     EXPECT_EQ(SpriteOrder(d), 6);
     auto body = ComponentsOf(d, "Rigidbody2D");
     ASSERT_EQ(body.size(), 1u);
-    EXPECT_EQ(body[0].value("body", ""), "dynamic");
+    // Hangs from the moment it is made, also when a level is built in the middle of a frame.
+    EXPECT_EQ(body[0].value("body", ""), "kinematic");
     EXPECT_NEAR(body[0].value("linearDamping", -1.0), 0.133, 1e-6);
     EXPECT_NEAR(body[0].value("angularDamping", -1.0), 0.297, 1e-6);
     auto colliders = ComponentsOf(d, "Collider2D");
