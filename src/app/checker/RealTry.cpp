@@ -134,26 +134,32 @@ bool PressRollButton(GameRunner& game, std::string& problem) {
     return true;
 }
 
-TryOutcome PlayTry(const TryOptions& options) {
-    TryOutcome out;
+std::unique_ptr<GameRunner> OpenLevel(int level, std::uint64_t seed, std::string& problem) {
     CommandLine cl;
     cl.headless = true;
-    cl.seed = options.seed;
+    cl.seed = seed;
     cl.assets = gAssets;
     RunnerOverrides overrides;
     overrides.settings = platform::MakeMemorySettings();
-    overrides.settings->SetInt("CompleteScene", options.level - 1);
+    overrides.settings->SetInt("CompleteScene", level - 1);
     overrides.settings->SetInt("RemainLife", SCS::MAX_LIFE);
     overrides.quietLog = true;
-    StatusWatch listener;
-    GameRunner game(cl, std::move(overrides));
-    platform::Scene& scene = game.engine().GetScene();
-
-    for (int i = 0; i < kPuzzleFrames && SCS::sGameStatus != SCS::MADE_PUZZLE; ++i) game.Step(1);
-    if (SCS::sGameStatus != SCS::MADE_PUZZLE || SCS::sCurrentSceneNumber != options.level) {
-        out.problem = "the puzzle was never ready";
-        return out;
+    auto game = std::make_unique<GameRunner>(cl, std::move(overrides));
+    for (int i = 0; i < kPuzzleFrames && SCS::sGameStatus != SCS::MADE_PUZZLE; ++i) game->Step(1);
+    if (SCS::sGameStatus != SCS::MADE_PUZZLE || SCS::sCurrentSceneNumber != level) {
+        problem = "the puzzle was never ready";
+        return nullptr;
     }
+    return game;
+}
+
+TryOutcome PlayTry(const TryOptions& options) {
+    TryOutcome out;
+    StatusWatch listener;
+    std::unique_ptr<GameRunner> opened = OpenLevel(options.level, options.seed, out.problem);
+    if (!opened) return out;
+    GameRunner& game = *opened;
+    platform::Scene& scene = game.engine().GetScene();
     out.ready = true;
     const int movesBefore = SCS::sMoveCounter;
     if (!TapTiles(game, options.taps, out.problem)) return out;
@@ -191,6 +197,7 @@ TryOutcome PlayTry(const TryOptions& options) {
     }
     out.end = listener.End();
     out.won = out.end == "BASKET_IN";
+    out.frames = static_cast<long long>(game.engine().FrameCount());
     return out;
 }
 

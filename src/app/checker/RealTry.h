@@ -3,6 +3,7 @@
 // game itself, the taps are pointer presses on the tiles where they stand, and the roll
 // button is pressed the same way. Real templates, physics and behaviours decide the end.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,11 +35,16 @@ struct TryOutcome {
     std::string end;          // the status that ended the try ("BASKET_IN", "DONUTS_SLEEP", ...)
     int slides = 0;           // slides the game counted
     int rollFrames = 0;       // frames from the roll press to the end of the try
+    long long frames = 0;     // every frame the game ran, building and scrambling included
     std::vector<Tap> approached;  // cells the donut came near during the roll, first visit first
     std::string problem;      // why the try did not run as planned
 };
 
 TryOutcome PlayTry(const TryOptions& options);
+
+// A fresh headless game (memory settings, full lives) showing the scrambled puzzle of
+// `level`; null, with a reason, when the puzzle never gets ready.
+std::unique_ptr<GameRunner> OpenLevel(int level, std::uint64_t seed, std::string& problem);
 // The content folder the tries load (empty: the game's own, found next to the binary).
 void SetTryAssets(const std::string& root);
 
