@@ -32,6 +32,7 @@ void GameUnderTest::Launch(const std::string& inputFile) {
     cl.seed = setup_.seed;
     cl.settingsPath = settingsPath_;
     cl.inputFile = inputFile;
+    cl.autoplay = setup_.autoplay;
     cl.ads = setup_.ads;
 
     RunnerOverrides overrides;

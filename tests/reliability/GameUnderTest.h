@@ -25,6 +25,7 @@ struct RunSetup {
     int startLevel = 0;             // index of the first level to play
     int lives = 6;
     std::string inputFile;          // a replay to feed, as --input does
+    bool autoplay = false;          // the game plays itself, as --autoplay does
     platform::ads::AdsConfig ads;   // the simulated network's options
     // Installs other ad services instead of the simulated network.
     std::function<void(platform::Engine&)> beforeScene;

@@ -1,9 +1,13 @@
-// The game killed at any moment: the real binary plays headless (a monkey's taps: tries
-// lost and won, offers taken, lives coming back), saving its progress and lives as it goes,
-// and is killed with SIGKILL again and again. After every kill the settings file opens
-// cleanly, holds only values the game writes, and the progress never goes back.
+// The game killed at any moment: the real binary plays itself headless (--autoplay: level
+// after level won, progress, lives and the refill clock saved as it goes) and is killed with
+// SIGKILL again and again, each new run going on from what the last one saved. After every
+// kill the settings file opens cleanly, holds only values the game writes, and the progress
+// never goes back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
@@ -15,60 +19,77 @@
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
 #include "platform/clock/PackedDate.h"
-#include "reliability/GameUnderTest.h"
-#include "reliability/MonkeyPlayer.h"
-#include "reliability/ReplayFile.h"
+#include "platform/settings/TempFolder.h"
 
 namespace reliability {
 namespace {
 
 constexpr int kKills = 50;
+constexpr int kRoundLimit = 400;
 
-// Writes a monkey's input for a long game, played once in-process to make it.
-void MakeInput(const std::string& path) {
-    RunSetup setup;
-    setup.lives = 3;
-    GameUnderTest game(setup);
-    ReplayFile record(path);
-    MonkeyPlayer monkey(2024, &record);
-    for (int i = 0; i < 30'000; ++i) {
-        monkey.Act(game.Engine());
-        game.Frame();
-    }
-}
-
-pid_t StartGame(const std::string& settings, const std::string& input, std::uint64_t seed) {
+pid_t StartGame(const std::string& settings, std::uint64_t seed) {
     pid_t child = fork();
     if (child != 0) return child;
     int devNull = open("/dev/null", O_WRONLY);
     dup2(devNull, STDOUT_FILENO);
     dup2(devNull, STDERR_FILENO);
     const std::string seedText = std::to_string(seed);
-    execl(DONUTDROP_BINARY, DONUTDROP_BINARY, "--headless", "--settings", settings.c_str(), "--input", input.c_str(),
-          "--seed", seedText.c_str(), "--ads-delay", "0.3", static_cast<char*>(nullptr));
+    execl(DONUTDROP_BINARY, DONUTDROP_BINARY, "--autoplay", "--headless", "--settings", settings.c_str(), "--seed",
+          seedText.c_str(), static_cast<char*>(nullptr));
     _exit(127);
+}
+
+// How long one autoplay from the first level to the final screen takes, at most 20 s.
+double WholeGameMs(const std::string& settings) {
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = StartGame(settings, 1);
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() - start > std::chrono::seconds(20)) {
+            ::kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            break;
+        }
+        usleep(2000);
+    }
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 TEST(SuddenDeath, KilledAtRandomTheGameKeepsWhatItSaved) {
     testing_support::TempFolder folder;
     const std::string settings = folder.File("settings.sqlite");
-    const std::string input = folder.File("input.json");
-    MakeInput(input);
 
     std::mt19937 random(7);
-    std::uniform_int_distribution<int> lifetimeMs(30, 450);
+    // Kills land all through a game: log-uniformly from 5 ms to as long as a whole game
+    // takes on this build (about a second headless; far longer under sanitizers).
+    const double wholeGameMs = std::clamp(WholeGameMs(folder.File("whole.sqlite")), 100.0, 20'000.0);
+    std::uniform_real_distribution<double> logLifetime(std::log(5.0), std::log(wholeGameMs));
+    auto lifetimeMs = [&](std::mt19937& r) { return static_cast<int>(std::exp(logLifetime(r))); };
     int progress = -1;
     int sawLives = 0;
-    for (int kill = 0; kill < kKills; ++kill) {
-        SCOPED_TRACE("kill " + std::to_string(kill + 1));
-        pid_t child = StartGame(settings, input, static_cast<std::uint64_t>(kill + 1));
+    int killed = 0, finished = 0, best = -1;
+    for (int round = 0; killed < kKills && round < kRoundLimit; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round + 1) + ", kill " + std::to_string(killed + 1));
+        pid_t child = StartGame(settings, static_cast<std::uint64_t>(round + 1));
         ASSERT_GT(child, 0);
-        usleep(static_cast<useconds_t>(lifetimeMs(random)) * 1000);
+        const auto killAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(lifetimeMs(random));
         int status = 0;
-        const bool stillRunning = waitpid(child, &status, WNOHANG) == 0;
-        ::kill(child, SIGKILL);
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(stillRunning && WIFSIGNALED(status)) << "the game ended by itself with status " << status;
+        bool ended = false;
+        while (!(ended = waitpid(child, &status, WNOHANG) == child) && std::chrono::steady_clock::now() < killAt)
+            usleep(1000);
+        if (ended) {
+            // Done by itself: only after the final screen, and cleanly. A new player starts over.
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the game ended with status " << status;
+            ASSERT_EQ(platform::OpenSqliteSettings(settings)->GetInt("CompleteScene", -1), 28);
+            ++finished;
+            for (const char* side : {"", "-wal", "-shm"}) std::filesystem::remove(settings + side);
+            progress = -1;
+            continue;
+        } else {
+            ::kill(child, SIGKILL);
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ++killed;
+        }
 
         platform::LogCapture log;
         auto store = platform::OpenSqliteSettings(settings);
@@ -87,6 +108,7 @@ TEST(SuddenDeath, KilledAtRandomTheGameKeepsWhatItSaved) {
                 EXPECT_GE(*number, progress) << "progress went back";
                 EXPECT_LE(*number, 28);
                 progress = static_cast<int>(*number);
+                best = std::max(best, progress);
             } else if (key == "RemainLife") {
                 // A retry at no lives leaves -1; never more than full.
                 EXPECT_GE(*number, -1);
@@ -96,8 +118,11 @@ TEST(SuddenDeath, KilledAtRandomTheGameKeepsWhatItSaved) {
         }
     }
     EXPECT_GT(sawLives, 0) << "the game never saved its lives";
+    EXPECT_EQ(killed, kKills);
+    EXPECT_GT(best, 0) << "no level was ever won";
     EXPECT_FALSE(std::filesystem::exists(settings + ".corrupt-1")) << "the file was found damaged";
-    std::cout << "progress after " << kKills << " kills: CompleteScene " << progress << std::endl;
+    std::cout << "a whole game: " << wholeGameMs << " ms; " << killed << " kills, " << finished << " games played to the end, furthest level index cleared "
+              << best << std::endl;
 }
 
 }  // namespace
