@@ -33,6 +33,13 @@ const std::string& Root() {
         }
         return pattern;
     }();
+    // Gone with the process (libFuzzer leaves through exit()).
+    static const struct Cleanup {
+        ~Cleanup() {
+            std::error_code ignored;
+            fs::remove_all(root, ignored);
+        }
+    } cleanup;
     return root;
 }
 

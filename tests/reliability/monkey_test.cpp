@@ -115,16 +115,18 @@ TEST_P(Monkey, RandomInputKeepsTheGameSound) {
         const std::string problem = referee->AfterFrame(game);
         if (!problem.empty()) {
             record->Close();
+            // A later launch follows the final screen's reset: a new player's settings.
+            const int level = launch == 1 ? run.startLevel : 0, lives = launch == 1 ? run.lives : 6;
             FAIL() << "monkey seed " << run.seed << " (first level index " << run.startLevel << ", " << run.lives
                    << " lives, ads " << platform::ads::AdsModeName(run.ads) << "), launch " << launch << ", frame "
                    << game.FrameCount() << ": " << problem << "\nreplay: " << record->Path()
                    << "\n  MONKEY_REPLAY=" << record->Path() << " MONKEY_SEED=" << run.seed
-                   << " MONKEY_LEVEL=" << run.startLevel << " MONKEY_LIVES=" << run.lives
+                   << " MONKEY_LEVEL=" << level << " MONKEY_LIVES=" << lives
                    << " MONKEY_ADS=" << platform::ads::AdsModeName(run.ads)
                    << " reliability_tests --gtest_filter=MonkeyReplay.*"
                    << "\n  (or donutdrop --headless --seed " << run.seed << " --input " << record->Path()
-                   << " on a settings file with CompleteScene " << run.startLevel - 1 << " and RemainLife "
-                   << run.lives << "; there the refill clock runs on the wall clock)\nlast log lines:"
+                   << " on a settings file with CompleteScene " << level - 1 << " and RemainLife " << lives
+                   << "; there the refill clock runs on the wall clock)\nlast log lines:"
                    << LastLines(game.Log().Lines());
         }
     }
