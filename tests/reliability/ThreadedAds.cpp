@@ -129,8 +129,10 @@ void ThreadedAds::Run() {
             wake_.wait(lock);
             continue;
         }
-        if (std::chrono::steady_clock::now() < next->due) {
-            wake_.wait_until(lock, next->due);
+        // A copy: the list may grow, and move, while the wait lets go of the lock.
+        const auto due = next->due;
+        if (std::chrono::steady_clock::now() < due) {
+            wake_.wait_until(lock, due);
             continue;
         }
         Task task = std::move(*next);
