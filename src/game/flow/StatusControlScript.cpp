@@ -20,11 +20,10 @@ platform::SettingsStore& Store() { return platform::Engine::Current().Settings()
 // Counts at -2 or below mark a copy that has not been read from the store yet.
 bool NotLoaded(std::int32_t count) { return count <= -2; }
 
-// A damaged stored progress at the integer limit stays one below it, so that the level due
-// (one past it) is always a number; any such value is far past the last level anyway.
-std::int32_t BelowTheTop(std::int32_t completed) {
-    return std::min(completed, std::numeric_limits<std::int32_t>::max() - 1);
-}
+// A damaged stored progress near the integer limit is held to a million, so that the level
+// due and the level shown (a step or two past it) are always numbers; any such value is far
+// past the last level anyway.
+std::int32_t BelowTheTop(std::int32_t completed) { return std::min(completed, std::int32_t{1'000'000}); }
 
 void LoadRemainLife() {
     auto& store = Store();
