@@ -114,8 +114,8 @@ struct TileCase {
 const std::vector<TileCase>& Tiles() {
     static const std::vector<Pt> midFlat{{-0.37, -0.0076}, {0.5, -0.0076}};
     static const std::vector<Pt> lowFlat{{-0.4702, -0.4180}, {0.5, -0.4180}};
-    static const std::vector<Pt> midRight{{-0.5, 0.0618}, {0.5, 0.2890}};
-    static const std::vector<Pt> midLeft{{0.5, 0.0618}, {-0.5, 0.2890}};
+    static const std::vector<Pt> midRight{{-0.5, 0.08}, {0.5, 0.2890}};
+    static const std::vector<Pt> midLeft{{0.5, 0.08}, {-0.5, 0.2890}};
     static const std::vector<Pt> triRight{{-0.5, -0.5}, {0.5, -0.5}, {0.5, 0.5}};
     static const std::vector<Pt> triLeft{{-0.5, -0.5}, {0.5, -0.5}, {-0.5, 0.5}};
     static const Pt centre{0, 0}, low{0, -0.0905};
