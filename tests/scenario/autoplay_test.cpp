@@ -88,4 +88,23 @@ TEST(Autoplay, TwoRunsFromTheSameStartAreTheSame) {
     std::filesystem::remove(path);
 }
 
+// With no life left the offer board shows; autoplay takes the video and plays on.
+TEST(Autoplay, TakesTheVideoOfferWhenNoLifeIsLeft) {
+    const std::string path = testing::TempDir() + "autoplay_no_lives.sqlite";
+    std::filesystem::remove(path);
+    {
+        auto store = platform::OpenSqliteSettings(path);
+        store->SetInt("CompleteScene", 26);
+        store->SetInt("RemainLife", 0);
+        store->Save();
+    }
+    AutoplayRun run = PlayEverything(path);
+    EXPECT_TRUE(run.allComplete);
+    const auto& lines = run.autoplayLines;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "autoplay: no lives left; taking the video offer"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "autoplay: final screen after 2 wins and 0 lost tries"), lines.end());
+    EXPECT_EQ(run.lives, SCS::MAX_LIFE);
+    std::filesystem::remove(path);
+}
+
 }  // namespace

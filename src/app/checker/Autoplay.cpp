@@ -16,6 +16,8 @@ using SCS = StatusControlScript;
 
 // Long enough for the final screen's own start to run and be seen in a last screenshot.
 constexpr long long kLingerFrames = 60;
+// How long the video offer shows before autoplay takes it; the first video is loaded by then.
+constexpr long long kOfferPause = 90;
 
 platform::GameObject* FindByName(platform::Scene& scene, const std::string& name) {
     for (platform::GameObject* o : scene.Objects())
@@ -78,9 +80,21 @@ void Autoplay::Frame() {
                 phase_ = Phase::Finished;
                 return;
             }
-            if (SCS::sGameStatus == SCS::DONUTS_ZERO && !complained_) {
-                complained_ = true;
-                platform::Log::Info("autoplay: no lives left; waiting for the refill clock");
+            if (SCS::sGameStatus == SCS::DONUTS_ZERO) {
+                // No life left: a player takes the video offer. The board shows a moment first.
+                platform::GameObject* yes = FindByName(scene, "YesButton");
+                if (!yes) return;
+                if (!complained_) {
+                    complained_ = true;
+                    offerFrame_ = static_cast<long long>(engine_.FrameCount());
+                    platform::Log::Info("autoplay: no lives left; taking the video offer");
+                }
+                if (static_cast<long long>(engine_.FrameCount()) < offerFrame_ + kOfferPause) return;
+                complained_ = false;
+                Press(*yes);
+                afterRelease_ = Phase::Waiting;
+                phase_ = Phase::Releasing;
+                return;
             }
             if (SCS::sGameStatus != SCS::MADE_PUZZLE || SCS::GetMovingBlockStatus() != SCS::STOP) return;
             complained_ = false;

@@ -40,6 +40,7 @@ private:
     std::size_t next_ = 0;
     long long rollFrame_ = 0;
     long long endFrame_ = 0;
+    long long offerFrame_ = 0;
     float pressX_ = 0, pressY_ = 0;
     bool complained_ = false;
     int wins_ = 0, losses_ = 0;

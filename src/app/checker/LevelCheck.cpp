@@ -94,7 +94,9 @@ int RunLevelCheck(const std::string& assetsRoot, std::ostream& out) {
         TryOutcome nominal = PlayTry(o);
         if (!nominal.won) {
             out << head << "LOST  " << source << " taps end in "
-                << (nominal.problem.empty() ? nominal.end : nominal.problem) << "\n";
+                << (nominal.problem.empty() ? nominal.end : nominal.problem)
+                << (source == "stored" ? " (after a change to the tiles or the physics, rerun --solve-levels)" : "")
+                << "\n";
             continue;
         }
         RobustResult robust = CheckRobust(level, taps, robustness);
