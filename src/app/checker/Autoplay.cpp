@@ -18,6 +18,7 @@ using SCS = StatusControlScript;
 constexpr long long kLingerFrames = 60;
 // How long the video offer shows before autoplay takes it; the first video is loaded by then.
 constexpr long long kOfferPause = 90;
+constexpr long long kTapPause = 10;
 
 platform::GameObject* FindByName(platform::Scene& scene, const std::string& name) {
     for (platform::GameObject* o : scene.Objects())
@@ -66,6 +67,8 @@ void Autoplay::Frame() {
         case Phase::Releasing:
             Release();
             phase_ = afterRelease_;
+            // A short pause after each tap, so that a watcher can follow the taps.
+            restUntil_ = static_cast<long long>(engine_.FrameCount()) + kTapPause;
             return;
         case Phase::Watching:
             if (watch_.End().empty()) return;
@@ -113,6 +116,7 @@ void Autoplay::Frame() {
             [[fallthrough]];
         case Phase::Tapping: {
             if (SCS::GetMovingBlockStatus() != SCS::STOP) return;
+            if (static_cast<long long>(engine_.FrameCount()) < restUntil_) return;
             if (SCS::sGameStatus != SCS::MADE_PUZZLE) {
                 phase_ = Phase::Waiting;
                 return;
@@ -139,6 +143,7 @@ void Autoplay::Frame() {
         }
         case Phase::Rolling: {
             if (SCS::GetMovingBlockStatus() != SCS::STOP) return;
+            if (static_cast<long long>(engine_.FrameCount()) < restUntil_) return;
             platform::GameObject* button = FindByName(scene, "RollButton_0_5(Clone)");
             if (!button) return;
             watch_.Arm();

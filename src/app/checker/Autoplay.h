@@ -41,6 +41,7 @@ private:
     long long rollFrame_ = 0;
     long long endFrame_ = 0;
     long long offerFrame_ = 0;
+    long long restUntil_ = 0;
     float pressX_ = 0, pressY_ = 0;
     bool complained_ = false;
     int wins_ = 0, losses_ = 0;
