@@ -92,8 +92,8 @@ std::optional<TapPlan> PlanTaps(int level, const TapBoard& wanted);
 // to their solved turn by the last taps.
 std::vector<TapPlan> ReachablePlans(int level, std::size_t limit);
 
-// Replays player taps on the scrambled start; false when a tap does something else than the
-// plan says (a slide refused, moves used up).
+// Replays player taps on the scrambled start, as the game would take them (a refused slide
+// changes nothing, a tapped turning tile turns); false when a tap names a cell off the board.
 bool ReplayPlayerTaps(int level, const std::vector<Tap>& taps, TapBoard* out = nullptr, int* slides = nullptr);
 
 }  // namespace checker
