@@ -46,7 +46,9 @@ TEST_F(TapBoardTest, EverySolvedBoardIsReachedWithinTheBudget) {
         EXPECT_EQ(end.Looks(), wanted.Looks());
         // Tiles of the same look are interchangeable: level 26's 23 scramble slides move
         // identical black holes and plain tiles, and fewer slides undo them.
-        if (level == 25) EXPECT_LT(plan->slides, 23);
+        if (level == 25) {
+            EXPECT_LT(plan->slides, 23);
+        }
     }
 }
 
