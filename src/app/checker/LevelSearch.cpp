@@ -16,8 +16,9 @@ constexpr std::size_t kOtherLayouts = 3000;
 
 std::vector<Perturbation> RobustnessSet(bool light) {
     if (light) return {{0.02f, 0.9f}, {-0.02f, 1.1f}};
-    return {{0.02f, 1}, {-0.02f, 1}, {0, 0.9f}, {0, 1.1f},
-            {0.02f, 0.9f}, {0.02f, 1.1f}, {-0.02f, 0.9f}, {-0.02f, 1.1f}};
+    // The last one: a player who waits a second before pressing the roll button.
+    return {{0.02f, 1}, {-0.02f, 1}, {0, 0.9f}, {0, 1.1f},  {0.02f, 0.9f},
+            {0.02f, 1.1f}, {-0.02f, 0.9f}, {-0.02f, 1.1f}, {0, 1, 60}};
 }
 
 RobustResult CheckRobust(int level, const std::vector<Tap>& taps, const std::vector<Perturbation>& set) {

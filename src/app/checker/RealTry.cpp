@@ -78,7 +78,8 @@ void SetTryAssets(const std::string& root) { gAssets = root; }
 
 std::string Perturbation::Name() const {
     std::ostringstream s;
-    if (donutShift == 0 && frictionScale == 1) return "as laid out";
+    if (donutShift == 0 && frictionScale == 1 && waitFrames == 0) return "as laid out";
+    if (waitFrames != 0) return "roll after " + std::to_string(waitFrames) + " frames";
     if (donutShift != 0) s << "donut " << (donutShift > 0 ? "+" : "") << donutShift;
     if (frictionScale != 1) {
         if (donutShift != 0) s << ", ";
@@ -174,6 +175,7 @@ TryOutcome PlayTry(const TryOptions& options) {
         }
     }
     ScaleFriction(scene, options.perturbation.frictionScale);
+    game.Step(options.perturbation.waitFrames);
 
     listener.Arm();
     if (!PressRollButton(game, out.problem)) return out;

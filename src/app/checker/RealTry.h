@@ -17,6 +17,7 @@ namespace checker {
 struct Perturbation {
     float donutShift = 0;     // in cells, along x, applied to the hanging donut before the roll
     float frictionScale = 1;  // every collider's friction, donut included
+    int waitFrames = 0;       // how long the player waits before pressing the roll button
     std::string Name() const;
 };
 
