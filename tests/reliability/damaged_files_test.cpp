@@ -3,7 +3,8 @@
 // playing headless and drawing its last frame. The game must neither crash nor hang. When
 // it stops, it stops with a non-zero exit and names the file; when it goes on, either it
 // plays exactly as with the sound file (the file was not needed on this road), or its log
-// names the file it had trouble with: never a silently different game.
+// names the file it had trouble with: never a silently different game. Each file is tried
+// on three roads: a level in play, the video offer with no life left, the final screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <utility>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -50,10 +52,21 @@ std::vector<std::string> FilesTheGameReads() {
     return files;
 }
 
+// A copy of the assets made of links to the real files: cheap, and the file to damage is
+// replaced, never written through.
+void LinkAssets(const std::string& to) {
+    for (const auto& entry : fs::recursive_directory_iterator(DONUT_SOURCE_ASSETS)) {
+        const fs::path target = fs::path(to) / fs::relative(entry.path(), DONUT_SOURCE_ASSETS);
+        if (entry.is_directory()) fs::create_directories(target);
+        else fs::create_symlink(entry.path(), target);
+    }
+}
+
 void Spoil(const std::string& path, Damage damage, std::uint64_t seed) {
     const std::string bytes = ReadFile(path);
+    fs::remove(path);  // the link (or the file) goes; a new file takes its place
     switch (damage) {
-        case Damage::Missing: fs::remove(path); break;
+        case Damage::Missing: break;
         case Damage::Empty: WriteFile(path, ""); break;
         case Damage::Truncated: WriteFile(path, bytes.substr(0, bytes.size() / 2)); break;
         case Damage::Garbage: {
@@ -76,7 +89,8 @@ struct Outcome {
 
 // One headless game: a few seconds of play on the first level, then its last frame drawn.
 // `fonts` names a fontconfig file to use instead of the system's.
-Outcome RunGame(const std::string& assets, const std::string& settings, const std::string& folder,
+// `draw`: draw the last frame too (the only time sprites and fonts are read headless).
+Outcome RunGame(const std::string& assets, const std::string& settings, const std::string& folder, bool draw,
                 const std::string& language = "en", const std::string& fonts = "") {
     const std::string log = folder + "/log.txt", shot = folder + "/shot.png";
     fs::remove(log);
@@ -86,9 +100,13 @@ Outcome RunGame(const std::string& assets, const std::string& settings, const st
         dup2(devNull, STDOUT_FILENO);
         dup2(devNull, STDERR_FILENO);
         if (!fonts.empty()) setenv("FONTCONFIG_FILE", fonts.c_str(), 1);
-        execl(DONUTDROP_BINARY, DONUTDROP_BINARY, "--headless", "--frames", "240", "--seed", "5", "--assets",
-              assets.c_str(), "--settings", settings.c_str(), "--log", log.c_str(), "--screenshot", shot.c_str(),
-              "--lang", language.c_str(), static_cast<char*>(nullptr));
+        std::vector<std::string> args{DONUTDROP_BINARY, "--headless", "--frames", "120", "--seed", "5",
+                                      "--assets", assets, "--settings", settings, "--log", log, "--lang", language};
+        if (draw) args.insert(args.end(), {"--screenshot", shot});
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(DONUTDROP_BINARY, argv.data());
         _exit(127);
     }
     Outcome outcome;
@@ -117,65 +135,94 @@ Outcome RunGame(const std::string& assets, const std::string& settings, const st
     return outcome;
 }
 
-// A settings file as a player's would be: a few levels cleared, lives and the clock saved.
-void MakeSettings(const std::string& path) {
+// Where the game is when it starts: each road reads other templates and sprites.
+struct Road {
+    const char* name;
+    int completeScene;
+    int lives;
+};
+const Road kRoads[] = {
+    {"a level in play", 2, 6},
+    {"no life left: the video offer", 2, 0},
+    {"every level cleared: the final screen", 28, 6},
+};
+constexpr int kRoadCount = sizeof kRoads / sizeof kRoads[0];
+
+// A settings file as a player's would be at the start of that road.
+void MakeSettings(const std::string& path, const Road& road) {
     fs::remove(path);
-    pid_t child = fork();
-    if (child == 0) {
-        int devNull = open("/dev/null", O_WRONLY);
-        dup2(devNull, STDOUT_FILENO);
-        dup2(devNull, STDERR_FILENO);
-        execl(DONUTDROP_BINARY, DONUTDROP_BINARY, "settings", "set", "--settings", path.c_str(), "--", "CompleteScene",
-              "2", static_cast<char*>(nullptr));
-        _exit(127);
+    for (auto [key, value] : {std::pair{"CompleteScene", road.completeScene}, std::pair{"RemainLife", road.lives}}) {
+        const std::string text = std::to_string(value);
+        pid_t child = fork();
+        if (child == 0) {
+            int devNull = open("/dev/null", O_WRONLY);
+            dup2(devNull, STDOUT_FILENO);
+            dup2(devNull, STDERR_FILENO);
+            execl(DONUTDROP_BINARY, DONUTDROP_BINARY, "settings", "set", "--settings", path.c_str(), "--", key,
+                  text.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
     }
-    int status = 0;
-    waitpid(child, &status, 0);
 }
 
-// The log of the intact game, made once.
-const Outcome& Intact() {
-    static const Outcome intact = [] {
+// The log of the intact game on each road, drawing or not, made once.
+const Outcome& Intact(int road, bool draw) {
+    static const std::vector<Outcome> intact = [] {
+        std::vector<Outcome> runs;
         testing_support::TempFolder folder;
         const std::string settings = folder.File(kSettings);
         const std::string assets = folder.File("assets");
-        fs::copy(DONUT_SOURCE_ASSETS, assets, fs::copy_options::recursive);
-        MakeSettings(settings);
-        return RunGame(assets, settings, folder.Path().string());
+        fs::create_directories(assets);
+        LinkAssets(assets);
+        for (bool drawing : {false, true}) {
+            for (const Road& r : kRoads) {
+                MakeSettings(settings, r);
+                runs.push_back(RunGame(assets, settings, folder.Path().string(), drawing));
+            }
+        }
+        return runs;
     }();
-    return intact;
+    return intact[static_cast<std::size_t>(road + (draw ? kRoadCount : 0))];
 }
 
 class DamagedFile : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(DamagedFile, IsReportedByNameOrChangesNothing) {
     const std::string file = GetParam();
-    const Outcome& intact = Intact();
-    ASSERT_FALSE(intact.crashed || intact.hung) << "the intact game does not run";
-    ASSERT_EQ(intact.exitCode, 0) << intact.log;
     const std::string name = fs::path(file).filename().string();
+    // The settings file and the sounds matter on the first road; the content on all.
+    const bool content = file.rfind("templates/", 0) == 0 || file.rfind("sprites/", 0) == 0 || file.rfind("scenes/", 0) == 0;
+    // Drawing costs a third of a second a run; only sprites need it.
+    const bool draw = file.rfind("sprites/", 0) == 0;
+    for (int road = 0; road < (content ? kRoadCount : 1); ++road) {
+        const Outcome& intact = Intact(road, draw);
+        ASSERT_FALSE(intact.crashed || intact.hung) << "the intact game does not run: " << kRoads[road].name;
+        ASSERT_EQ(intact.exitCode, 0) << intact.log;
+        for (Damage damage : {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::Garbage}) {
+            SCOPED_TRACE(file + " " + DamageName(damage) + ", " + kRoads[road].name);
+            testing_support::TempFolder folder;
+            const std::string assets = folder.File("assets");
+            const std::string settings = folder.File(kSettings);
+            fs::create_directories(assets);
+            LinkAssets(assets);
+            MakeSettings(settings, kRoads[road]);
+            Spoil(file == kSettings ? settings : assets + "/" + file, damage, std::hash<std::string>{}(file));
 
-    for (Damage damage : {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::Garbage}) {
-        SCOPED_TRACE(file + " " + DamageName(damage));
-        testing_support::TempFolder folder;
-        const std::string assets = folder.File("assets");
-        const std::string settings = folder.File(kSettings);
-        fs::copy(DONUT_SOURCE_ASSETS, assets, fs::copy_options::recursive);
-        MakeSettings(settings);
-        Spoil(file == kSettings ? settings : assets + "/" + file, damage, std::hash<std::string>{}(file));
-
-        const Outcome run = RunGame(assets, settings, folder.Path().string());
-        ASSERT_FALSE(run.crashed) << "crashed with signal " << run.signal << "\n" << run.log;
-        ASSERT_FALSE(run.hung) << "still running after " << kHangLimit.count() << " s\n" << run.log;
-        const bool named = run.log.find(name) != std::string::npos;
-        if (run.exitCode != 0) {
-            EXPECT_TRUE(named) << "stopped (exit " << run.exitCode << ") without naming " << name << ":\n" << run.log;
-        } else if (file == kSettings && (damage == Damage::Missing || damage == Damage::Empty)) {
-            // No file, or one made and never written to (a first run killed at once): a new
-            // player, who starts from the first level with nothing to report.
-            EXPECT_NE(run.log.find("status:MADE_PUZZLE"), std::string::npos) << run.log;
-        } else if (run.log != intact.log) {
-            EXPECT_TRUE(named) << "played differently without naming " << name << ":\n" << run.log;
+            const Outcome run = RunGame(assets, settings, folder.Path().string(), draw);
+            ASSERT_FALSE(run.crashed) << "crashed with signal " << run.signal << "\n" << run.log;
+            ASSERT_FALSE(run.hung) << "still running after " << kHangLimit.count() << " s\n" << run.log;
+            const bool named = run.log.find(name) != std::string::npos;
+            if (run.exitCode != 0) {
+                EXPECT_TRUE(named) << "stopped (exit " << run.exitCode << ") without naming " << name << ":\n" << run.log;
+            } else if (file == kSettings && (damage == Damage::Missing || damage == Damage::Empty)) {
+                // No file, or one made and never written to (a first run killed at once): a
+                // new player, who starts from the first level with nothing to report.
+                EXPECT_NE(run.log.find("status:MADE_PUZZLE"), std::string::npos) << run.log;
+            } else if (run.log != intact.log) {
+                EXPECT_TRUE(named) << "played differently without naming " << name << ":\n" << run.log;
+            }
         }
     }
 }
@@ -222,9 +269,9 @@ TEST_P(DamagedFont, DrawsWithWhatIsUsableOrSaysSo) {
     WriteFile(config, "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig><dir>" + fonts +
                           "</dir><cachedir>" + folder.File("cache") + "</cachedir></fontconfig>\n");
     const std::string settings = folder.File(kSettings);
-    MakeSettings(settings);
+    MakeSettings(settings, kRoads[0]);
 
-    const Outcome run = RunGame(DONUT_SOURCE_ASSETS, settings, folder.Path().string(), c.language, config);
+    const Outcome run = RunGame(DONUT_SOURCE_ASSETS, settings, folder.Path().string(), true, c.language, config);
     ASSERT_FALSE(run.crashed) << "crashed with signal " << run.signal << "\n" << run.log;
     ASSERT_FALSE(run.hung) << run.log;
     EXPECT_EQ(run.exitCode, 0) << run.log;
