@@ -49,11 +49,25 @@ GameObject& Scene::Instantiate(const std::string& templatePath) {
     return root;
 }
 
+void Scene::CheckTemplate(const std::string& templatePath) {
+    const std::size_t before = objects_.size();
+    Build(templates_.Template(templatePath), templates_.TemplateFile(templatePath), nullptr);
+    RollBack(before);
+}
+
 void Scene::LoadScene(const std::string& name) {
     const nlohmann::json& d = templates_.SceneFile(name);
     const std::string file = templates_.SceneFileName(name);
     for (auto& [key, value] : d.items())
-        if (key != "camera" && key != "objects") throw TemplateError(file + ": unknown key '" + key + "'");
+        if (key != "camera" && key != "objects" && key != "requires")
+            throw TemplateError(file + ": unknown key '" + key + "'");
+    if (d.contains("requires")) {
+        if (!d["requires"].is_array()) throw TemplateError(file + ": requires: expected a list");
+        for (const auto& path : d["requires"]) {
+            if (!path.is_string()) throw TemplateError(file + ": requires: expected template paths");
+            CheckTemplate(path.get<std::string>());
+        }
+    }
     if (d.contains("camera")) {
         const auto& c = d["camera"];
         try {

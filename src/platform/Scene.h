@@ -36,8 +36,12 @@ public:
     // Builds an object tree from a description (see Templates.h); `file` names it in errors.
     GameObject& Build(const nlohmann::json& description, const std::string& file,
                       GameObject* parent = nullptr);
-    // Loads a scene file: its camera and its objects.
+    // Loads a scene file: its camera, the templates it cannot run without ("requires",
+    // each built once and thrown away, so a damaged one stops the load here rather than
+    // leaving a hole in the middle of play) and its objects.
     void LoadScene(const std::string& name);
+    // Builds a template's tree and removes it again at once; throws TemplateError.
+    void CheckTemplate(const std::string& templatePath);
 
     // Marks the object and its descendants for removal at the end of the frame.
     void Destroy(GameObject* object);

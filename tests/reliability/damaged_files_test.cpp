@@ -1,7 +1,8 @@
 // Every file the game reads, damaged: missing, empty, cut in half and filled with garbage,
 // each on a copy of the assets (--assets) or of the settings file, with the real binary
 // playing headless and drawing its last frame. The game must neither crash nor hang. When
-// it stops, it stops with a non-zero exit and names the file; when it goes on, either it
+// it stops, it stops with a non-zero exit and names the file (a damaged scene or template
+// always stops it); when it goes on, either it
 // plays exactly as with the sound file (the file was not needed on this road), or its log
 // names the file it had trouble with: never a silently different game. Each file is tried
 // on three roads: a level in play, the video offer with no life left, the final screen.
@@ -196,6 +197,8 @@ TEST_P(DamagedFile, IsReportedByNameOrChangesNothing) {
     const bool content = file.rfind("templates/", 0) == 0 || file.rfind("sprites/", 0) == 0 || file.rfind("scenes/", 0) == 0;
     // Drawing costs a third of a second a run; only sprites need it.
     const bool draw = file.rfind("sprites/", 0) == 0;
+    // The game cannot run without its scene and its templates.
+    const bool needed = file.rfind("templates/", 0) == 0 || file == "scenes/game.json";
     for (int road = 0; road < (content ? kRoadCount : 1); ++road) {
         const Outcome& intact = Intact(road, draw);
         ASSERT_FALSE(intact.crashed || intact.hung) << "the intact game does not run: " << kRoads[road].name;
@@ -214,7 +217,12 @@ TEST_P(DamagedFile, IsReportedByNameOrChangesNothing) {
             ASSERT_FALSE(run.crashed) << "crashed with signal " << run.signal << "\n" << run.log;
             ASSERT_FALSE(run.hung) << "still running after " << kHangLimit.count() << " s\n" << run.log;
             const bool named = run.log.find(name) != std::string::npos;
-            if (run.exitCode != 0) {
+            if (needed) {
+                // Every template is built or checked as the game scene loads, so a damaged one
+                // stops the game at once instead of leaving a hole in some later level.
+                EXPECT_NE(run.exitCode, 0) << "a damaged " << name << " must stop the game:\n" << run.log;
+                EXPECT_TRUE(named) << run.log;
+            } else if (run.exitCode != 0) {
                 EXPECT_TRUE(named) << "stopped (exit " << run.exitCode << ") without naming " << name << ":\n" << run.log;
             } else if (file == kSettings && (damage == Damage::Missing || damage == Damage::Empty)) {
                 // No file, or one made and never written to (a first run killed at once): a

@@ -129,4 +129,24 @@ TEST_F(TemplatesTest, SceneObjectsMayBeTemplatesAndAllWakeBeforeAnyStarts) {
     EXPECT_FLOAT_EQ(engine->GetScene().MainCamera().orthographicSize, 6);
 }
 
+TEST_F(TemplatesTest, ASceneStopsLoadingOnADamagedTemplateItRequiresAndKeepsNoTrialCopies) {
+    assets.Write("templates/Piece.json", R"({"name": "Piece", "components": [{"type": "Holder", "count": 1}]})");
+    assets.Write("templates/Broken.json", R"({"name": "Broken", "components": [{"type": "Hol)");
+    assets.Write("scenes/good.json", R"({"requires": ["Piece"], "objects": [{"name": "Only"}]})");
+    assets.Write("scenes/bad.json", R"({"requires": ["Piece", "Broken"], "objects": [{"name": "Only"}]})");
+    auto& scene = engine->GetScene();
+
+    scene.LoadScene("good");
+    EXPECT_NE(scene.Find("Only"), nullptr);
+    EXPECT_EQ(scene.Find("Piece"), nullptr) << "the trial build is gone again";
+    EXPECT_EQ(scene.Objects().size(), 1u);
+
+    try {
+        scene.LoadScene("bad");
+        FAIL() << "a damaged required template must stop the load";
+    } catch (const platform::TemplateError& e) {
+        EXPECT_NE(std::string(e.what()).find("Broken.json"), std::string::npos) << e.what();
+    }
+}
+
 }  // namespace
