@@ -173,8 +173,12 @@ void SceneDrawer::DrawText(const Frame& frame, GameObject& object) {
     const int pixelSize = std::min(RoundPixels(label.fontSize * std::fabs(scale.y) / frame.unitsPerPixel), 1024);
     if (pixelSize < 1) return;
 
-    const std::optional<TextImage> image = texts_.Image(label.text, pixelSize, label.bold, label.align,
-                                                        japanese_ ? FontFace::Japanese : FontFace::Latin);
+    // Text made only of ASCII keeps the Latin face in Japanese too, so "Level:1" looks the
+    // same in both languages; anything else needs the Japanese face's glyphs.
+    const bool ascii = std::all_of(label.text.begin(), label.text.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const FontFace face = japanese_ && !ascii ? FontFace::Japanese : FontFace::Latin;
+    const std::optional<TextImage> image = texts_.Image(label.text, pixelSize, label.bold, label.align, face);
     if (!image) return;
 
     const float w = image->width * std::fabs(scale.x / scale.y);
