@@ -8,6 +8,7 @@
 
 #include "app/GameRunner.h"
 #include "game/Registration.h"
+#include "game/GameStatics.h"
 #include "game/board/BlockMovingScript.h"
 #include "game/board/BlockScript.h"
 #include "game/flow/StatusControlScript.h"
@@ -21,23 +22,12 @@ namespace {
 
 using SCS = StatusControlScript;
 
-void ResetForANewGame() {
-    SCS::sGameStatus = SCS::BEFORE;
-    SCS::sCompleteSceneNumber = -10;
-    SCS::sRemainlifeCount = -10;
-    SCS::sMovingBlockCount = 0;
-    SCS::sTestMode = false;
-    SCS::sTouchCount = 0;
-    SCS::sMoveCounter = 0;
-    SCS::sUnitScale = 1.0f;
-    SCS::gcs = nullptr;
-}
 
 // One line of five cells, the empty cell at one end; taps alternate between the far ends,
 // so every tap slides four tiles.
 void BM_TapSlidesARunOfFour(benchmark::State& state) {
     platform::Log::SetStderr(false);
-    ResetForANewGame();
+    ResetGameStatics();
     platform::BehaviourRegistry registry;
     RegisterBoardBehaviours(registry);
     platform::EngineServices services;
@@ -69,7 +59,7 @@ void BM_TapSlidesARunOfFour(benchmark::State& state) {
         bms.CallOnClickBlock(bms.allocateDatas[0][far]->blockObject.get());
         benchmark::DoNotOptimize(bms.mSpaceColumn);
     }
-    ResetForANewGame();
+    ResetGameStatics();
 }
 BENCHMARK(BM_TapSlidesARunOfFour);
 
@@ -79,7 +69,7 @@ void BM_ScrambleLevel26(benchmark::State& state) {
     double frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        ResetForANewGame();
+        ResetGameStatics();
         CommandLine cl;
         cl.headless = true;
         RunnerOverrides overrides;
@@ -106,7 +96,7 @@ void BM_ScrambleLevel26(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["frames"] = frames;
-    ResetForANewGame();
+    ResetGameStatics();
 }
 BENCHMARK(BM_ScrambleLevel26)->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/GameRunner.h"
+#include "game/GameStatics.h"
 #include "game/board/BlockMovingScript.h"
 #include "game/board/level_board_model.h"
 #include "game/flow/StatusControlScript.h"
@@ -19,16 +20,6 @@ namespace {
 
 using SCS = StatusControlScript;
 
-void ResetForANewGame() {
-    SCS::sGameStatus = SCS::BEFORE;
-    SCS::sCompleteSceneNumber = -10;
-    SCS::sRemainlifeCount = -10;
-    SCS::sMovingBlockCount = 0;
-    SCS::sTestMode = false;
-    SCS::sTouchCount = 0;
-    SCS::sMoveCounter = 0;
-    SCS::sUnitScale = 1.0f;
-}
 
 // The template a tile was made from, by its instance name.
 std::string TemplateOf(const platform::GameObject& tile) {
@@ -48,8 +39,8 @@ float Normalized(float degrees) {
 
 class BoardScrambleTest : public ::testing::TestWithParam<int> {
 protected:
-    void SetUp() override { ResetForANewGame(); }
-    void TearDown() override { ResetForANewGame(); }
+    void SetUp() override { ResetGameStatics(); }
+    void TearDown() override { ResetGameStatics(); }
 };
 
 TEST_P(BoardScrambleTest, TheRealScrambleMatchesThePlainModel) {

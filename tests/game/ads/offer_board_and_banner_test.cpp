@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeAdServices.h"
+#include "game/GameStatics.h"
 #include "game/Registration.h"
 #include "game/ads/AdsHandleScript.h"
 #include "game/flow/StatusControlScript.h"
@@ -19,11 +20,7 @@ using platform::MaskInteraction;
 class AdsScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        AdsHandleScript::ResetForTests();
-        S::sGameStatus = S::BEFORE;
-        S::sRemainlifeCount = -10;
-        S::sCompleteSceneNumber = -10;
-        S::gcs = nullptr;
+        ResetGameStatics();
         RegisterGameBehaviours(registry);
         platform::EngineServices s;
         s.templates = std::make_unique<platform::Templates>(DONUT_SOURCE_ASSETS);

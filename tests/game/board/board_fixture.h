@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/GameStatics.h"
 #include "game/Registration.h"
 #include "game/board/BlockMovingScript.h"
 #include "game/board/BlockScript.h"
@@ -57,14 +58,6 @@ private:
     MoveOrder* order_;
 };
 
-inline void ResetSharedState() {
-    StatusControlScript::sGameStatus = StatusControlScript::BEFORE;
-    StatusControlScript::sMovingBlockCount = 0;
-    StatusControlScript::sMoveCounter = 0;
-    StatusControlScript::sTouchCount = 0;
-    StatusControlScript::sUnitScale = 1.0f;
-    StatusControlScript::gcs = nullptr;
-}
 
 // The instance name the builder gives each code's template.
 inline std::string InstanceName(const std::string& code) {
@@ -81,7 +74,7 @@ class BoardFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::Log::SetStderr(false);
-        ResetSharedState();
+        ResetGameStatics();
         RegisterBoardBehaviours(registry_);
         platform::EngineServices services;
         services.templates = std::make_unique<platform::Templates>(DONUT_SOURCE_ASSETS);
@@ -93,7 +86,7 @@ protected:
     }
     void TearDown() override {
         engine_.reset();
-        ResetSharedState();
+        ResetGameStatics();
     }
 
     platform::Engine& Engine() { return *engine_; }

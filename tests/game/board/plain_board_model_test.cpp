@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "board_fixture.h"
+#include "game/GameStatics.h"
 #include "game/board/level_board_model.h"
 
 namespace {
@@ -17,10 +18,10 @@ class LevelReplayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::Log::SetStderr(false);
-        board_test::ResetSharedState();
+        ResetGameStatics();
         maker.MakeSceneData();
     }
-    void TearDown() override { board_test::ResetSharedState(); }
+    void TearDown() override { ResetGameStatics(); }
     SceneMakeScript maker;
 };
 

@@ -4,6 +4,7 @@
 
 #include "app/GameRunner.h"
 #include "board_fixture.h"
+#include "game/GameStatics.h"
 #include "platform/SettingsStore.h"
 
 namespace {
@@ -11,9 +12,7 @@ namespace {
 using SCS = StatusControlScript;
 
 TEST(TapSlideEndToEnd, APressOnTheTileSlidesItIntoTheEmptyCell) {
-    board_test::ResetSharedState();
-    SCS::sCompleteSceneNumber = -10;
-    SCS::sRemainlifeCount = -10;
+    ResetGameStatics();
     CommandLine cl;
     cl.headless = true;
     RunnerOverrides overrides;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "game/GameStatics.h"
 #include "game/Registration.h"
 #include "game/flow/StatusControlScript.h"
 #include "game/lives/TimeHandleScript.h"
@@ -38,14 +39,6 @@ private:
     std::shared_ptr<platform::SettingsStore> inner_;
 };
 
-inline void ResetLivesStatics() {
-    StatusControlScript::sGameStatus = StatusControlScript::BEFORE;
-    StatusControlScript::sRemainlifeCount = -10;
-    StatusControlScript::sCompleteSceneNumber = -10;
-    StatusControlScript::gcs = nullptr;
-    TimeHandleScript::sDeposit = 0;
-    TimeHandleScript::sRemainTime.clear();
-}
 
 class LivesKit {
 public:
@@ -53,7 +46,7 @@ public:
     explicit LivesKit(std::int64_t nowUtc, std::int64_t offset = 0,
                       std::shared_ptr<platform::SettingsStore> store = nullptr)
         : store_(store ? std::move(store) : std::shared_ptr<platform::SettingsStore>(platform::MakeMemorySettings())) {
-        ResetLivesStatics();
+        ResetGameStatics();
         RegisterGameBehaviours(registry_);
         platform::EngineServices s;
         s.templates = std::make_unique<platform::Templates>(DONUT_SOURCE_ASSETS);
