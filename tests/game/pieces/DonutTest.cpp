@@ -11,12 +11,7 @@ class DonutTest : public PiecesWorld {
 protected:
     void SetUp() override {
         PiecesWorld::SetUp();
-        WriteTemplate("Donuts_0_1", DonutTemplate());
-        WriteTemplate("FloatingDonut", [] {
-            json d = DonutTemplate(0.0f);
-            d["name"] = "Donuts_floating";
-            return d;
-        }());
+        WriteDonutTemplates();
         WriteTemplate("Floor", BoxTemplate(4.0f, 0.2f));
         WriteTemplate("Crate", {{"components", json::array({{{"type", "Rigidbody2D"}, {"body", "dynamic"}},
                                                             {{"type", "Collider2D"}, {"box", {{"size", {0.3, 0.3}}}}}})}});

@@ -72,6 +72,13 @@ void PiecesWorld::TearDown() {
     fs::remove_all(root_, ignored);
 }
 
+void PiecesWorld::WriteDonutTemplates() {
+    WriteTemplate("Donuts_0_1", DonutTemplate());
+    json floating = DonutTemplate(0.0f);
+    floating["name"] = "Donuts_floating";
+    WriteTemplate("FloatingDonut", floating);
+}
+
 void PiecesWorld::WriteTemplate(const std::string& name, const json& description) {
     std::ofstream(root_ / "templates" / (name + ".json")) << description.dump(2);
 }

@@ -34,6 +34,9 @@ protected:
     void WriteSilentClip(const std::string& clip, int samples);
     // Copies a template of the game's own assets into the scratch folder.
     void CopyGameTemplate(const std::string& name);
+    // "Donuts_0_1", and "FloatingDonut": the same donut without gravity, which stays where
+    // it is put.
+    void WriteDonutTemplates();
 
     platform::GameObject& Make(const std::string& templ, platform::Vec3 at);
     void Frame() { engine_->Frame(); }

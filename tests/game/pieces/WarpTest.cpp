@@ -20,12 +20,7 @@ class WarpTest : public PiecesWorld {
 protected:
     void SetUp() override {
         PiecesWorld::SetUp();
-        WriteTemplate("Donuts_0_1", DonutTemplate());
-        WriteTemplate("FloatingDonut", [] {
-            json d = DonutTemplate(0.0f);
-            d["name"] = "Donuts_floating";
-            return d;
-        }());
+        WriteDonutTemplates();
         WriteTemplate("WarpIn_0_2_7", Gate(true, true));
         WriteTemplate("Warpout_0_2_7_1", Gate(false, false));
         WriteTemplate("Crumb", {{"components", json::array({{{"type", "Rigidbody2D"}, {"body", "dynamic"}},

@@ -64,35 +64,24 @@ SeamRun RollAcrossSeam(Surface surface, float slope, float speed) {
 
 }  // namespace
 
-// Chains continue into each other through their ghost vertices: the donut rolls on as if
-// the surface were one piece.
-TEST(PhysicsSeam, DonutRollsOverTheSeamBetweenTwoChainsWithoutAHop) {
+// Chains continue into each other through their ghost vertices, and two plain planks end to
+// end roll as one surface too: the next plank's corner, which lies on the surface the donut
+// rolls on, does not throw it up.
+TEST(PhysicsSeam, DonutRollsOverTheSeamBetweenTwoTilesWithoutAHop) {
     struct Case {
         const char* what;
+        Surface surface;
         float slope;
         float speed;
     };
-    const Case cases[] = {{"flat, slow", 0, 0.5f}, {"flat, fast", 0, 3}, {"downhill", -0.227f, 1.5f}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SeamRun run = RollAcrossSeam(Surface::Chains, c.slope, c.speed);
-        EXPECT_GT(run.endX, 0.5f * kCell) << "rolled over the seam";
-        EXPECT_LT(run.highestRise, 0.0005f) << "hopped at the seam";
-    }
-}
-
-// Two plain planks end to end roll as one surface too: the next plank's corner, which lies
-// on the surface the donut rolls on, does not throw it up.
-TEST(PhysicsSeam, DonutRollsOverTheSeamBetweenTwoPlanksWithoutAHop) {
-    struct Case {
-        const char* what;
-        float slope;
-        float speed;
+    const Case cases[] = {
+        {"chains, flat, slow", Surface::Chains, 0, 0.5f},   {"chains, flat, fast", Surface::Chains, 0, 3},
+        {"chains, downhill", Surface::Chains, -0.227f, 1.5f}, {"planks, flat, slow", Surface::Planks, 0, 0.5f},
+        {"planks, flat, fast", Surface::Planks, 0, 3},        {"planks, downhill", Surface::Planks, -0.227f, 1.5f},
     };
-    const Case cases[] = {{"flat, slow", 0, 0.5f}, {"flat, fast", 0, 3}, {"downhill", -0.227f, 1.5f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SeamRun run = RollAcrossSeam(Surface::Planks, c.slope, c.speed);
+        SeamRun run = RollAcrossSeam(c.surface, c.slope, c.speed);
         EXPECT_GT(run.endX, 0.5f * kCell) << "rolled over the seam";
         EXPECT_LT(run.highestRise, 0.0005f) << "hopped at the seam";
     }
