@@ -19,19 +19,33 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The folder for the content under test: $DONUT_FUZZ_ASSETS when set, else a fresh
+// temporary one. A run that must repeat exactly names a fixed folder, because the folder's
+// name is in every file path the loader compares, and libFuzzer feeds the bytes of those
+// comparisons back into its mutations.
+std::string MakeRootFolder() {
+    if (const char* fixed = std::getenv("DONUT_FUZZ_ASSETS"); fixed && *fixed) {
+        fs::remove_all(fixed);
+        fs::create_directories(fixed);
+        return fixed;
+    }
+    std::string pattern = (fs::temp_directory_path() / "donut-fuzz-assets-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    return pattern;
+}
+
 // A content folder of the game's own files (linked) plus the file under test, so that a
 // fuzzed object may refer to real templates, sprites and sounds, and to itself.
 const std::string& Root() {
     static const std::string root = [] {
-        std::string pattern = (fs::temp_directory_path() / "donut-fuzz-assets-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
+        const std::string folder = MakeRootFolder();
         for (const char* kind : {"templates", "scenes", "sprites", "sounds"}) {
-            fs::create_directories(fs::path(pattern) / kind);
+            fs::create_directories(fs::path(folder) / kind);
             const fs::path real = fs::path(DONUT_SOURCE_ASSETS) / kind;
             for (const auto& entry : fs::directory_iterator(real))
-                fs::create_symlink(entry.path(), fs::path(pattern) / kind / entry.path().filename());
+                fs::create_symlink(entry.path(), fs::path(folder) / kind / entry.path().filename());
         }
-        return pattern;
+        return folder;
     }();
     // Gone with the process (libFuzzer leaves through exit()).
     static const struct Cleanup {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/CheckedJson.h"
 #include "platform/Templates.h"
 
 namespace platform {
@@ -45,12 +46,13 @@ void BehaviourRegistry::SetField(bool& out, const nlohmann::json& v, const PathR
 }
 
 void BehaviourRegistry::SetField(int& out, const nlohmann::json& v, const PathResolver&) {
-    if (!v.is_number_integer()) throw TemplateError("expected an integer");
+    if (!checked::FitsInt(v)) throw TemplateError("expected an integer");
     out = v.get<int>();
 }
 
 void BehaviourRegistry::SetField(float& out, const nlohmann::json& v, const PathResolver&) {
     if (!v.is_number()) throw TemplateError("expected a number");
+    if (!checked::FitsFloat(v)) throw TemplateError("number out of range");
     out = v.get<float>();
 }
 
@@ -62,7 +64,7 @@ void BehaviourRegistry::SetField(std::string& out, const nlohmann::json& v, cons
 void BehaviourRegistry::SetField(Vec3& out, const nlohmann::json& v, const PathResolver&) {
     if (!v.is_array() || v.size() < 2 || v.size() > 3) throw TemplateError("expected [x, y] or [x, y, z]");
     for (auto& e : v)
-        if (!e.is_number()) throw TemplateError("expected numbers");
+        if (!checked::FitsFloat(e)) throw TemplateError("expected numbers a float holds");
     out = {v[0].get<float>(), v[1].get<float>(), v.size() > 2 ? v[2].get<float>() : 0.0f};
 }
 

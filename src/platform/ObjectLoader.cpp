@@ -7,6 +7,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/BehaviourRegistry.h"
+#include "platform/CheckedJson.h"
 #include "platform/Scene.h"
 #include "platform/Templates.h"
 
@@ -15,72 +16,16 @@ namespace {
 
 using json = nlohmann::json;
 
-struct Where {
-    const std::string& file;
-    std::string key;
-    [[noreturn]] void Fail(const std::string& what) const { throw TemplateError(file + ": " + key + ": " + what); }
-    Where operator/(const std::string& k) const { return {file, key.empty() ? k : key + "." + k}; }
-    Where operator/(std::size_t i) const { return {file, key + "[" + std::to_string(i) + "]"}; }
-};
-
-float Number(const json& v, const Where& w) {
-    if (!v.is_number()) w.Fail("expected a number");
-    return v.get<float>();
-}
-
-bool Flag(const json& v, const Where& w) {
-    if (!v.is_boolean()) w.Fail("expected true or false");
-    return v.get<bool>();
-}
-
-std::string Text(const json& v, const Where& w) {
-    if (!v.is_string()) w.Fail("expected a string");
-    return v.get<std::string>();
-}
-
-Vec2 Pair(const json& v, const Where& w) {
-    if (!v.is_array() || v.size() != 2) w.Fail("expected [x, y]");
-    return {Number(v[0], w), Number(v[1], w)};
-}
-
-Vec3 Triple(const json& v, const Where& w, float z = 0) {
-    if (!v.is_array() || v.size() < 2 || v.size() > 3) w.Fail("expected [x, y] or [x, y, z]");
-    return {Number(v[0], w), Number(v[1], w), v.size() > 2 ? Number(v[2], w) : z};
-}
-
-std::vector<Vec2> Points(const json& v, const Where& w) {
-    if (!v.is_array() || v.size() < 2) w.Fail("expected a list of [x, y] points");
-    std::vector<Vec2> pts;
-    for (std::size_t i = 0; i < v.size(); ++i) pts.push_back(Pair(v[i], w / i));
-    return pts;
-}
-
-Color ParseColor(const json& v, const Where& w) {
-    std::string s = Text(v, w);
-    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') w.Fail("expected #RRGGBB or #RRGGBBAA");
-    auto hex = [&](std::size_t at) {
-        int value = 0;
-        for (std::size_t i = at; i < at + 2; ++i) {
-            char c = static_cast<char>(std::tolower(static_cast<unsigned char>(s[i])));
-            int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-            if (digit < 0) w.Fail("expected #RRGGBB or #RRGGBBAA");
-            value = value * 16 + digit;
-        }
-        return static_cast<std::uint8_t>(value);
-    };
-    return {hex(1), hex(3), hex(5), s.size() == 9 ? hex(7) : std::uint8_t{255}};
-}
-
-// Reads only the keys a table allows; anything else is an error naming the key.
-void OnlyKeys(const json& d, const Where& w, std::initializer_list<const char*> allowed) {
-    if (!d.is_object()) w.Fail("expected an object");
-    // A named key, not a structured binding: clang before 16 cannot capture those.
-    for (const auto& item : d.items()) {
-        const std::string& key = item.key();
-        if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
-            (w / key).Fail("unknown key");
-    }
-}
+using checked::Flag;
+using checked::Integer;
+using checked::Number;
+using checked::OnlyKeys;
+using checked::Pair;
+using checked::ParseColor;
+using checked::Points;
+using checked::Text;
+using checked::Triple;
+using checked::Where;
 
 SpriteRenderer ParseSprite(const json& v, const Where& w) {
     SpriteRenderer s;
@@ -88,7 +33,7 @@ SpriteRenderer ParseSprite(const json& v, const Where& w) {
     OnlyKeys(v, w, {"sprite", "order", "mask", "tint", "size", "enabled"});
     if (!v.contains("sprite")) (w / "sprite").Fail("missing");
     s.sprite = Text(v["sprite"], w / "sprite");
-    if (v.contains("order")) s.sortingOrder = static_cast<int>(Number(v["order"], w / "order"));
+    if (v.contains("order")) s.sortingOrder = Integer(v["order"], w / "order");
     if (v.contains("mask")) {
         std::string m = Text(v["mask"], w / "mask");
         if (m == "none") s.mask = MaskInteraction::None;
@@ -209,7 +154,12 @@ GameObject& Scene::Build(const nlohmann::json& d, const std::string& file, GameO
             if (x.contains("rotation")) o.SetLocalRotation(Number(x["rotation"], w / "rotation"));
             if (x.contains("scale")) {
                 const auto& s = x["scale"];
-                o.SetLocalScale(s.is_number() ? Vec3{s.get<float>(), s.get<float>(), 1} : Triple(s, w / "scale", 1));
+                if (s.is_number()) {
+                    const float k = Number(s, w / "scale");
+                    o.SetLocalScale({k, k, 1});
+                } else {
+                    o.SetLocalScale(Triple(s, w / "scale", 1));
+                }
             }
             if (x.contains("active")) o.SetActive(Flag(x["active"], w / "active"));
             if (x.contains("sprite")) o.sprite = ParseSprite(x["sprite"], w / "sprite");
@@ -261,7 +211,7 @@ void Scene::Bind(GameObject& o, const nlohmann::json& c, const std::string& file
         if (c.contains("text")) t.text = Text(c["text"], w / "text");
         if (c.contains("size")) t.fontSize = Number(c["size"], w / "size");
         if (c.contains("color")) t.color = ParseColor(c["color"], w / "color");
-        if (c.contains("order")) t.sortingOrder = static_cast<int>(Number(c["order"], w / "order"));
+        if (c.contains("order")) t.sortingOrder = Integer(c["order"], w / "order");
         if (c.contains("bold")) t.bold = Flag(c["bold"], w / "bold");
         if (c.contains("align")) {
             std::string a = Text(c["align"], w / "align");
@@ -304,7 +254,7 @@ void Scene::Bind(GameObject& o, const nlohmann::json& c, const std::string& file
         if (c.contains("circle")) { p.circle = true; p.radius = Number(c["circle"], w / "circle"); }
         if (c.contains("box")) p.size = Pair(c["box"], w / "box");
         if (c.contains("offset")) p.offset = Pair(c["offset"], w / "offset");
-        if (c.contains("order")) p.sortingOrder = static_cast<int>(Number(c["order"], w / "order"));
+        if (c.contains("order")) p.sortingOrder = Integer(c["order"], w / "order");
         o.pointer = p;
         GameObject* at = &o;
         for (const char* event : {"press", "release", "click", "leave"}) {

@@ -4,6 +4,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/BehaviourRegistry.h"
+#include "platform/CheckedJson.h"
 #include "platform/Log.h"
 #include "platform/Templates.h"
 
@@ -68,15 +69,7 @@ void Scene::LoadScene(const std::string& name) {
             CheckTemplate(path.get<std::string>());
         }
     }
-    if (d.contains("camera")) {
-        const auto& c = d["camera"];
-        try {
-            if (c.contains("size")) camera_.orthographicSize = c["size"].get<float>();
-            if (c.contains("position")) camera_.position = {c["position"][0].get<float>(), c["position"][1].get<float>()};
-        } catch (const nlohmann::json::exception& e) {
-            throw TemplateError(file + ": camera: " + e.what());
-        }
-    }
+    if (d.contains("camera")) ReadCamera(d["camera"], checked::Where{file, "camera"});
     std::vector<GameObject*> roots;
     if (d.contains("objects")) {
         if (!d["objects"].is_array()) throw TemplateError(file + ": objects: expected a list");
@@ -85,6 +78,20 @@ void Scene::LoadScene(const std::string& name) {
     // Every scene object is created before any of them wakes, so creation steps can find
     // each other by name.
     for (GameObject* r : roots) Awaken(*r);
+}
+
+void Scene::ReadCamera(const nlohmann::json& c, const checked::Where& w) {
+    checked::OnlyKeys(c, w, {"size", "position", "background"});
+    // Read whole before any of it is kept, so a refused camera leaves the old one as it was.
+    Camera camera = camera_;
+    if (c.contains("size")) {
+        camera.orthographicSize = checked::Number(c["size"], w / "size");
+        // Zero shows the whole world in one point and a negative size turns it upside down.
+        if (!(camera.orthographicSize > 0)) (w / "size").Fail("expected a number above 0");
+    }
+    if (c.contains("position")) camera.position = checked::Pair(c["position"], w / "position");
+    if (c.contains("background")) camera.background = checked::ParseColor(c["background"], w / "background");
+    camera_ = camera;
 }
 
 void Scene::Awaken(GameObject& root) {

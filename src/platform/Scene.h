@@ -16,6 +16,9 @@ namespace platform {
 
 class Templates;
 class BehaviourRegistry;
+namespace checked {
+struct Where;
+}
 
 class Scene {
 public:
@@ -80,6 +83,8 @@ private:
     GameObject& NewObject(const std::string& name, GameObject* parent);
     void Awaken(GameObject& root);
     void RollBack(std::size_t objectCount);
+    // The scene file's camera block: size, position and background colour.
+    void ReadCamera(const nlohmann::json& camera, const checked::Where& where);
     void Bind(GameObject& object, const nlohmann::json& d, const std::string& file,
               GameObject& root, std::vector<std::function<void()>>& late);
 

@@ -21,6 +21,10 @@
 #include <unistd.h>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "app/GameRunner.h"
+#include "platform/Engine.h"
 #include "platform/settings/TempFolder.h"
 
 namespace reliability {
@@ -241,6 +245,51 @@ INSTANTIATE_TEST_SUITE_P(EveryFile, DamagedFile, ::testing::ValuesIn(FilesTheGam
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return name;
 });
+
+struct DamagedCameraCase {
+    const char* key;    // the camera key given the value; empty for the whole block
+    const char* value;  // JSON
+};
+
+class DamagedCamera : public ::testing::TestWithParam<DamagedCameraCase> {};
+
+// The game scene's camera block spoiled value by value, loaded in-process as the game
+// starts: the scene is refused with the file and the key, and nothing past an array's end
+// is read (the sanitizer build would stop at it).
+TEST_P(DamagedCamera, StopsTheSceneNamingTheFileAndTheKey) {
+    const DamagedCameraCase c = GetParam();
+    testing_support::TempFolder folder;
+    const std::string assets = folder.File("assets");
+    fs::create_directories(assets);
+    LinkAssets(assets);
+    const std::string file = assets + "/scenes/game.json";
+    nlohmann::json scene = nlohmann::json::parse(ReadFile(file));
+    const std::string key = *c.key ? std::string("camera.") + c.key : "camera";
+    if (*c.key) scene["camera"][c.key] = nlohmann::json::parse(c.value);
+    else scene["camera"] = nlohmann::json::parse(c.value);
+    fs::remove(file);
+    WriteFile(file, scene.dump(2));
+
+    RegisterAllBehaviours();
+    platform::EngineServices services;
+    services.templates = std::make_unique<platform::Templates>(assets);
+    platform::Engine engine(std::move(services));
+    try {
+        engine.GetScene().LoadScene("game");
+        FAIL() << "the scene loaded with camera " << scene["camera"].dump();
+    } catch (const platform::TemplateError& e) {
+        const std::string error = e.what();
+        EXPECT_NE(error.find("scenes/game.json: " + key), std::string::npos) << error;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, DamagedCamera, ::testing::Values(
+    DamagedCameraCase{"position", "[0]"}, DamagedCameraCase{"position", "[]"},
+    DamagedCameraCase{"position", "[0, 0, 0]"}, DamagedCameraCase{"position", "[null, 0]"},
+    DamagedCameraCase{"position", "0"}, DamagedCameraCase{"size", "\"5\""}, DamagedCameraCase{"size", "0"},
+    DamagedCameraCase{"size", "[5]"}, DamagedCameraCase{"background", "\"#F6EB\""},
+    DamagedCameraCase{"background", "null"}, DamagedCameraCase{"sizu", "5"}, DamagedCameraCase{"", "[5, [0, 0]]"},
+    DamagedCameraCase{"", "\"camera\""}));
 
 struct DamagedFonts {
     const char* name;

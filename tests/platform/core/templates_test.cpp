@@ -106,6 +106,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, TemplateErrorTest, ::testing::Values(
     BadCase{R"({"name": "B", "children": [{"name": "C", "sprite": {"sprite": "x", "mask": "sometimes"}}]})", "mask"},
     BadCase{R"({"name": "B", "components": [{"type": "Collider2D"}]})", "Collider2D"},
     BadCase{R"({"name": "B", "position": "here"})", "position"},
+    BadCase{R"({"name": "B", "position": [1]})", "position"},
+    BadCase{R"({"name": "B", "scale": 1e300})", "scale"},
+    BadCase{R"({"name": "B", "sprite": {"sprite": "x", "order": 1e30}})", "sprite.order"},
+    BadCase{R"({"name": "B", "components": [{"type": "Holder", "count": 4294967296}]})", "count"},
+    BadCase{R"({"name": "B", "components": [{"type": "Holder", "speed": 1e39}]})", "speed"},
     BadCase{R"({"name": )", "not valid JSON"},
     BadCase{R"([1, 2])", "JSON object"}));
 
@@ -128,6 +133,50 @@ TEST_F(TemplatesTest, SceneObjectsMayBeTemplatesAndAllWakeBeforeAnyStarts) {
     EXPECT_EQ(engine->GetScene().Find("Second")->GetBehaviour<Holder>()->target.get(), first);
     EXPECT_FLOAT_EQ(engine->GetScene().MainCamera().orthographicSize, 6);
 }
+
+TEST_F(TemplatesTest, TheSceneSetsTheCameraPlaceAndBackground) {
+    assets.Write("scenes/s.json", R"({"camera": {"size": 5, "position": [1.5, -2], "background": "#102030"}})");
+    engine->GetScene().LoadScene("s");
+    const platform::Camera& camera = engine->GetScene().MainCamera();
+    EXPECT_EQ(camera.position, (platform::Vec2{1.5f, -2}));
+    EXPECT_EQ(camera.background, (platform::Color{0x10, 0x20, 0x30, 255}));
+}
+
+class SceneCameraErrorTest : public TemplatesTest, public ::testing::WithParamInterface<BadCase> {};
+
+// A damaged camera block stops the scene with the key at fault and keeps the camera it had.
+TEST_P(SceneCameraErrorTest, FailsWithTheFileAndTheKeyAndKeepsTheCamera) {
+    assets.Write("scenes/good.json", R"({"camera": {"size": 7, "position": [1, 1]}})");
+    assets.Write("scenes/s.json", std::string(R"({"camera": )") + GetParam().json + R"(, "objects": []})");
+    auto& scene = engine->GetScene();
+    scene.LoadScene("good");
+    try {
+        scene.LoadScene("s");
+        FAIL() << "a damaged camera must stop the load";
+    } catch (const platform::TemplateError& e) {
+        const std::string error = e.what();
+        EXPECT_NE(error.find("s.json"), std::string::npos) << error;
+        EXPECT_NE(error.find(GetParam().mentions), std::string::npos) << error;
+    }
+    EXPECT_EQ(scene.MainCamera().orthographicSize, 7);
+    EXPECT_EQ(scene.MainCamera().position, (platform::Vec2{1, 1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SceneCameraErrorTest, ::testing::Values(
+    // The fuzzers' find: one number where [x, y] belongs was read past the array's end.
+    BadCase{R"({"size": 4, "position": [0]})", "camera.position"},
+    BadCase{R"({"size": 4, "position": []})", "camera.position"},
+    BadCase{R"({"size": 4, "position": [1, 2, 3]})", "camera.position"},
+    BadCase{R"({"size": 4, "position": [1, "2"]})", "camera.position"},
+    BadCase{R"({"size": 4, "position": {"x": 1}})", "camera.position"},
+    BadCase{R"({"size": "big"})", "camera.size"},
+    BadCase{R"({"size": 0})", "camera.size"},
+    BadCase{R"({"size": -5})", "camera.size"},
+    BadCase{R"({"size": 1e300})", "camera.size"},
+    BadCase{R"({"position": [0, 0], "background": "#12"})", "camera.background"},
+    BadCase{R"({"background": 7})", "camera.background"},
+    BadCase{R"({"sizu": 5, "position": [0]})", "camera.sizu"},
+    BadCase{R"([5, [0, 0]])", "camera"}));
 
 TEST_F(TemplatesTest, ASceneStopsLoadingOnADamagedTemplateItRequiresAndKeepsNoTrialCopies) {
     assets.Write("templates/Piece.json", R"({"name": "Piece", "components": [{"type": "Holder", "count": 1}]})");
