@@ -6,6 +6,7 @@
 // plays exactly as with the sound file (the file was not needed on this road), or its log
 // names the file it had trouble with: never a silently different game. Each file is tried
 // on three roads: a level in play, the video offer with no life left, the final screen.
+// The game scene's camera block is also spoiled value by value, loaded in-process.
 #include <gtest/gtest.h>
 
 #include <algorithm>
