@@ -6,9 +6,26 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/CheckedJson.h"
+
 namespace checker {
 
 using nlohmann::json;
+
+namespace {
+
+// An int from the file; a number out of an int's range is refused, not cut down to one.
+int Int(const json& v, const std::string& path, const char* key) {
+    if (!platform::checked::FitsInt(v)) throw std::runtime_error(path + ": " + key + ": expected an integer");
+    return v.get<int>();
+}
+
+Tap Cell(const json& v, const std::string& path, const char* key) {
+    if (!v.is_array() || v.size() != 2) throw std::runtime_error(path + ": " + key + ": expected [line, column]");
+    return {Int(v[0], path, key), Int(v[1], path, key)};
+}
+
+}  // namespace
 
 std::string SolutionsPath(const std::string& assetsRoot) { return assetsRoot + "/solutions.json"; }
 
@@ -20,13 +37,15 @@ Solutions ReadSolutions(const std::string& path) {
         json doc = json::parse(in);
         for (const json& l : doc.at("levels")) {
             Solution s;
-            s.level = l.at("level").get<int>() - 1;
-            for (const json& t : l.at("taps")) s.taps.push_back({t.at(0).get<int>(), t.at(1).get<int>()});
+            const int level = Int(l.at("level"), path, "level");
+            if (level < 1) throw std::runtime_error(path + ": level: expected a level number from 1");
+            s.level = level - 1;
+            for (const json& t : l.at("taps")) s.taps.push_back(Cell(t, path, "taps"));
             if (l.contains("turns"))
                 for (const json& t : l["turns"]) {
                     TurnSetting ts;
-                    ts.home = {t.at("cell").at(0).get<int>(), t.at("cell").at(1).get<int>()};
-                    ts.quarterTurns = t.value("quarterTurns", 0);
+                    ts.home = Cell(t.at("cell"), path, "cell");
+                    ts.quarterTurns = t.contains("quarterTurns") ? Int(t["quarterTurns"], path, "quarterTurns") : 0;
                     ts.mirrored = t.value("mirrored", false);
                     s.turns.push_back(ts);
                 }

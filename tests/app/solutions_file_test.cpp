@@ -1,0 +1,61 @@
+// The stored tap sequences as data: a malformed solutions file is refused with its name and
+// the key at fault, never read as some other level or cut down to a number it does not say.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "app/checker/Solutions.h"
+#include "platform/settings/TempFolder.h"
+
+namespace {
+
+struct BadSolutions {
+    const char* json;
+    const char* mentions;
+};
+
+class SolutionsFileError : public ::testing::TestWithParam<BadSolutions> {};
+
+TEST_P(SolutionsFileError, IsRefusedNamingTheFileAndTheKey) {
+    testing_support::TempFolder folder;
+    const std::string path = folder.File("solutions.json");
+    testing_support::WriteFile(path, GetParam().json);
+    try {
+        checker::ReadSolutions(path);
+        FAIL() << "read " << GetParam().json;
+    } catch (const std::runtime_error& e) {
+        const std::string error = e.what();
+        EXPECT_NE(error.find(path), std::string::npos) << error;
+        EXPECT_NE(error.find(GetParam().mentions), std::string::npos) << error;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SolutionsFileError, ::testing::Values(
+    BadSolutions{R"({"levels": [{"level": -2147483648, "taps": []}]})", "level"},
+    BadSolutions{R"({"levels": [{"level": 0, "taps": []}]})", "level"},
+    BadSolutions{R"({"levels": [{"level": 4294967297, "taps": []}]})", "level"},
+    BadSolutions{R"({"levels": [{"level": 1, "taps": [[0, 4294967296]]}]})", "taps"},
+    BadSolutions{R"({"levels": [{"level": 1, "taps": [[0]]}]})", "taps"},
+    BadSolutions{R"({"levels": [{"level": 1, "taps": [], "turns": [{"cell": [1, 1, 1]}]}]})", "cell"},
+    BadSolutions{R"({"levels": [{"level": 1, "taps": [], "turns": [{"cell": [1, 1], "quarterTurns": 1e10}]}]})",
+                 "quarterTurns"},
+    BadSolutions{R"({"levels": [{"level": "one", "taps": []}]})", "level"}));
+
+TEST(SolutionsFile, ReadsLevelsTapsAndTurns) {
+    testing_support::TempFolder folder;
+    const std::string path = folder.File("solutions.json");
+    testing_support::WriteFile(path, R"({"levels": [{"level": 3, "taps": [[2, 1], [1, 1]],
+        "turns": [{"cell": [0, 2], "quarterTurns": 3, "mirrored": true}]}]})");
+    const checker::Solutions read = checker::ReadSolutions(path);
+    ASSERT_EQ(read.count(2), 1u);
+    const checker::Solution& s = read.at(2);
+    ASSERT_EQ(s.taps.size(), 2u);
+    EXPECT_EQ(s.taps[0], (checker::Tap{2, 1}));
+    EXPECT_EQ(s.taps[1], (checker::Tap{1, 1}));
+    ASSERT_EQ(s.turns.size(), 1u);
+    EXPECT_EQ(s.turns[0].quarterTurns, 3);
+    EXPECT_TRUE(s.turns[0].mirrored);
+}
+
+}  // namespace
