@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Builds the libraries the game links (SDL2 and its image/ttf/mixer companions, freetype, Box2D,
+# SQLite, nlohmann-json) for WebAssembly from Debian's source packages, into a prefix kept outside
+# the repository. The prefix's name carries a hash of this recipe and of the compiler, so a fresh
+# clone on the same machine reuses it and a changed recipe builds a new one.
+# Prints the prefix's path on its last line.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+export NODE_PATH=/usr/share/nodejs
+jobs="${WEB_JOBS:-6}"
+
+recipe_hash="$( (cat "$0"; emcc --version | sed -n 1p) | sha256sum | cut -c1-12)"
+cache_root="${XDG_CACHE_HOME:-$HOME/.cache}/donutdrop"
+prefix="$cache_root/web-prefix-$recipe_hash"
+if [ -f "$prefix/.complete" ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+work="$cache_root/web-sources-$recipe_hash"
+rm -rf "$prefix" "$work"
+mkdir -p "$prefix/include" "$work"
+log="$work/build.log"
+echo "web: building the libraries into $prefix (log: $log)" >&2
+
+step() {  # name, command...: runs quietly, shows the log's tail when a step fails
+  local name="$1"; shift
+  local started=$SECONDS
+  if ! "$@" >>"$log" 2>&1; then
+    echo "web: $name failed; the end of $log:" >&2
+    tail -40 "$log" >&2
+    exit 1
+  fi
+  echo "web:   $name ($((SECONDS - started)) s)" >&2
+}
+
+cd "$work"
+step "sources" apt-get source -qq \
+  libsdl2 freetype box2d libsdl2-image libsdl2-mixer libsdl2-ttf sqlite3
+src() { find "$work" -maxdepth 1 -mindepth 1 -type d -name "$1-[0-9]*" | head -1; }
+
+cmake_lib() {  # name, source dir, cmake options...
+  local name="$1" dir="$2"; shift 2
+  step "$name configure" emcmake cmake -S "$dir" -B "$work/build-$name" -G "Unix Makefiles" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+    -DCMAKE_PREFIX_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@"
+  step "$name build" cmake --build "$work/build-$name" -j "$jobs"
+  step "$name install" cmake --install "$work/build-$name"
+}
+
+# SDL2's configure makes a few hundred checks, each a slow emcc link; the libraries that do not
+# need SDL2 are built meanwhile, so the wait is that configure's alone.
+(log="$work/sdl2.log"; cmake_lib sdl2 "$(src libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON \
+  -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF -DSDL_HIDAPI=OFF) &
+sdl2_pid=$!
+cmake_lib freetype "$(src freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
+  -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+cmake_lib box2d "$(src box2d)" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF \
+  -DBOX2D_BUILD_DOCS=OFF
+
+# SQLite: Debian ships the full tree; its amalgamation is made with the host compiler and tclsh.
+sqlite_dir="$(src sqlite3)"
+step "sqlite amalgamation" bash -c "cd '$sqlite_dir' && ./configure --disable-tcl >/dev/null && make -j$jobs sqlite3.c"
+step "sqlite build" bash -c "cd '$sqlite_dir' && emcc -O2 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_THREADSAFE=0 \
+  -c sqlite3.c -o '$work/sqlite3.o' && emar rcs '$prefix/lib/libsqlite3.a' '$work/sqlite3.o' \
+  && cp sqlite3.h sqlite3ext.h '$prefix/include/'"
+wait "$sdl2_pid" || exit 1
+
+cmake_lib sdl2_image "$(src libsdl2-image)" -DSDL2_DIR="$prefix/lib/cmake/SDL2" \
+  -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
+  -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_JPG=OFF \
+  -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_AVIF=OFF
+cmake_lib sdl2_mixer "$(src libsdl2-mixer)" -DSDL2_DIR="$prefix/lib/cmake/SDL2" \
+  -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
+  -DSDL2MIXER_WAVE=ON -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
+  -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_CMD=OFF
+cmake_lib sdl2_ttf "$(src libsdl2-ttf)" -DSDL2_DIR="$prefix/lib/cmake/SDL2" \
+  -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
+  -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a" -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2"
+
+cp -r /usr/include/nlohmann "$prefix/include/"
+rm -rf "$work"
+touch "$prefix/.complete"
+echo "$prefix"
