@@ -1,5 +1,10 @@
 # The libraries the game links, found once for the main build and the fuzz build alike.
 # Defines DONUT_LIBRARIES, the targets to link against.
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
+
 find_package(PkgConfig REQUIRED)
 find_package(SDL2 REQUIRED)
 find_package(SDL2_image REQUIRED)

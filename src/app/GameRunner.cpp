@@ -9,6 +9,7 @@
 #include "game/GameStatics.h"
 #include "game/Registration.h"
 #include "platform/Audio.h"
+#include "platform/Host.h"
 #include "platform/Locale.h"
 #include "platform/Log.h"
 #include "platform/Renderer.h"
@@ -84,6 +85,7 @@ GameRunner::GameRunner(const CommandLine& commandLine, RunnerOverrides overrides
     if (cl_.dev)
         for (platform::GameObject* o : engine_->GetScene().Objects())
             if (o->Name() == "DevControls") o->SetActive(true);
+    platform::SetPageHook("dumpScene", [this] { return DumpScene(*engine_).dump(1); });
 }
 
 GameRunner::~GameRunner() {
@@ -131,7 +133,8 @@ void GameRunner::RunWindow() {
     double pending = 0;
     std::uint64_t last = SDL_GetPerformanceCounter();
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-    while (!engine_->QuitRequested()) {
+    platform::RunMainLoop([this, step, pending, last, ticksPerSecond]() mutable {
+        if (engine_->QuitRequested()) return platform::LoopStep::Done;
         window_->PumpEvents(*engine_);
         std::uint64_t now = SDL_GetPerformanceCounter();
         pending += std::min(0.25, static_cast<double>(now - last) / ticksPerSecond);
@@ -144,8 +147,8 @@ void GameRunner::RunWindow() {
         }
         window_->Draw(engine_->GetScene());
         window_->Present();
-        if (pending < step) SDL_Delay(1);
-    }
+        return pending < step ? platform::LoopStep::Idle : platform::LoopStep::Busy;
+    });
 }
 
 bool GameRunner::SaveScreenshot(const std::string& path) {

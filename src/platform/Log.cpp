@@ -1,7 +1,7 @@
 #include "platform/Log.h"
+#include "platform/Host.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <mutex>
 #include <utility>
@@ -26,7 +26,7 @@ void Write(Log::Level level, const std::string& line) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     const char* prefix = level == Log::Level::Error ? "error: " : "";
-    if (s.toStderr) std::fprintf(stderr, "%s%s\n", prefix, line.c_str());
+    if (s.toStderr) WriteConsoleLine(level == Log::Level::Error, line);
     if (s.file.is_open()) s.file << prefix << line << '\n' << std::flush;
     for (auto& [id, sink] : s.sinks) sink(level, line);
 }

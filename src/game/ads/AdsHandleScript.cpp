@@ -1,13 +1,13 @@
 #include "game/ads/AdsHandleScript.h"
 #include "game/ui/OnScreenLog.h"
 
-#include <charconv>
 #include <utility>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ads/AdServices.h"
 #include "platform/ads/AdsRuntime.h"
+#include "platform/text/DecimalText.h"
 
 namespace {
 
@@ -20,13 +20,6 @@ constexpr float kRetrySeconds = 2.0f;
 // runs at the start of the next frame, so the game only ever changes state there.
 void OnMainThread(std::function<void()> work) {
     if (platform::Engine::HasCurrent()) platform::Engine::Current().Post(std::move(work));
-}
-
-// The shortest text that reads back as the same number: 1 -> "1", 2.5 -> "2.5".
-std::string DecimalText(double value) {
-    char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc() ? std::string(buffer, end) : std::to_string(value);
 }
 
 }  // namespace
@@ -252,7 +245,7 @@ void AdsHandleScript::HandleRewardBasedVideoStartedA() {
 }
 
 void AdsHandleScript::HandleRewardBasedVideoRewardedA(double amount, const std::string& type) {
-    platform::Log::Info("User rewarded with: " + DecimalText(amount) + " " + type);
+    platform::Log::Info("User rewarded with: " + platform::ShortestDecimal(amount) + " " + type);
     platform::Log::Info("Ads Rewarded.");
     adsStatus = ADS_REWARD;
     if (showingA == ShowingA::WAITING) showingA = ShowingA::REPORTED;

@@ -1,22 +1,14 @@
 #include "game/ads/dummy.h"
 
-#include <charconv>
-
 #include "game/ads/AdsHandleScript.h"
 #include "game/board/TouchInputScript.h"
 #include "game/ui/DebugLogScript.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/ads/AdsRuntime.h"
+#include "platform/text/DecimalText.h"
 
 namespace {
-
-// The shortest text that reads back as the same float: 1.5 -> "1.5", -2 -> "-2".
-std::string FloatText(float value) {
-    char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc() ? std::string(buffer, end) : std::to_string(value);
-}
 
 // Callbacks outlive nothing: each finds the test driver again through its object.
 template <class Method>
@@ -60,5 +52,5 @@ void dummy::CBSkip() { platform::Log::Info("Skip"); }
 void dummy::CBFail() { platform::Log::Info("Fail"); }
 
 void dummy::TouchCallBack(platform::Vec3 v) {
-    DebugLogScript::T("TouchPosion x:" + FloatText(v.x) + " y:" + FloatText(v.y));
+    DebugLogScript::T("TouchPosion x:" + platform::ShortestDecimal(v.x) + " y:" + platform::ShortestDecimal(v.y));
 }

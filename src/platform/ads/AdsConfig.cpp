@@ -1,10 +1,10 @@
 #include "platform/ads/AdsConfig.h"
 
-#include <charconv>
 #include <cmath>
 #include <utility>
 
 #include "platform/SettingsStore.h"
+#include "platform/text/DecimalText.h"
 
 namespace platform::ads {
 
@@ -32,9 +32,9 @@ const char* AdsModeName(AdsMode mode) {
 namespace {
 
 std::optional<float> ParseSeconds(const std::string& text) {
-    float value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    const std::optional<float> parsed = ParseFloat(text);
+    if (!parsed) return std::nullopt;
+    const float value = *parsed;
     if (!std::isfinite(value) || value < 0 || value > 3600) return std::nullopt;
     return value;
 }

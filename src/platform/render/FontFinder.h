@@ -1,6 +1,7 @@
 #pragma once
-// Finds the UI fonts on this machine through fontconfig: a rounded sans for Latin text and
-// a Japanese gothic face, each with fallbacks, so text still shows on a bare system.
+// Finds the UI fonts: a rounded sans for Latin text and a Japanese gothic face. On the desktop
+// fontconfig finds them, each with fallbacks, so text still shows on a bare system; in a page
+// they are files the build packed.
 #include <string>
 #include <vector>
 
@@ -8,7 +9,7 @@ namespace platform::render {
 
 enum class FontFace { Latin, Japanese };
 
-// Font files for the face, best first, without duplicates; empty when fontconfig finds none.
+// Font files for the face, best first, without duplicates; empty when none is found.
 std::vector<std::string> FontFilesFor(FontFace face);
 
 }  // namespace platform::render

@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include "platform/Engine.h"
+#include "platform/Host.h"
 #include "platform/Log.h"
 #include "platform/render/SceneDrawer.h"
 
@@ -47,6 +48,12 @@ struct Window::Impl {
     bool drawn = false;
     int reportedW = -1, reportedH = -1;
     std::vector<Touch> touches;
+    // A page's canvas changes size whenever the browser window does or the phone turns, while
+    // the game fits its picture to the screen once, at the start. There the game keeps the
+    // first size, and each frame is drawn as large as that shape fits the canvas, centred
+    // between bands. A desktop window reports every new size to the game instead.
+    const bool keepFirstShape = InBrowserPage();
+    SDL_Point firstShape{0, 0};
 
     Impl(Templates& templates, const WindowSettings& settings) {
         window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -73,14 +80,37 @@ struct Window::Impl {
         return size;
     }
 
-    // Mouse events come in window points; the game works in drawable pixels.
+    // The size the game works in: the drawable, or in a page the first one.
+    SDL_Point GameSize() const { return firstShape.x > 0 ? firstShape : DrawableSize(); }
+
+    // Where the frame goes in the drawable: all of it, or the game's shape fitted and centred.
+    SDL_Rect Picture() const {
+        const SDL_Point drawable = DrawableSize();
+        const SDL_Point game = GameSize();
+        if (game.x == drawable.x && game.y == drawable.y) return {0, 0, drawable.x, drawable.y};
+        const float scale = std::min(static_cast<float>(drawable.x) / game.x, static_cast<float>(drawable.y) / game.y);
+        const int w = std::max(1, static_cast<int>(game.x * scale + 0.5f));
+        const int h = std::max(1, static_cast<int>(game.y * scale + 0.5f));
+        return {(drawable.x - w) / 2, (drawable.y - h) / 2, w, h};
+    }
+
+    // A drawable pixel to the game's screen pixels.
+    Vec2 ToGame(Vec2 drawable) const {
+        const SDL_Rect picture = Picture();
+        const SDL_Point game = GameSize();
+        if (picture.x == 0 && picture.y == 0 && picture.w == game.x && picture.h == game.y) return drawable;
+        return {(drawable.x - picture.x) * game.x / static_cast<float>(picture.w),
+                (drawable.y - picture.y) * game.y / static_cast<float>(picture.h)};
+    }
+
+    // Mouse events come in window points; the game works in its screen pixels.
     Vec2 ToDrawable(int x, int y) const {
         int windowW = 0, windowH = 0;
         SDL_GetWindowSize(window.get(), &windowW, &windowH);
         const SDL_Point drawable = DrawableSize();
         const float sx = windowW > 0 ? static_cast<float>(drawable.x) / windowW : 1.0f;
         const float sy = windowH > 0 ? static_cast<float>(drawable.y) / windowH : 1.0f;
-        return {x * sx, y * sy};
+        return ToGame({x * sx, y * sy});
     }
 
     bool EnsureFrame(SDL_Point size) {
@@ -95,7 +125,7 @@ struct Window::Impl {
 
     void UpdateTouch(const SDL_TouchFingerEvent& e, TouchPhase phase) {
         const SDL_Point drawable = DrawableSize();
-        const Vec2 at{e.x * drawable.x, e.y * drawable.y};
+        const Vec2 at = ToGame({e.x * drawable.x, e.y * drawable.y});
         auto found = std::find_if(touches.begin(), touches.end(),
                                   [&](const Touch& t) { return t.id == static_cast<long long>(e.fingerId); });
         if (found == touches.end()) {
@@ -114,7 +144,8 @@ Window::Window(Templates& templates, WindowSettings settings)
 Window::~Window() = default;
 
 void Window::Draw(Scene& scene) {
-    const SDL_Point size = impl_->DrawableSize();
+    const SDL_Rect picture = impl_->Picture();
+    const SDL_Point size{picture.w, picture.h};
     if (size.x <= 0 || size.y <= 0) return;
     const bool toFrame = impl_->EnsureFrame(size);
     if (toFrame) SDL_SetRenderTarget(impl_->renderer.get(), impl_->frame.get());
@@ -128,7 +159,8 @@ void Window::Present() {
     if (impl_->frame) {
         SDL_SetRenderDrawColor(renderer, render::kBandColor.r, render::kBandColor.g, render::kBandColor.b, 255);
         SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, impl_->frame.get(), nullptr, nullptr);
+        const SDL_Rect picture = impl_->Picture();
+        SDL_RenderCopy(renderer, impl_->frame.get(), nullptr, &picture);
     }
     SDL_RenderPresent(renderer);
 }
@@ -163,8 +195,8 @@ bool Window::SaveScreenshot(const std::string& pngPath) {
     return true;
 }
 
-int Window::Width() const { return impl_->DrawableSize().x; }
-int Window::Height() const { return impl_->DrawableSize().y; }
+int Window::Width() const { return impl_->GameSize().x; }
+int Window::Height() const { return impl_->GameSize().y; }
 void Window::SetJapanese(bool japanese) { impl_->drawer->SetJapanese(japanese); }
 bool Window::Accelerated() const { return impl_->accelerated; }
 
@@ -214,7 +246,10 @@ void Window::PumpEvents(Engine& engine) {
     for (const PointerInput& p : pointer) input.Queue(p);
     input.SetTouches(touches);
 
-    const SDL_Point size = impl_->DrawableSize();
+    const SDL_Point drawable = impl_->DrawableSize();
+    if (impl_->keepFirstShape && impl_->firstShape.x <= 0 && drawable.x > 0 && drawable.y > 0)
+        impl_->firstShape = drawable;
+    const SDL_Point size = impl_->GameSize();
     if (size.x != impl_->reportedW || size.y != impl_->reportedH) {
         impl_->reportedW = size.x;
         impl_->reportedH = size.y;

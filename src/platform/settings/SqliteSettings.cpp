@@ -2,6 +2,7 @@
 // type. The whole table is read into memory on open; Save() writes only what changed, in
 // one transaction. WAL journaling with synchronous=FULL means a process killed at any
 // moment (or a power cut) leaves the file as of its last commit.
+#include "platform/Host.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
 #include "platform/settings/CachedSettings.h"
@@ -173,6 +174,7 @@ bool SqliteSettings::Persist(const Changes& changes) {
     if (failing_) Log::Info("settings: saving " + path_ + " works again");
     failing_ = false;
     ++commits_;
+    PersistFiles();
     return true;
 }
 
@@ -199,6 +201,7 @@ std::unique_ptr<SettingsStore> OpenOrRecover(const std::string& path) {
     }
     Log::Error("settings: " + path + " is damaged or unreadable (" + error.message + "); moved to " +
                *aside + " and starting with empty settings");
+    PersistFiles();
     OpenError again;
     if (auto store = TryOpen(path, again)) return store;
     Log::Error("settings: cannot create " + path + " (" + again.message +

@@ -1,0 +1,36 @@
+#pragma once
+// What differs between the game running as a desktop process and inside a browser page: who
+// drives the frames, where log lines show, when a written file is safe, and how a page's
+// scripts reach into the running game. Everything else is the same program.
+#include <functional>
+#include <string>
+
+namespace platform {
+
+// Whether this build runs inside a browser page.
+bool InBrowserPage();
+
+enum class LoopStep {
+    Busy,  // call again at once
+    Idle,  // nothing was due: a desktop loop may rest a moment
+    Done,  // the loop ends
+};
+
+// Calls `frame` over and over until it answers Done. On the desktop this returns after Done.
+// In a page the browser calls `frame` once per display refresh and this call never returns:
+// leaving it unwinds main, so whatever `frame` uses must live on the heap, not in main.
+void RunMainLoop(std::function<LoopStep()> frame);
+
+// Shows one log line where the host shows them: standard error, or the browser's console.
+void WriteConsoleLine(bool error, const std::string& line);
+
+// Called after a file was committed; returns once the host has been asked to keep it. A page's
+// files live in memory and reach the browser's storage only through this; the desktop's
+// files are already on disk.
+void PersistFiles();
+
+// A named text query a page's scripts may call (`dumpScene` for the browser tests); the last
+// one set under a name holds. Unused on the desktop.
+void SetPageHook(const std::string& name, std::function<std::string()> hook);
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#include "platform/Host.h"
+
+#include <cstdio>
+
+#include <SDL.h>
+
+namespace platform {
+
+bool InBrowserPage() { return false; }
+
+void RunMainLoop(std::function<LoopStep()> frame) {
+    for (;;) {
+        const LoopStep step = frame();
+        if (step == LoopStep::Done) return;
+        if (step == LoopStep::Idle) SDL_Delay(1);
+    }
+}
+
+void WriteConsoleLine(bool error, const std::string& line) {
+    std::fprintf(stderr, "%s%s\n", error ? "error: " : "", line.c_str());
+}
+
+void PersistFiles() {}
+
+void SetPageHook(const std::string&, std::function<std::string()>) {}
+
+}  // namespace platform

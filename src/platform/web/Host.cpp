@@ -1,0 +1,55 @@
+#include "platform/Host.h"
+
+#include <map>
+#include <memory>
+
+#include <emscripten.h>
+
+namespace platform {
+
+namespace {
+
+std::map<std::string, std::function<std::string()>>& PageHooks() {
+    static auto* hooks = new std::map<std::string, std::function<std::string()>>();
+    return *hooks;
+}
+
+void CallFrame(void* frame) {
+    if ((*static_cast<std::function<LoopStep()>*>(frame))() == LoopStep::Done) emscripten_cancel_main_loop();
+}
+
+}  // namespace
+
+bool InBrowserPage() { return true; }
+
+void RunMainLoop(std::function<LoopStep()> frame) {
+    // Outlives main: the browser keeps calling it after main has unwound.
+    auto* kept = new std::function<LoopStep()>(std::move(frame));
+    emscripten_set_main_loop_arg(CallFrame, kept, 0, /*simulate_infinite_loop=*/1);
+}
+
+void WriteConsoleLine(bool error, const std::string& line) {
+    // Errors as console errors, the rest as plain lines, so a page's console tells them apart.
+    emscripten_log(EM_LOG_CONSOLE | (error ? EM_LOG_ERROR : 0), "%s%s", error ? "error: " : "", line.c_str());
+}
+
+void PersistFiles() {
+    // The page's script copies the file system to IndexedDB; it queues one more copy when a
+    // copy is already under way, so the last commit always gets there.
+    EM_ASM({ if (Module.persistFiles) Module.persistFiles(); });
+}
+
+void SetPageHook(const std::string& name, std::function<std::string()> hook) { PageHooks()[name] = std::move(hook); }
+
+}  // namespace platform
+
+// Called by the page's script: the hook's answer, or null for an unknown name. The text lives
+// until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* platform_page_hook(const char* name) {
+    static std::string answer;
+    auto& hooks = platform::PageHooks();
+    auto found = hooks.find(name ? name : "");
+    if (found == hooks.end()) return nullptr;
+    answer = found->second();
+    return answer.c_str();
+}

@@ -1,0 +1,384 @@
+// Browser tests of the web build: Debian's chromium, headless, against build-web/site served
+// on 127.0.0.1 by a server this script starts and stops.
+//   node test.mjs SITE_DIR
+// Prints one line per check and the figures (first frame, sizes); exits non-zero on a failure.
+import {spawn} from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+import zlib from 'node:zlib';
+import puppeteer from 'puppeteer-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, '../../..');
+const site = path.resolve(process.argv[2] || path.join(root, 'build-web/site'));
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'donutdrop-browser-'));
+const failures = [];
+
+function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) failures.push(what);
+  return ok;
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  // Debian's /usr/bin/chromium is a shell wrapper; the browser itself sits next to its files.
+  for (const p of ['/usr/lib/chromium/chromium', ...(process.env.PATH || '').split(':').map((d) => path.join(d, 'chromium'))])
+    if (fs.existsSync(p)) return p;
+  throw new Error('no chromium found: install Debian\'s chromium or set CHROMIUM');
+}
+const chromium = findChromium();
+
+// ---- the server ----------------------------------------------------------------------------
+
+let server = null;
+let port = 0;
+async function startServer(folder = site) {
+  server = spawn('python3', [path.join(root, 'tools/web/serve.py'), '--port', String(port), folder],
+                 {stdio: ['ignore', 'pipe', 'inherit']});
+  const address = await new Promise((resolve, reject) => {
+    let text = '';
+    server.stdout.on('data', (chunk) => {
+      text += chunk;
+      const m = text.match(/http:\/\/127\.0\.0\.1:(\d+)\//);
+      if (m) resolve(m);
+    });
+    server.on('exit', (code) => reject(new Error(`the server stopped (${code})`)));
+  });
+  port = Number(address[1]);
+  return address[0];
+}
+async function stopServer() {
+  if (!server) return;
+  const stopped = new Promise((resolve) => server.once('exit', resolve));
+  server.kill('SIGTERM');
+  await stopped;
+  server = null;
+}
+
+// ---- the browser ---------------------------------------------------------------------------
+
+const phone = {width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true};
+const desktop = {width: 1600, height: 900, deviceScaleFactor: 1, isMobile: false, hasTouch: false};
+
+async function launch(profile) {
+  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-gpu', '--disable-quic',
+                '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+  // The sandbox cannot start as root; anyone else keeps it.
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return puppeteer.launch({executablePath: chromium, headless: true, userDataDir: profile, args,
+                           defaultViewport: null});
+}
+
+// A page that records its console; every error line is a failure of the test that made it.
+async function open(browser, device, url, log) {
+  const page = await browser.newPage();
+  page.on('console', (m) => {
+    log.push({type: m.type(), text: m.text()});
+    if (m.type() === 'error') log.errors.push(m.text());
+  });
+  page.on('pageerror', (e) => log.errors.push(String(e)));
+  await page.emulate({viewport: device, userAgent: device.isMobile ?
+    'Mozilla/5.0 (Linux; Android 14; Pixel) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0 Mobile Safari/537.36' :
+    await browser.userAgent()});
+  const started = Date.now();
+  await page.goto(url, {waitUntil: 'load'});
+  return {page, started};
+}
+function newLog() {
+  const log = [];
+  log.errors = [];
+  log.count = (pattern) => log.filter((l) => pattern.test(l.text)).length;
+  return log;
+}
+
+async function dump(page) {
+  const text = await page.evaluate(() => window.donutdrop.dumpScene());
+  return text ? JSON.parse(text) : null;
+}
+
+// Milliseconds from navigation to the first frame the game drew.
+async function firstFrame(page) {
+  await page.waitForFunction(() => {
+    const d = window.donutdrop.dumpScene();
+    return d !== null && JSON.parse(d).frame > 0;
+  }, {timeout: 20000, polling: 10});
+  return page.evaluate(() => performance.now());
+}
+
+async function waitFor(what, predicate, timeoutMs = 15000) {
+  const until = Date.now() + timeoutMs;
+  while (Date.now() < until) {
+    if (await predicate()) return true;
+    await sleep(50);
+  }
+  throw new Error('timed out waiting for ' + what);
+}
+
+// A world point of the scene to the page's CSS pixels, as the game's camera maps it.
+async function toPage(page, world) {
+  const {w, h, cw, cam} = await page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    return {w: c.width, h: c.height, cw: c.clientWidth, cam: JSON.parse(window.donutdrop.dumpScene()).camera};
+  });
+  const [vx, vy, vw, vh] = cam.viewport;
+  const unitsPerPixel = 2 * cam.size / (vh * h);
+  const sx = vx * w + vw * w / 2 + (world[0] - cam.position[0]) / unitsPerPixel;
+  const sy = h - (vy + vh) * h + vh * h / 2 - (world[1] - cam.position[1]) / unitsPerPixel;
+  const ratio = w / cw;
+  return [sx / ratio, sy / ratio];
+}
+
+// The colour of one CSS pixel of the page as shown: a 1x1 screenshot, whose PNG row is the
+// pixel itself whatever its filter (nothing lies left of or above it).
+async function pixelAt(page, x, y) {
+  const png = Buffer.from(await page.screenshot({clip: {x, y, width: 1, height: 1}, type: 'png',
+                                                 captureBeyondViewport: false, encoding: 'base64'}), 'base64');
+  const chunks = [];
+  for (let at = 8; at < png.length;) {
+    const length = png.readUInt32BE(at);
+    if (png.toString('ascii', at + 4, at + 8) === 'IDAT') chunks.push(png.subarray(at + 8, at + 8 + length));
+    at += 12 + length;
+  }
+  const row = zlib.inflateSync(Buffer.concat(chunks));
+  return [row[1], row[2], row[3]];
+}
+const bandColour = [0x2b, 0x1f, 0x18];
+const isBand = (c) => c.every((v, i) => Math.abs(v - bandColour[i]) <= 3);
+
+const tiles = (d) => d.objects.filter((o) => o.active && o.behaviours.includes('BlockScript'));
+const named = (d, name) => d.objects.find((o) => o.active && o.name === name);
+const labelText = (d) => (named(d, 'LevelLabel') || {}).text;
+
+// The tiles stand on their cells when none has moved between two frames some time apart.
+async function waitForRest(page) {
+  let before = JSON.stringify(tiles(await dump(page)).map((t) => t.position));
+  await waitFor('the tiles to rest', async () => {
+    await sleep(150);
+    const now = JSON.stringify(tiles(await dump(page)).map((t) => t.position));
+    const same = now === before;
+    before = now;
+    return same;
+  });
+}
+
+// Cell centres from the tiles at rest: lines top to bottom, columns left to right.
+function cellCentre(d, line, column) {
+  const round = (v) => Math.round(v * 100) / 100;
+  const xs = [...new Set(tiles(d).map((t) => round(t.position[0])))].sort((a, b) => a - b);
+  const ys = [...new Set(tiles(d).map((t) => round(t.position[1])))].sort((a, b) => b - a);
+  return [xs[column], ys[line]];
+}
+
+const solutions = JSON.parse(fs.readFileSync(path.join(root, 'assets/solutions.json'), 'utf8'));
+const levelOneTaps = solutions.levels.find((l) => l.level === 1).taps;
+
+async function tapAt(page, point, byTouch) {
+  const [x, y] = await toPage(page, point);
+  if (byTouch) await page.touchscreen.tap(x, y);
+  else await page.mouse.click(x, y);
+}
+
+// Plays level 1 from the stored winning taps and the roll button; returns once the donut is in
+// the basket (or at the win's first sign, for a test that kills the browser right there).
+async function playLevelOne(page, log, byTouch, label) {
+  await waitFor('the puzzle', async () => log.count(/^status:MADE_PUZZLE$/) > 0);
+  await waitForRest(page);
+  for (const [line, column] of levelOneTaps) {
+    const clicks = log.count(/^clicked position:/);
+    const d = await dump(page);
+    await tapAt(page, cellCentre(d, line, column), byTouch);
+    await waitForRest(page);
+    const after = await dump(page);
+    const empty = named(after, 'SpaceBlock_0_2_4(Clone)');
+    const [cx, cy] = cellCentre(after, line, column);
+    check(Math.abs(empty.position[0] - cx) < 0.05 && Math.abs(empty.position[1] - cy) < 0.05,
+          `${label}: the tapped tile at (${line}, ${column}) slid into the empty cell`);
+    check(log.count(/^clicked position:/) === clicks + 1, `${label}: one ${byTouch ? 'touch' : 'click'} is one tap`);
+  }
+  await tapAt(page, named(await dump(page), 'RollButton_0_5(Clone)').position, byTouch);
+  await waitFor('the donut in the basket', async () => log.count(/^status:GO_TO_NEXT$/) > 0, 20000);
+  check(log.count(/^status:BASKET_IN$/) > 0, `${label}: the donut reached the basket`);
+}
+
+async function levelAfterLoad(page) {
+  let text;
+  await waitFor('the level label', async () => {
+    const d = await dump(page);
+    text = d && labelText(d);
+    return d && d.frame > 30 && text;
+  });
+  return text;
+}
+
+// ---- the tests -----------------------------------------------------------------------------
+
+async function phoneByTouch(url, profile) {
+  const browser = await launch(profile);
+  try {
+    const log = newLog();
+    const {page} = await open(browser, phone, url, log);
+    const ms = await firstFrame(page);
+    console.log(`     first frame ${Math.round(ms)} ms after navigation (phone, 412x915 at 2.625)`);
+    check(ms < 2000, 'phone: first frame within 2 s of navigation');
+    const canvas = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      return {w: c.width, h: c.height, cw: c.clientWidth, ch: c.clientHeight};
+    });
+    check(canvas.cw === phone.width && canvas.ch === phone.height, 'phone: the canvas fills the window');
+    check(Math.abs(canvas.w - phone.width * phone.deviceScaleFactor) <= 2 &&
+          Math.abs(canvas.h - phone.height * phone.deviceScaleFactor) <= 2,
+          `phone: drawn at the device's pixel ratio (${canvas.w}x${canvas.h})`);
+    const before = await dump(page);
+    check(labelText(before) === 'Level:1', 'phone: a fresh profile starts at Level:1');
+    await playLevelOne(page, log, true, 'phone');
+    // The offline copy is in place once the worker is active.
+    await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    await page.reload({waitUntil: 'load'});
+    const reloaded = await levelAfterLoad(page);
+    check(reloaded === 'Level:2', `phone: after a reload the label reads Level:2 (${reloaded})`);
+
+    const same = JSON.stringify(await dump(page));
+    const shape = JSON.parse(same);
+    check(typeof shape.frame === 'number' && shape.camera && Array.isArray(shape.objects) &&
+          shape.objects.every((o) => 'name' in o && 'path' in o && 'position' in o && 'behaviours' in o),
+          'phone: dumpScene gives the scene dump\'s JSON');
+
+    // Turned to landscape: the canvas follows at the pixel ratio, the game keeps its portrait
+    // picture, centred between bands, and a tap still lands where it is drawn.
+    await page.setViewport({...phone, width: phone.height, height: phone.width});
+    await sleep(500);
+    const turned = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      return {w: c.width, h: c.height};
+    });
+    check(Math.abs(turned.w - phone.height * phone.deviceScaleFactor) <= 2 &&
+          Math.abs(turned.h - phone.width * phone.deviceScaleFactor) <= 2,
+          `phone turned: the canvas re-fits at the pixel ratio (${turned.w}x${turned.h})`);
+    const middle = phone.width / 2;
+    check(isBand(await pixelAt(page, 20, middle)) && isBand(await pixelAt(page, phone.height - 20, middle)) &&
+          !isBand(await pixelAt(page, phone.height / 2, middle)),
+          'phone turned: the portrait picture sits between bands');
+    await page.setViewport(phone);
+    await sleep(500);
+    check(!isBand(await pixelAt(page, 20, phone.height / 2)), 'phone turned back: the picture fills the width again');
+    check(log.errors.length === 0, 'phone: no errors in the console' + (log.errors.length ? ': ' + log.errors.join(' | ') : ''));
+  } finally {
+    await browser.close();
+  }
+}
+
+async function offlineVisit(url, profile) {
+  await stopServer();
+  const browser = await launch(profile);
+  try {
+    const log = newLog();
+    const {page} = await open(browser, phone, url, log);
+    await firstFrame(page);
+    check(await levelAfterLoad(page) === 'Level:2', 'offline: with the server stopped the game opens, at Level:2');
+    check(log.errors.filter((e) => !/ERR_CONNECTION_REFUSED|Failed to load resource/.test(e)).length === 0,
+          'offline: no errors in the console' + (log.errors.length ? ': ' + log.errors.join(' | ') : ''));
+  } finally {
+    await browser.close();
+  }
+}
+
+// A new build on the server: the next visit online runs it, and only its cache is left.
+async function newBuildReplacesOld(url, profile) {
+  const next = path.join(scratch, 'next-build');
+  fs.cpSync(site, next, {recursive: true});
+  const sw = fs.readFileSync(path.join(next, 'sw.js'), 'utf8');
+  const version = sw.match(/const VERSION = '([^']*)'/)[1];
+  fs.writeFileSync(path.join(next, 'sw.js'), sw.replace(version, version + '-next'));
+  fs.writeFileSync(path.join(next, 'index.html'),
+                   fs.readFileSync(path.join(next, 'index.html'), 'utf8').replace('<title>', '<meta name="build" content="next"><title>'));
+  await stopServer();
+  await startServer(next);
+  const browser = await launch(profile);
+  try {
+    const log = newLog();
+    const {page} = await open(browser, phone, url, log);
+    await firstFrame(page);
+    check(await page.evaluate(() => !!document.querySelector('meta[name=build][content=next]')),
+          'new build: the next visit online loads the new build');
+    await page.waitForFunction((v) => navigator.serviceWorker.controller &&
+      caches.keys().then((k) => k.length === 1 && k[0] === 'donutdrop-' + v), {timeout: 10000, polling: 100}, version + '-next')
+      .then(() => check(true, 'new build: its worker takes over and the old cache is gone'),
+            async () => check(false, 'new build: its worker takes over and the old cache is gone (' +
+              await page.evaluate(() => caches.keys().then((k) => k.join(' ') + ' controller ' + !!navigator.serviceWorker.controller)) + ')'));
+    check(log.errors.length === 0, 'new build: no errors in the console' + (log.errors.length ? ': ' + log.errors.join(' | ') : ''));
+  } finally {
+    await browser.close();
+    await stopServer();
+  }
+}
+
+async function killedAfterWin(url, profile) {
+  let browser = await launch(profile);
+  const log = newLog();
+  const {page} = await open(browser, phone, url, log);
+  await firstFrame(page);
+  await playLevelOne(page, log, true, 'killed');
+  // At once, as a player closing the browser the moment the donut lands.
+  browser.process().kill('SIGKILL');
+  await sleep(200);
+  browser = await launch(profile);
+  try {
+    const again = newLog();
+    const {page: reopened} = await open(browser, phone, url, again);
+    check(await levelAfterLoad(reopened) === 'Level:2', 'killed: the browser killed right after the win still opens at Level:2');
+    check(log.errors.length + again.errors.length === 0, 'killed: no errors in the console');
+  } finally {
+    await browser.close();
+  }
+}
+
+async function desktopByMouse(url, profile) {
+  const browser = await launch(profile);
+  try {
+    const log = newLog();
+    const {page} = await open(browser, desktop, url + '?args=' + encodeURIComponent('--lang en --no-such-option'), log);
+    await firstFrame(page);
+    const d = await dump(page);
+    check(d.camera.viewport[2] < 0.5, `desktop: a wide window shows the portrait board between bands (viewport width ${d.camera.viewport[2].toFixed(2)})`);
+    check(log.some((l) => /--no-such-option/.test(l.text)), 'desktop: an unknown option from the address is reported in the console');
+    log.errors = log.errors.filter((e) => !/--no-such-option/.test(e));
+    await playLevelOne(page, log, false, 'desktop');
+    check(log.errors.length === 0, 'desktop: no errors in the console' + (log.errors.length ? ': ' + log.errors.join(' | ') : ''));
+  } finally {
+    await browser.close();
+  }
+}
+
+// Everything the page loads, as a browser fetches it compressed.
+function siteSize() {
+  let total = 0;
+  for (const name of fs.readdirSync(site)) total += zlib.gzipSync(fs.readFileSync(path.join(site, name)), {level: 9}).length;
+  return total;
+}
+const gzipped = siteSize();
+console.log(`     the page's files: ${(gzipped / 1024).toFixed(0)} KB gzipped`);
+check(gzipped <= 2 * 1024 * 1024, 'size: every file the page loads, gzipped, is at most 2 MB in all');
+
+const url = await startServer();
+const started = Date.now();
+try {
+  const phoneProfile = path.join(scratch, 'phone');
+  await phoneByTouch(url, phoneProfile);
+  await offlineVisit(url, phoneProfile);
+  await newBuildReplacesOld(url, phoneProfile);
+  await startServer();
+  await killedAfterWin(url, path.join(scratch, 'killed'));
+  await desktopByMouse(url, path.join(scratch, 'desktop'));
+} catch (e) {
+  check(false, 'the browser tests ran to the end: ' + (e.stack || e));
+} finally {
+  await stopServer();
+  fs.rmSync(scratch, {recursive: true, force: true});
+}
+console.log(`browser tests: ${failures.length ? failures.length + ' failed' : 'all passed'} in ${Math.round((Date.now() - started) / 1000)} s`);
+process.exit(failures.length ? 1 : 0);

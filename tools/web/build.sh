@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Builds the game for the browser into build-web/site/: index.html and what it loads (the
+# program's .js/.wasm/.data, the manifest, the icons and the offline worker). Needs the
+# packages tools/web/setup.sh installs; builds the library prefix once (tools/web/prefix.sh).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+cd "$root"
+export NODE_PATH=/usr/share/nodejs
+jobs="${WEB_JOBS:-6}"
+out=build-web
+site="$out/site"
+
+prefix="$(tools/web/prefix.sh | tail -1)"
+tools/web/fonts.sh "$out/fonts" 2> >(grep -v 'FFTM NOT subset' >&2)
+
+emcmake cmake -S . -B "$out/cmake" -DCMAKE_BUILD_TYPE=Release -DDONUT_BENCH=OFF \
+  -DDONUT_WEB_PREFIX="$prefix" -DDONUT_WEB_FONTS="$root/$out/fonts" >/dev/null
+cmake --build "$out/cmake" -j "$jobs" --target donutdrop
+
+rm -rf "$site.new"
+mkdir -p "$site.new"
+cp "$out/cmake/donutdrop.js" "$out/cmake/donutdrop.wasm" "$out/cmake/donutdrop.data" "$site.new/"
+cp src/app/web/index.html src/app/web/manifest.webmanifest "$site.new/"
+cp assets/sprites/donut.svg "$site.new/icon.svg"
+
+# Icons as PNG too, drawn from the game's own donut by the browser itself, once per change of
+# the art.
+icons="$out/icons"
+art_hash="$(sha256sum assets/sprites/donut.svg | cut -c1-12)"
+if [ ! -f "$icons/$art_hash/icon-512.png" ]; then
+  rm -rf "$icons"; mkdir -p "$icons/$art_hash"
+  chromium_bin="${CHROMIUM:-$(command -v chromium || echo /usr/lib/chromium/chromium)}"
+  printf '<html><body style="margin:0;background:#2b1f18;display:flex;align-items:center;justify-content:center;height:100vh"><img src="%s" style="width:84vmin;height:84vmin"></body></html>' \
+    "file://$root/assets/sprites/donut.svg" >"$icons/icon.html"
+  sandbox=(); [ "$(id -u)" -eq 0 ] && sandbox=(--no-sandbox)
+  for size in 192 512; do
+    "$chromium_bin" --headless "${sandbox[@]}" --disable-gpu --hide-scrollbars --no-first-run \
+      --user-data-dir="$icons/profile" --window-size=$size,$size \
+      --screenshot="$icons/$art_hash/icon-$size.png" "file://$root/$icons/icon.html" >/dev/null 2>&1
+  done
+  rm -rf "$icons/profile"
+fi
+cp "$icons/$art_hash"/icon-*.png "$site.new/"
+
+# The worker's cache is named after the files it keeps: a new build is a new cache.
+version="$(cd "$site.new" && cat index.html donutdrop.js donutdrop.wasm donutdrop.data manifest.webmanifest | sha256sum | cut -c1-16)"
+sed "s/@VERSION@/$version/" src/app/web/sw.js >"$site.new/sw.js"
+
+rm -rf "$site"
+mv "$site.new" "$site"
+total=$(for f in "$site"/*; do gzip -9c "$f" | wc -c; done | awk '{s+=$1} END {print s}')
+echo "web: built $site (version $version, $((total / 1024)) KB gzipped)"
