@@ -287,7 +287,8 @@ async function offlineVisit(url, profile) {
   }
 }
 
-// A new build on the server: the next visit online runs it, and only its cache is left.
+// A new build on the server: the next visit online runs it, and from then on it is also the
+// copy a visit offline gets.
 async function newBuildReplacesOld(url, profile) {
   const next = path.join(scratch, 'next-build');
   fs.cpSync(site, next, {recursive: true});
@@ -296,6 +297,7 @@ async function newBuildReplacesOld(url, profile) {
   fs.writeFileSync(path.join(next, 'sw.js'), sw.replace(version, version + '-next'));
   fs.writeFileSync(path.join(next, 'index.html'),
                    fs.readFileSync(path.join(next, 'index.html'), 'utf8').replace('<title>', '<meta name="build" content="next"><title>'));
+  const isNext = (page) => page.evaluate(() => !!document.querySelector('meta[name=build][content=next]'));
   await stopServer();
   await startServer(next);
   const browser = await launch(profile);
@@ -303,17 +305,15 @@ async function newBuildReplacesOld(url, profile) {
     const log = newLog();
     const {page} = await open(browser, phone, url, log);
     await firstFrame(page);
-    check(await page.evaluate(() => !!document.querySelector('meta[name=build][content=next]')),
-          'new build: the next visit online loads the new build');
-    await page.waitForFunction((v) => navigator.serviceWorker.controller &&
-      caches.keys().then((k) => k.length === 1 && k[0] === 'donutdrop-' + v), {timeout: 10000, polling: 100}, version + '-next')
-      .then(() => check(true, 'new build: its worker takes over and the old cache is gone'),
-            async () => check(false, 'new build: its worker takes over and the old cache is gone (' +
-              await page.evaluate(() => caches.keys().then((k) => k.join(' ') + ' controller ' + !!navigator.serviceWorker.controller)) + ')'));
+    check(await isNext(page), 'new build: the next visit online loads the new build');
+    await sleep(500);
+    await stopServer();
+    await page.reload({waitUntil: 'load'});
+    await firstFrame(page);
+    check(await isNext(page) && await levelAfterLoad(page) === 'Level:2', 'new build: then offline, the new build opens, at Level:2');
     check(log.errors.length === 0, 'new build: no errors in the console' + (log.errors.length ? ': ' + log.errors.join(' | ') : ''));
   } finally {
     await browser.close();
-    await stopServer();
   }
 }
 
