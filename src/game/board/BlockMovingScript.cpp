@@ -4,12 +4,17 @@
 
 #include "game/board/BlockScript.h"
 #include "game/flow/StatusControlScript.h"
+#include "game/ui/CounterBoardScript.h"
 #include "platform/Log.h"
+#include "platform/Scene.h"
 
 namespace {
 
 // The instance name of the empty-tile template; the empty cell is found by it.
 const char* const kSpaceBlockName = "SpaceBlock_0_2_4(Clone)";
+const char* const kCounterBoardName = "CounterBoard_0_6(Clone)";
+// A soft knock, quieter than a slide, played by the board for every refused tap.
+const char* const kRefuseSound = "refuse";
 
 bool NameContains(const platform::GameObject* go, const char* part) {
     return go != nullptr && go->Name().find(part) != std::string::npos;
@@ -150,18 +155,34 @@ void BlockMovingScript::CallOnClickBlock(platform::GameObject* go) {
     platform::Log::Info("clicked position:" + CellText(line, column, ", "));
     const std::string entry = "," + CellText(line, column, ",");
 
-    if (CheckBlock(line, column)) {
+    const bool slides = CheckBlock(line, column);
+    if (slides) {
         MoveBlock(line, column, mSpaceLine, mSpaceColumn, true);
         StatusControlScript::UpTouchCount();
         PlaySound(go);
         history += entry;
     }
+    const bool turns = NameContains(go, "Flip") || NameContains(go, "Rotate");
     if (history.size() > 300) history.clear();
-    if (NameContains(go, "Flip") || NameContains(go, "Rotate")) history += entry;
+    if (turns) history += entry;
     platform::Log::Info("history:" + history);
 
     RotateBlock(go);
     FlipBloack(go);
+    if (!slides && !turns) AnswerRefusedTap(go);
+}
+
+void BlockMovingScript::AnswerRefusedTap(platform::GameObject* go) {
+    platform::Log::Info("tap refused");
+    // The empty cell is a hole, not a piece: nothing there to wobble.
+    if (go != nullptr && go->Name() != kSpaceBlockName)
+        if (auto* block = go->GetBehaviour<BlockScript>()) block->Shake();
+    if (!gameObject().audio) gameObject().AddAudio();
+    gameObject().audio->SetClip(kRefuseSound);
+    gameObject().audio->Play();
+    if (StatusControlScript::sMoveCounter > 0) return;
+    if (platform::GameObject* sign = scene().Find(kCounterBoardName))
+        if (auto* counter = sign->GetBehaviour<CounterBoardScript>()) counter->Pulse();
 }
 
 void BlockMovingScript::DummyOnClickBlcok(int x, int y) {

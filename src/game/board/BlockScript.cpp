@@ -1,5 +1,7 @@
 #include "game/board/BlockScript.h"
 
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "game/flow/StatusControlScript.h"
@@ -30,6 +32,11 @@ void BlockScript::Start() {
 }
 
 void BlockScript::MoveTo(BlockMovingScript::Direction direction, bool motion) {
+    // A move measures from where the tile stands: a wobbling tile goes home first.
+    if (shakeFrames > 0) {
+        shakeFrames = 0;
+        gameObject().SetWorldPosition(shakeHome);
+    }
     // A move ordered while the last one is still running would raise the moving-tile count
     // twice and lower it once, blocking input for good; land the running move first.
     if (movingCounter > 0) {
@@ -56,8 +63,28 @@ void BlockScript::MoveTo(BlockMovingScript::Direction direction, bool motion) {
     targetPosition = position + towards * unit;
 }
 
+void BlockScript::Shake() {
+    if (movingCounter > 0) return;
+    if (shakeFrames == 0) shakeHome = gameObject().WorldPosition();
+    shakeFrames = SHAKE_FRAMES;
+}
+
+void BlockScript::StepShake() {
+    --shakeFrames;
+    if (shakeFrames == 0) {
+        gameObject().SetWorldPosition(shakeHome);
+        return;
+    }
+    // Three swings that die away, a few hundredths of a cell wide.
+    const float t = 1.0f - static_cast<float>(shakeFrames) / static_cast<float>(SHAKE_FRAMES);
+    const float reach = 0.07f * StatusControlScript::sUnitScale * (1.0f - t);
+    const float swing = std::sin(2.0f * std::numbers::pi_v<float> * 3.0f * t);
+    gameObject().SetWorldPosition(shakeHome + platform::Vec3{reach * swing, 0, 0});
+}
+
 void BlockScript::Update(float dt) {
     (void)dt;  // moves are counted in frames, not seconds
+    if (shakeFrames > 0 && movingCounter == 0) StepShake();
     if (movingCounter > 0) {
         gameObject().SetWorldPosition(gameObject().WorldPosition() + moveVector);
         --movingCounter;

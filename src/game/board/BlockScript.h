@@ -25,4 +25,16 @@ public:
     // Begins a one-cell move: 20 frames when `motion`, else a jump in the next frame.
     // Counted as moving at once; never call it on a tile that is still moving.
     virtual void MoveTo(BlockMovingScript::Direction direction, bool motion);
+
+    // The answer to a tap the board refused: the tile wobbles side to side for a moment and
+    // comes back exactly to its cell. It never counts as moving, so it holds up nothing.
+    void Shake();
+    bool IsShaking() const { return shakeFrames > 0; }
+    static constexpr std::int32_t SHAKE_FRAMES = 16;
+
+private:
+    void StepShake();
+
+    std::int32_t shakeFrames = 0;
+    platform::Vec3 shakeHome{0, 0, 0};
 };
