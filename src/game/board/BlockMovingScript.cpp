@@ -34,6 +34,10 @@ void PlaySound(platform::GameObject* go) {
     if (go != nullptr && go->audio) go->audio->Play();
 }
 
+// Turns and mirrors are the player's, heard and seen, once the puzzle is made; the
+// scramble's happen silently and at once.
+bool PlayersTurn() { return StatusControlScript::sGameStatus == StatusControlScript::GSE::MADE_PUZZLE; }
+
 // Slope art lives in the "Board" children; the square frame of the tile never turns.
 template <class F>
 void ForEachBoardChild(platform::GameObject* go, F&& apply) {
@@ -198,17 +202,19 @@ void BlockMovingScript::DummyOnClickBlcok(int x, int y) {
 
 void BlockMovingScript::RotateBlock(platform::GameObject* go) {
     if (!NameContains(go, "Rotate")) return;
-    if (StatusControlScript::sGameStatus == StatusControlScript::GSE::MADE_PUZZLE) PlaySound(go);
+    if (PlayersTurn()) PlaySound(go);
     // A quarter turn clockwise as the player sees it; four taps bring the slope back.
     ForEachBoardChild(go, [](platform::GameObject& board) { board.SetLocalRotation(board.LocalRotation() - 90.0f); });
+    if (auto* block = go->GetBehaviour<BlockScript>()) block->ShowTurn(PlayersTurn());
 }
 
 void BlockMovingScript::FlipBloack(platform::GameObject* go) {
     if (!NameContains(go, "Flip")) return;
-    if (StatusControlScript::sGameStatus == StatusControlScript::GSE::MADE_PUZZLE) PlaySound(go);
+    if (PlayersTurn()) PlaySound(go);
     platform::Log::Info("Flip");
     ForEachBoardChild(go, [](platform::GameObject& board) {
         const platform::Vec3 s = board.LocalScale();
         board.SetLocalScale({-s.x, s.y, s.z});
     });
+    if (auto* block = go->GetBehaviour<BlockScript>()) block->ShowFlip(PlayersTurn());
 }
