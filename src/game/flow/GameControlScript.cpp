@@ -4,6 +4,8 @@
 
 #include "game/ads/AdsHandleScript.h"
 #include "game/board/BlockMovingScript.h"
+#include "game/flow/LossCaption.h"
+#include "game/ui/CaptionScript.h"
 #include "game/pieces/DefaultGOScript.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -96,6 +98,7 @@ void GameControlScript::CallbackStatusUpdate(GSE gse) {
         case StatusControlScript::DONUTS_SLEEP:
         case StatusControlScript::DONUTS_FALL:
         case StatusControlScript::DONUTS_LOOP:
+            if (const std::string why = LossCaption(gse, allPieces); !why.empty()) CaptionScript::Show(scene(), why);
             FailGame();
             break;
         case StatusControlScript::DONUTS_ZERO:
