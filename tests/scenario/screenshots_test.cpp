@@ -182,6 +182,21 @@ TEST_P(LossShot, ADonutOffTheBoardIsExplainedOverTheFallingLevel) {
     EXPECT_GT(CountAround(*shot, at, 60, [](platform::Color c) { return c.r > 240 && c.g > 230 && c.b > 210; }), 300);
 }
 
+TEST_F(Screenshots, AWinSaysClearOverTheFirework) {
+    Open({.width = 1080, .height = 1920}, 24);
+    SCS::sTestMode = true;  // the solved board of level 26 rolls the donut into the basket
+    ASSERT_TRUE(game->RunUntilPlayable());
+    game->TapAt(Only("RollButton_0_5(Clone)")->WorldPosition());
+    ASSERT_TRUE(game->RunUntil([&] { return game->Instances("Caption") == 1; }, 600));
+    game->Frames(CaptionScript::POP_FRAMES + 4);
+    EXPECT_EQ(game->LabelAt("Caption(Clone)/Text"), "Clear!");
+    EXPECT_EQ(game->LabelAt("LevelLabel"), "Level:26");
+    auto shot = Shoot("level_clear");
+    ASSERT_TRUE(shot->Loaded());
+    const platform::Vec2 at = OnScreen(Only("Caption(Clone)")->WorldPosition());
+    EXPECT_GT(CountAround(*shot, at, 60, [](platform::Color c) { return c.r > 240 && c.g > 230 && c.b > 210; }), 300);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, LossShot,
                          ::testing::Values(std::make_pair("ja", "落ちちゃった!"), std::make_pair("en", "Fell out!")),
                          [](const auto& info) { return std::string(info.param.first); });

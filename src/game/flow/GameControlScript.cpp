@@ -6,6 +6,7 @@
 #include "game/board/BlockMovingScript.h"
 #include "game/flow/LossCaption.h"
 #include "game/ui/CaptionScript.h"
+#include "game/ui/LocalizeScript.h"
 #include "game/pieces/DefaultGOScript.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -161,6 +162,7 @@ void GameControlScript::CompleteGame() {
             platform::Log::Error("piece without an exit behaviour: " + go->Name());
     }
     StatusControlScript::SetCompleteScene();
+    CaptionScript::Show(scene(), LocalizeScript::TranslateWord("クリア!", "Clear!"), "fanfare");
     ShowTemplate(scene(), "FireWork");
     StatusControlScript::SetGameStatus(StatusControlScript::GO_TO_NEXT);
 }

@@ -19,7 +19,7 @@ void SetOpacity(platform::GameObject& object, float share) {
 
 }  // namespace
 
-platform::GameObject* CaptionScript::Show(platform::Scene& scene, const std::string& text) {
+platform::GameObject* CaptionScript::Show(platform::Scene& scene, const std::string& text, const std::string& clip) {
     platform::GameObject* caption = nullptr;
     try {
         caption = &scene.Instantiate(kCaptionTemplate);
@@ -28,6 +28,10 @@ platform::GameObject* CaptionScript::Show(platform::Scene& scene, const std::str
         return nullptr;
     }
     if (platform::GameObject* label = caption->Find("Text"); label && label->text) label->text->text = text;
+    if (!clip.empty()) {
+        caption->AddAudio().SetClip(clip);
+        caption->audio->Play();
+    }
     platform::Log::Info("caption:" + text);
     return caption;
 }

@@ -15,9 +15,10 @@ public:
     static constexpr std::int32_t FADE_START = 84;
     static constexpr std::int32_t LAST_FRAME = 104;
 
-    // Shows the "Caption" template with this text (already in the player's language).
-    // Returns the caption, or null when the template cannot be made (logged).
-    static platform::GameObject* Show(platform::Scene& scene, const std::string& text);
+    // Shows the "Caption" template with this text (already in the player's language) and
+    // plays `clip` with it when one is given. Returns the caption, or null when the template
+    // cannot be made (logged).
+    static platform::GameObject* Show(platform::Scene& scene, const std::string& text, const std::string& clip = "");
 
     void Start() override;
     void Update(float dt) override;
