@@ -274,6 +274,25 @@ TEST_F(Screenshots, LosingTheLastLifeShowsTheOfferBoardThenNoShowsTheRefillTime)
     ASSERT_TRUE(refill->Loaded());
 }
 
+TEST_F(Screenshots, YesWithNoVideoSaysItIsLoadingThenThatThereIsNone) {
+    settings.Seed([](platform::SettingsStore& s) { s.SetInt("RemainLife", 0); });
+    game = std::make_unique<PlayedGame>(settings, PlayOptions{.ads = "none", .width = 1080, .height = 1920});
+    ASSERT_TRUE(game->RunUntil([&] { return game->Instances("AdsBoard") == 1; }, 10));
+    game->Seconds(1);
+    game->Tap("AdsBoard(Clone)/YesButton");
+    game->Frames(30);
+    EXPECT_EQ(game->LabelAt("AdsBoard(Clone)/YesButton/Label").rfind("Loading", 0), 0u);
+    ASSERT_TRUE(Shoot("offer_loading")->Loaded());
+    ASSERT_TRUE(game->RunUntil([&] { return game->Instances("Notice") == 1; }, 5 * 60));
+    game->Frames(CaptionScript::POP_FRAMES + 4);
+    auto shot = Shoot("offer_no_video");
+    ASSERT_TRUE(shot->Loaded());
+    EXPECT_EQ(game->Instances("AdsBoard"), 1);
+    const platform::Vec2 at = OnScreen(Only("Notice(Clone)")->WorldPosition());
+    EXPECT_GT(CountAround(*shot, at, 40, [](platform::Color c) { return c.r > 240 && c.g > 230 && c.b > 210; }), 100)
+        << "the notice is drawn over the board";
+}
+
 TEST_F(Screenshots, AfterTheLastLevelTheFinalScreenThanksThePlayer) {
     Open({.width = 1080, .height = 1920}, 28);
     ASSERT_TRUE(game->RunUntil([&] { return game->Instances("FinishObject") == 1; }, 120));

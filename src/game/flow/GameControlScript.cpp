@@ -186,12 +186,16 @@ void GameControlScript::SkipedAdsCallback() {
     if (!WaitingForLives()) return;
     StatusControlScript::SetGameStatus(StatusControlScript::ADS_SKIPPED);
     StatusControlScript::SetGameStatus(StatusControlScript::DONUTS_ZERO);
+    CaptionScript::ShowNotice(scene(), LocalizeScript::TranslateWord("最後まで見た動画だけが\nドーナツを満タンにします",
+                                                                     "Only a whole video\nrefills the donuts"));
 }
 
 void GameControlScript::FailedAdsCallback() {
     if (!WaitingForLives()) return;
     StatusControlScript::SetGameStatus(StatusControlScript::ADS_FAILED);
     StatusControlScript::SetGameStatus(StatusControlScript::DONUTS_ZERO);
+    CaptionScript::ShowNotice(scene(), LocalizeScript::TranslateWord("今は動画がありません\nまた後で試してね",
+                                                                     "No video right now:\ntry again later"));
 }
 
 int GameControlScript::CountLivePieces() const {

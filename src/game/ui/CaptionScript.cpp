@@ -8,6 +8,7 @@
 namespace {
 
 const char* const kCaptionTemplate = "Caption";
+const char* const kNoticeTemplate = "Notice";
 
 // Every sprite and label of the caption at this share of its full opacity.
 void SetOpacity(platform::GameObject& object, float share) {
@@ -17,16 +18,28 @@ void SetOpacity(platform::GameObject& object, float share) {
     for (platform::GameObject* child : object.Children()) SetOpacity(*child, share);
 }
 
-}  // namespace
-
-platform::GameObject* CaptionScript::Show(platform::Scene& scene, const std::string& text, const std::string& clip) {
-    platform::GameObject* caption = nullptr;
+platform::GameObject* MakeCaption(platform::Scene& scene, const char* path) {
     try {
-        caption = &scene.Instantiate(kCaptionTemplate);
+        return &scene.Instantiate(path);
     } catch (const platform::TemplateError& e) {
-        platform::Log::Error(std::string("cannot show ") + kCaptionTemplate + ": " + e.what());
+        platform::Log::Error(std::string("cannot show ") + path + ": " + e.what());
         return nullptr;
     }
+}
+
+}  // namespace
+
+platform::GameObject* CaptionScript::ShowNotice(platform::Scene& scene, const std::string& text) {
+    platform::GameObject* notice = MakeCaption(scene, kNoticeTemplate);
+    if (notice == nullptr) return nullptr;
+    if (platform::GameObject* label = notice->Find("Text"); label && label->text) label->text->text = text;
+    platform::Log::Info("notice:" + text);
+    return notice;
+}
+
+platform::GameObject* CaptionScript::Show(platform::Scene& scene, const std::string& text, const std::string& clip) {
+    platform::GameObject* caption = MakeCaption(scene, kCaptionTemplate);
+    if (caption == nullptr) return nullptr;
     if (platform::GameObject* label = caption->Find("Text"); label && label->text) label->text->text = text;
     if (!clip.empty()) {
         caption->AddAudio().SetClip(clip);

@@ -19,6 +19,8 @@ public:
     // plays `clip` with it when one is given. Returns the caption, or null when the template
     // cannot be made (logged).
     static platform::GameObject* Show(platform::Scene& scene, const std::string& text, const std::string& clip = "");
+    // The same for a longer message that must be read over the boards ("Notice" template).
+    static platform::GameObject* ShowNotice(platform::Scene& scene, const std::string& text);
 
     void Start() override;
     void Update(float dt) override;
