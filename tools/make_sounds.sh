@@ -71,4 +71,22 @@ done
 join "$work/fanfare.wav" "$work/fan_0.wav" "$work/fan_1.wav" "$work/fan_2.wav" "$work/fan_3.wav"
 finish "$work/fanfare.wav" "$out/fanfare.wav" -7
 
+# refuse: a tap that does nothing, two muted low knocks, quieter than a slide.
+for k in 0 1; do
+  synth "$work/refuse_$k.wav" synth 0.07 sine 196-165 sine 392-330 remix - lowpass 700 fade q 0.003 0.07 0.055
+done
+synth "$work/refuse_gap.wav" trim 0 0.035
+join "$work/refuse.wav" "$work/refuse_0.wav" "$work/refuse_gap.wav" "$work/refuse_1.wav"
+finish "$work/refuse.wav" "$out/refuse.wav" -14
+
+# roll: the donut rolling on wood, a soft low rumble the game replays with the speed.
+synth "$work/roll.wav" synth 0.4 brownnoise lowpass 380 tremolo 11 40 fade q 0.04 0.4 0.06
+finish "$work/roll.wav" "$out/roll.wav" -16
+
+# land: the donut dropping into the basket, a soft woven thump under a little rustle.
+synth "$work/land_thump.wav" synth 0.14 sine 150-70 fade q 0.003 0.14 0.11 lowpass 600
+synth "$work/land_rustle.wav" synth 0.1 pinknoise gain -8 bandpass 2200 1.5q fade q 0.004 0.1 0.08 pad 0 0.04
+mix "$work/land.wav" -v 0.9 "$work/land_thump.wav" -v 0.35 "$work/land_rustle.wav"
+finish "$work/land.wav" "$out/land.wav" -8
+
 echo "sounds written to $out"

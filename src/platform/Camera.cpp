@@ -39,4 +39,15 @@ Vec3 Camera::ScreenToWorld(float px, float py, int screenW, int screenH) const {
             position.y - (py - (vp.top + vp.height * 0.5f)) * upp, 0};
 }
 
+Rect Camera::VisibleWorld(int screenW, int screenH) const {
+    const PixelViewport vp = ToPixels(viewport, screenW, screenH);
+    const float left = vp.left < 0 ? 0 : vp.left;
+    const float top = vp.top < 0 ? 0 : vp.top;
+    const float right = vp.left + vp.width > screenW ? static_cast<float>(screenW) : vp.left + vp.width;
+    const float bottom = vp.top + vp.height > screenH ? static_cast<float>(screenH) : vp.top + vp.height;
+    const Vec3 lowerLeft = ScreenToWorld(left, bottom, screenW, screenH);
+    const Vec3 upperRight = ScreenToWorld(right, top, screenW, screenH);
+    return {lowerLeft.x, lowerLeft.y, upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y};
+}
+
 }  // namespace platform

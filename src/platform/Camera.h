@@ -17,6 +17,9 @@ struct Camera {
     Vec2 WorldToScreen(Vec2 world, int screenW, int screenH) const;
     // World units per screen pixel, vertically.
     float UnitsPerPixel(int screenH) const;
+    // The world rectangle the viewport shows on a screen of the given size (x, y: its
+    // lower-left corner), so layout can keep things inside what is really seen.
+    Rect VisibleWorld(int screenW, int screenH) const;
 };
 
 }  // namespace platform

@@ -16,6 +16,10 @@ struct SpriteRenderer {
     Color tint;                  // multiplies the sprite's colours and alpha
     Vec2 size{0, 0};             // world size before the object's scale; 0 = from the SVG
     bool enabled = true;
+    // Drawn on top of the object's own turn and width, and nothing else: an animation that
+    // shows a change the object's body has already made in one step.
+    float drawTurn = 0;          // degrees, counter-clockwise
+    float drawWidth = 1;         // horizontal factor; below 0 draws mirrored
 };
 
 // A mask area: sprites with VisibleInsideMask are drawn only inside some mask's rectangle.

@@ -92,7 +92,10 @@ std::string BoardProblem(platform::Scene& scene) {
                 const platform::Vec3 at = tile->WorldPosition();
                 const float x = ((static_cast<float>(c) - static_cast<float>(columns) * 0.5f) + 0.5f) * unit;
                 const float y = 2.0f - (static_cast<float>(l) + 0.5f) * unit;
-                if (std::fabs(at.x - x) > 1e-3f || std::fabs(at.y - y) > 1e-3f)
+                // A refused tap wobbles its tile sideways, well inside its cell, for a moment.
+                const auto* block = tile->GetBehaviour<BlockScript>();
+                const float leeway = block != nullptr && block->IsShaking() ? 0.1f * unit : 1e-3f;
+                if (std::fabs(at.x - x) > leeway || std::fabs(at.y - y) > 1e-3f)
                     return tile->Name() + " of cell " + Cell(l, c) + " stands at (" + std::to_string(at.x) + ", " +
                            std::to_string(at.y) + ") with nothing moving";
             }

@@ -3,6 +3,7 @@
 // video watched or closed early, and what the player is left with.
 #include <gtest/gtest.h>
 
+#include "game/ads/AdsButtonScript.h"
 #include "game/ads/AdsHandleScript.h"
 #include "game/ads/FakeAdServices.h"
 #include "platform/ads/AdsRuntime.h"
@@ -42,6 +43,7 @@ struct YesCase {
     const char* mode;
     bool rewarded;      // the video plays to its end and fills the lives
     const char* shown;  // the broker's line as it asks a service to show
+    bool waits = false; // no video ever loads: Yes says it is loading and waits its while first
 };
 
 class YesOnTheOfferBoard : public OfferBoard, public ::testing::WithParamInterface<YesCase> {};
@@ -50,6 +52,11 @@ TEST_P(YesOnTheOfferBoard, EndsInFullLivesAndTheSameLevelOrInANewOffer) {
     const YesCase c = GetParam();
     Open(c.mode);
     game->Tap("AdsBoard(Clone)/YesButton");
+    if (c.waits) {
+        EXPECT_EQ(game->LabelAt("AdsBoard(Clone)/YesButton/Label").rfind("Loading", 0), 0u);
+        EXPECT_EQ(game->Count(c.shown), 0);
+        game->Frames(AdsButtonScript::LOAD_WAIT_FRAMES);
+    }
     game->Frames(1);  // outcomes reach the game at the start of the next frame
     // In front of the player: the sample video, or at once a new offer.
     EXPECT_EQ(game->scene().Find(kVideo) != nullptr, c.rewarded);
@@ -79,13 +86,28 @@ INSTANTIATE_TEST_SUITE_P(
     EveryAdsMode, YesOnTheOfferBoard,
     ::testing::Values(YesCase{"ok", true, "service A showing"}, YesCase{"a-only", true, "service A showing"},
                       YesCase{"b-only", true, "Show ads with option."},
-                      YesCase{"none", false, "False"}, YesCase{"fail", false, "Show ads with option."}),
+                      YesCase{"none", false, "False", true}, YesCase{"fail", false, "Show ads with option."}),
     [](const auto& info) {
         std::string name = info.param.mode;
         for (char& ch : name)
             if (ch == '-') ch = '_';
         return name;
     });
+
+TEST_F(OfferBoard, YesWhileTheVideoLoadsWaitsForItAndPlaysIt) {
+    settings.Seed([](platform::SettingsStore& s) { s.SetInt("RemainLife", 0); });
+    game = std::make_unique<PlayedGame>(settings, PlayOptions{.adsDelaySeconds = 2.0f});
+    ASSERT_TRUE(game->RunUntil([&] { return game->Instances("AdsBoard") == 1; }, 10));
+    game->Tap("AdsBoard(Clone)/YesButton");
+    EXPECT_EQ(game->Instances("AdsBoard"), 1);
+    EXPECT_EQ(game->LabelAt("AdsBoard(Clone)/YesButton/Label").rfind("Loading", 0), 0u);
+    ASSERT_TRUE(game->RunUntil([&] { return game->scene().Find(kVideo) != nullptr; }, 3 * 60)) << "shown once loaded";
+    EXPECT_EQ(game->Instances("AdsBoard"), 0);
+    EXPECT_EQ(game->Count("status:ADS_FAILED"), 0);
+    game->Seconds(6);
+    EXPECT_EQ(game->Count("status:ADS_REWARDED"), 1);
+    EXPECT_EQ(SCS::GetRemainLife(), 6);
+}
 
 TEST_F(OfferBoard, AVideoClosedEarlyBringsANewOfferAndNoLife) {
     Open("ok");
@@ -100,6 +122,7 @@ TEST_F(OfferBoard, AVideoClosedEarlyBringsANewOfferAndNoLife) {
     EXPECT_EQ(game->Count("status:ADS_REWARDED"), 0);
     EXPECT_EQ(SCS::GetRemainLife(), 0);
     EXPECT_EQ(game->Instances("AdsBoard"), 1);
+    EXPECT_EQ(game->LabelAt("Notice(Clone)/Text"), "Only a whole video\nrefills the donuts");
 
     // The next video is loading; a second try, watched to the end, fills the lives.
     game->Seconds(1.5);
@@ -137,13 +160,19 @@ TEST_F(OfferBoard, ServiceBShowsWhenServiceAHasNoVideoAndFinishesOnce) {
     EXPECT_EQ(SCS::GetRemainLife(), 6);
 }
 
-TEST_F(OfferBoard, OnASlowNetworkYesBeforeAnythingLoadedOffersAgainAndLaterPlays) {
+TEST_F(OfferBoard, OnASlowNetworkYesWaitsAWhileThenSaysNoVideoOffersAgainAndLaterPlays) {
     Open("ok", "en", 20.0f);
     game->Tap("AdsBoard(Clone)/YesButton");
-    game->Frames(1);
+    EXPECT_EQ(game->LabelAt("AdsBoard(Clone)/YesButton/Label").rfind("Loading", 0), 0u);
+    game->Frames(AdsButtonScript::LOAD_WAIT_FRAMES - 10);
+    EXPECT_EQ(game->Count("status:ADS_FAILED"), 0) << "still waiting for the video";
+    EXPECT_EQ(game->Instances("AdsBoard"), 1);
+    game->Frames(11);
     EXPECT_EQ(game->scene().Find(kVideo), nullptr);
     EXPECT_EQ(game->Count("status:ADS_FAILED"), 1);
     ASSERT_EQ(game->Instances("AdsBoard"), 1);
+    EXPECT_EQ(game->LabelAt("AdsBoard(Clone)/YesButton/Label"), "Yes") << "a new board";
+    EXPECT_EQ(game->LabelAt("Notice(Clone)/Text"), "No video right now:\ntry again later");
 
     ASSERT_TRUE(game->RunUntil([&] { return game->log().Contains("Ads load ok."); }, 60 * 25));
     game->Tap("AdsBoard(Clone)/YesButton");

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "game/levels/SceneMakeScript.h"
+#include "game/ui/CaptionScript.h"
 #include "platform/render/SceneDrawer.h"
 #include "scenario/LivesAndAdsPlay.h"
 
@@ -159,6 +160,47 @@ TEST_F(Screenshots, TheTutorialFingerMovesToTheRollButtonAfterTheFirstMoveAndGoe
     EXPECT_EQ(game->Instances("TrainingObject"), 0);
 }
 
+class LossShot : public Screenshots, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(LossShot, ADonutOffTheBoardIsExplainedOverTheFallingLevel) {
+    const auto [language, caption] = GetParam();
+    Open({.language = language, .width = 1080, .height = 1920});
+    ASSERT_TRUE(game->RunUntilPlayable());
+    // The donut hangs beside the board and drops past it.
+    platform::GameObject* donut = Only("Donuts_0_1(Clone)");
+    ASSERT_NE(donut, nullptr);
+    donut->SetWorldPosition({3.4f, 1.0f, 0});
+    SCS::SetGameStatus(SCS::GAME_START);
+    ASSERT_TRUE(game->RunUntil([&] { return game->Instances("Caption") == 1; }, 600));
+    game->Frames(CaptionScript::POP_FRAMES + 2);
+    EXPECT_EQ(game->LabelAt("Caption(Clone)/Text"), caption);
+    auto shot = Shoot(std::string("loss_caption_") + language);
+    ASSERT_TRUE(shot->Loaded());
+    // Light letters on the dark walnut panel in the middle of the screen.
+    const platform::Vec2 at = OnScreen(Only("Caption(Clone)")->WorldPosition());
+    EXPECT_GT(CountAround(*shot, at, 60, [](platform::Color c) { return c.r < 130 && c.g < 90 && c.b < 60; }), 2000);
+    EXPECT_GT(CountAround(*shot, at, 60, [](platform::Color c) { return c.r > 240 && c.g > 230 && c.b > 210; }), 300);
+}
+
+TEST_F(Screenshots, AWinSaysClearOverTheFirework) {
+    Open({.width = 1080, .height = 1920}, 24);
+    SCS::sTestMode = true;  // the solved board of level 26 rolls the donut into the basket
+    ASSERT_TRUE(game->RunUntilPlayable());
+    game->TapAt(Only("RollButton_0_5(Clone)")->WorldPosition());
+    ASSERT_TRUE(game->RunUntil([&] { return game->Instances("Caption") == 1; }, 600));
+    game->Frames(CaptionScript::POP_FRAMES + 4);
+    EXPECT_EQ(game->LabelAt("Caption(Clone)/Text"), "Clear!");
+    EXPECT_EQ(game->LabelAt("LevelLabel"), "Level:26");
+    auto shot = Shoot("level_clear");
+    ASSERT_TRUE(shot->Loaded());
+    const platform::Vec2 at = OnScreen(Only("Caption(Clone)")->WorldPosition());
+    EXPECT_GT(CountAround(*shot, at, 60, [](platform::Color c) { return c.r > 240 && c.g > 230 && c.b > 210; }), 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LossShot,
+                         ::testing::Values(std::make_pair("ja", "落ちちゃった!"), std::make_pair("en", "Fell out!")),
+                         [](const auto& info) { return std::string(info.param.first); });
+
 INSTANTIATE_TEST_SUITE_P(Languages, TutorialShot,
                          ::testing::Values(std::make_tuple("ja", "動く", "動かない"),
                                            std::make_tuple("en", "Can move", "Can't move")),
@@ -230,6 +272,25 @@ TEST_F(Screenshots, LosingTheLastLifeShowsTheOfferBoardThenNoShowsTheRefillTime)
         << game->LabelAt("RemainTimeBoard(Clone)/Canvas/CounterText");
     auto refill = Shoot("refill_time_board");
     ASSERT_TRUE(refill->Loaded());
+}
+
+TEST_F(Screenshots, YesWithNoVideoSaysItIsLoadingThenThatThereIsNone) {
+    settings.Seed([](platform::SettingsStore& s) { s.SetInt("RemainLife", 0); });
+    game = std::make_unique<PlayedGame>(settings, PlayOptions{.ads = "none", .width = 1080, .height = 1920});
+    ASSERT_TRUE(game->RunUntil([&] { return game->Instances("AdsBoard") == 1; }, 10));
+    game->Seconds(1);
+    game->Tap("AdsBoard(Clone)/YesButton");
+    game->Frames(30);
+    EXPECT_EQ(game->LabelAt("AdsBoard(Clone)/YesButton/Label").rfind("Loading", 0), 0u);
+    ASSERT_TRUE(Shoot("offer_loading")->Loaded());
+    ASSERT_TRUE(game->RunUntil([&] { return game->Instances("Notice") == 1; }, 5 * 60));
+    game->Frames(CaptionScript::POP_FRAMES + 4);
+    auto shot = Shoot("offer_no_video");
+    ASSERT_TRUE(shot->Loaded());
+    EXPECT_EQ(game->Instances("AdsBoard"), 1);
+    const platform::Vec2 at = OnScreen(Only("Notice(Clone)")->WorldPosition());
+    EXPECT_GT(CountAround(*shot, at, 40, [](platform::Color c) { return c.r > 240 && c.g > 230 && c.b > 210; }), 100)
+        << "the notice is drawn over the board";
 }
 
 TEST_F(Screenshots, AfterTheLastLevelTheFinalScreenThanksThePlayer) {

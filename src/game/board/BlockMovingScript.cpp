@@ -4,12 +4,17 @@
 
 #include "game/board/BlockScript.h"
 #include "game/flow/StatusControlScript.h"
+#include "game/ui/CounterBoardScript.h"
 #include "platform/Log.h"
+#include "platform/Scene.h"
 
 namespace {
 
 // The instance name of the empty-tile template; the empty cell is found by it.
 const char* const kSpaceBlockName = "SpaceBlock_0_2_4(Clone)";
+const char* const kCounterBoardName = "CounterBoard_0_6(Clone)";
+// A soft knock, quieter than a slide, played by the board for every refused tap.
+const char* const kRefuseSound = "refuse";
 
 bool NameContains(const platform::GameObject* go, const char* part) {
     return go != nullptr && go->Name().find(part) != std::string::npos;
@@ -28,6 +33,10 @@ std::string CellText(int line, int column, const char* separator) {
 void PlaySound(platform::GameObject* go) {
     if (go != nullptr && go->audio) go->audio->Play();
 }
+
+// Turns and mirrors are the player's, heard and seen, once the puzzle is made; the
+// scramble's happen silently and at once.
+bool PlayersTurn() { return StatusControlScript::sGameStatus == StatusControlScript::GSE::MADE_PUZZLE; }
 
 // Slope art lives in the "Board" children; the square frame of the tile never turns.
 template <class F>
@@ -150,18 +159,34 @@ void BlockMovingScript::CallOnClickBlock(platform::GameObject* go) {
     platform::Log::Info("clicked position:" + CellText(line, column, ", "));
     const std::string entry = "," + CellText(line, column, ",");
 
-    if (CheckBlock(line, column)) {
+    const bool slides = CheckBlock(line, column);
+    if (slides) {
         MoveBlock(line, column, mSpaceLine, mSpaceColumn, true);
         StatusControlScript::UpTouchCount();
         PlaySound(go);
         history += entry;
     }
+    const bool turns = NameContains(go, "Flip") || NameContains(go, "Rotate");
     if (history.size() > 300) history.clear();
-    if (NameContains(go, "Flip") || NameContains(go, "Rotate")) history += entry;
+    if (turns) history += entry;
     platform::Log::Info("history:" + history);
 
     RotateBlock(go);
     FlipBloack(go);
+    if (!slides && !turns) AnswerRefusedTap(go);
+}
+
+void BlockMovingScript::AnswerRefusedTap(platform::GameObject* go) {
+    platform::Log::Info("tap refused");
+    // The empty cell is a hole, not a piece: nothing there to wobble.
+    if (go != nullptr && go->Name() != kSpaceBlockName)
+        if (auto* block = go->GetBehaviour<BlockScript>()) block->Shake();
+    if (!gameObject().audio) gameObject().AddAudio();
+    gameObject().audio->SetClip(kRefuseSound);
+    gameObject().audio->Play();
+    if (StatusControlScript::sMoveCounter > 0) return;
+    if (platform::GameObject* sign = scene().Find(kCounterBoardName))
+        if (auto* counter = sign->GetBehaviour<CounterBoardScript>()) counter->Pulse();
 }
 
 void BlockMovingScript::DummyOnClickBlcok(int x, int y) {
@@ -177,17 +202,19 @@ void BlockMovingScript::DummyOnClickBlcok(int x, int y) {
 
 void BlockMovingScript::RotateBlock(platform::GameObject* go) {
     if (!NameContains(go, "Rotate")) return;
-    if (StatusControlScript::sGameStatus == StatusControlScript::GSE::MADE_PUZZLE) PlaySound(go);
+    if (PlayersTurn()) PlaySound(go);
     // A quarter turn clockwise as the player sees it; four taps bring the slope back.
     ForEachBoardChild(go, [](platform::GameObject& board) { board.SetLocalRotation(board.LocalRotation() - 90.0f); });
+    if (auto* block = go->GetBehaviour<BlockScript>()) block->ShowTurn(PlayersTurn());
 }
 
 void BlockMovingScript::FlipBloack(platform::GameObject* go) {
     if (!NameContains(go, "Flip")) return;
-    if (StatusControlScript::sGameStatus == StatusControlScript::GSE::MADE_PUZZLE) PlaySound(go);
+    if (PlayersTurn()) PlaySound(go);
     platform::Log::Info("Flip");
     ForEachBoardChild(go, [](platform::GameObject& board) {
         const platform::Vec3 s = board.LocalScale();
         board.SetLocalScale({-s.x, s.y, s.z});
     });
+    if (auto* block = go->GetBehaviour<BlockScript>()) block->ShowFlip(PlayersTurn());
 }

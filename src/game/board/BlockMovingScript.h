@@ -52,6 +52,9 @@ public:
     std::pair<std::int32_t, std::int32_t> GetBlockPosition(platform::GameObject* go) const;
 
 private:
+    // A player's tap that slid, turned and mirrored nothing: the tile shakes, a soft knock
+    // sounds and, with no moves left, the counter board pulses. Nothing else changes.
+    void AnswerRefusedTap(platform::GameObject* go);
     void RotateBlock(platform::GameObject* go);
     void FlipBloack(platform::GameObject* go);
 };

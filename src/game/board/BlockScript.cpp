@@ -1,7 +1,10 @@
 #include "game/board/BlockScript.h"
 
+#include <cmath>
+#include <numbers>
 #include <string>
 
+#include "game/board/BadgeCorner.h"
 #include "game/flow/StatusControlScript.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -27,9 +30,64 @@ void BlockScript::Start() {
     if (name.find("Flip") == std::string::npos && name.find("Rotate") == std::string::npos) return;
     if (!gameObject().audio) gameObject().AddAudio();
     gameObject().audio->SetClip(kRotateSound);
+    badge = gameObject().Find("badge");
+    PlaceBadge();
+}
+
+void BlockScript::ShowTurn(bool animate) {
+    PlaceBadge();
+    if (!animate) return;
+    // A second tap mid-swing swings on from where the drawing stands.
+    turnFrom = turn + 90.0f;
+    turnFrames = TURN_FRAMES;
+    SetBoardDrawing(turnFrom, width);
+}
+
+void BlockScript::ShowFlip(bool animate) {
+    PlaceBadge();
+    if (!animate) return;
+    flipFrom = -width;
+    flipFrames = FLIP_FRAMES;
+    SetBoardDrawing(turn, flipFrom);
+}
+
+void BlockScript::PlaceBadge() {
+    if (badge == nullptr) return;
+    const platform::Vec3 at = badge->LocalPosition();
+    const platform::Vec2 corner = BadgeCorner(gameObject(), {at.x, at.y});
+    badge->SetLocalPosition({corner.x, corner.y, at.z});
+}
+
+void BlockScript::StepChange() {
+    if (turnFrames > 0) {
+        --turnFrames;
+        const float left = static_cast<float>(turnFrames) / static_cast<float>(TURN_FRAMES);
+        turn = turnFrom * left * left;  // fast at first, settling into place
+    }
+    if (flipFrames > 0) {
+        --flipFrames;
+        const float t = 1.0f - static_cast<float>(flipFrames) / static_cast<float>(FLIP_FRAMES);
+        width = flipFrom + (1.0f - flipFrom) * 0.5f * (1.0f - std::cos(std::numbers::pi_v<float> * t));
+    }
+    SetBoardDrawing(turn, width);
+}
+
+void BlockScript::SetBoardDrawing(float drawnTurn, float drawnWidth) {
+    turn = drawnTurn;
+    width = drawnWidth;
+    for (platform::GameObject* child : gameObject().Children())
+        if (child->Name().find("Board") != std::string::npos && child->sprite) {
+            child->sprite->drawTurn = drawnTurn;
+            child->sprite->drawWidth = drawnWidth;
+        }
 }
 
 void BlockScript::MoveTo(BlockMovingScript::Direction direction, bool motion) {
+    // A move measures from where the tile stands: a wobbling tile goes home first.
+    if (shakeFrames > 0) {
+        shakeFrames = 0;
+        gameObject().SetWorldPosition(shakeHome);
+    }
     // A move ordered while the last one is still running would raise the moving-tile count
     // twice and lower it once, blocking input for good; land the running move first.
     if (movingCounter > 0) {
@@ -56,8 +114,29 @@ void BlockScript::MoveTo(BlockMovingScript::Direction direction, bool motion) {
     targetPosition = position + towards * unit;
 }
 
+void BlockScript::Shake() {
+    if (movingCounter > 0) return;
+    if (shakeFrames == 0) shakeHome = gameObject().WorldPosition();
+    shakeFrames = SHAKE_FRAMES;
+}
+
+void BlockScript::StepShake() {
+    --shakeFrames;
+    if (shakeFrames == 0) {
+        gameObject().SetWorldPosition(shakeHome);
+        return;
+    }
+    // Three swings that die away, a few hundredths of a cell wide.
+    const float t = 1.0f - static_cast<float>(shakeFrames) / static_cast<float>(SHAKE_FRAMES);
+    const float reach = 0.07f * StatusControlScript::sUnitScale * (1.0f - t);
+    const float swing = std::sin(2.0f * std::numbers::pi_v<float> * 3.0f * t);
+    gameObject().SetWorldPosition(shakeHome + platform::Vec3{reach * swing, 0, 0});
+}
+
 void BlockScript::Update(float dt) {
     (void)dt;  // moves are counted in frames, not seconds
+    if (shakeFrames > 0 && movingCounter == 0) StepShake();
+    if (IsShowingChange()) StepChange();
     if (movingCounter > 0) {
         gameObject().SetWorldPosition(gameObject().WorldPosition() + moveVector);
         --movingCounter;

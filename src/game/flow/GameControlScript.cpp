@@ -4,6 +4,9 @@
 
 #include "game/ads/AdsHandleScript.h"
 #include "game/board/BlockMovingScript.h"
+#include "game/flow/LossCaption.h"
+#include "game/ui/CaptionScript.h"
+#include "game/ui/LocalizeScript.h"
 #include "game/pieces/DefaultGOScript.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -96,6 +99,7 @@ void GameControlScript::CallbackStatusUpdate(GSE gse) {
         case StatusControlScript::DONUTS_SLEEP:
         case StatusControlScript::DONUTS_FALL:
         case StatusControlScript::DONUTS_LOOP:
+            if (const std::string why = LossCaption(gse, allPieces); !why.empty()) CaptionScript::Show(scene(), why);
             FailGame();
             break;
         case StatusControlScript::DONUTS_ZERO:
@@ -158,6 +162,7 @@ void GameControlScript::CompleteGame() {
             platform::Log::Error("piece without an exit behaviour: " + go->Name());
     }
     StatusControlScript::SetCompleteScene();
+    CaptionScript::Show(scene(), LocalizeScript::TranslateWord("クリア!", "Clear!"), "fanfare");
     ShowTemplate(scene(), "FireWork");
     StatusControlScript::SetGameStatus(StatusControlScript::GO_TO_NEXT);
 }
@@ -181,12 +186,16 @@ void GameControlScript::SkipedAdsCallback() {
     if (!WaitingForLives()) return;
     StatusControlScript::SetGameStatus(StatusControlScript::ADS_SKIPPED);
     StatusControlScript::SetGameStatus(StatusControlScript::DONUTS_ZERO);
+    CaptionScript::ShowNotice(scene(), LocalizeScript::TranslateWord("最後まで見た動画だけが\nドーナツを満タンにします",
+                                                                     "Only a whole video\nrefills the donuts"));
 }
 
 void GameControlScript::FailedAdsCallback() {
     if (!WaitingForLives()) return;
     StatusControlScript::SetGameStatus(StatusControlScript::ADS_FAILED);
     StatusControlScript::SetGameStatus(StatusControlScript::DONUTS_ZERO);
+    CaptionScript::ShowNotice(scene(), LocalizeScript::TranslateWord("今は動画がありません\nまた後で試してね",
+                                                                     "No video right now:\ntry again later"));
 }
 
 int GameControlScript::CountLivePieces() const {

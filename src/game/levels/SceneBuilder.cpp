@@ -6,6 +6,7 @@
 #include "game/flow/GameControlScript.h"
 #include "game/flow/StatusControlScript.h"
 #include "game/levels/SceneMakeScript.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Templates.h"
@@ -27,6 +28,22 @@ GameObject* Place(platform::Scene& scene, const std::string& path, Vec3 position
         platform::Log::Error("cannot place " + path + ": " + e.what());
         return nullptr;
     }
+}
+
+// Half the width a placed piece's sprite covers, in world units.
+float HalfWidth(const GameObject& go) {
+    if (!go.sprite) return 0.0f;
+    const float scale = go.WorldScale().x;
+    return 0.5f * go.sprite->size.x * (scale < 0 ? -scale : scale);
+}
+
+// Whether a piece standing at x stays whole inside the picture the camera shows.
+bool FitsOnScreen(const GameObject& go, float x) {
+    auto& engine = platform::Engine::Current();
+    const platform::Rect seen = engine.GetScene().MainCamera().VisibleWorld(engine.ScreenWidth(), engine.ScreenHeight());
+    if (seen.w <= 0) return true;
+    const float half = HalfWidth(go);
+    return x - half >= seen.x && x + half <= seen.x + seen.w;
 }
 
 void ShowInsideMaskOnly(GameObject* go) {
@@ -164,12 +181,23 @@ void SceneMakeScript::PutDonuts(std::int32_t sceneNumber) {
     PutObject(Place(scene(), "Donuts_0_1", donut, 0.0f));
     PutObject(Place(scene(), "Tong_0_4", donut, 0.0f));
 
-    Vec3 roll{GetPosition(columns, lines, d - 1, -2).x, donut.y, 0.0f};
-    PutObject(Place(scene(), "RollButton_0_5", roll, 0.0f));
-    sFingerVector2 = roll + sFingerDiff;
+    GameObject* roll = PutControl("RollButton_0_5", columns, lines, d, 1, donut.y);
+    sFingerVector2 = (roll != nullptr ? roll->WorldPosition() : Vec3{GetPosition(columns, lines, d - 1, -2).x, donut.y, 0.0f}) +
+                     sFingerDiff;
+    PutControl("CounterBoard_0_6", columns, lines, d, 2, donut.y);
+}
 
-    Vec3 counter{GetPosition(columns, lines, d - 2, -2).x, donut.y, 0.0f};
-    PutObject(Place(scene(), "CounterBoard_0_6", counter, 0.0f));
+// The controls stand `away` columns left of the donut's column. When the donut hangs over
+// the first columns that place is partly off screen, and the control takes the same place
+// on the donut's right instead, so the player sees all of it.
+GameObject* SceneMakeScript::PutControl(const std::string& path, int columns, int lines, int d, int away, float y) {
+    Vec3 at{GetPosition(columns, lines, d - away, -2).x, y, 0.0f};
+    GameObject* control = Place(scene(), path, at, 0.0f);
+    PutObject(control);
+    if (control == nullptr || FitsOnScreen(*control, at.x)) return control;
+    const float mirrored = GetPosition(columns, lines, d + away, -2).x;
+    if (FitsOnScreen(*control, mirrored)) control->SetWorldPosition({mirrored, y, 0.0f});
+    return control;
 }
 
 void SceneMakeScript::PutNail(std::int32_t sceneNumber) {

@@ -8,6 +8,8 @@ void BasketScript::OnTriggerEnter2D(const platform::TriggerContact& contact) {
     // (or anything else dropping in) reports nothing.
     if (alreadyDone || StatusControlScript::sGameStatus != StatusControlScript::GSE::GAME_START) return;
     if (!contact.other || contact.other->Name().find("Donuts") == std::string::npos) return;
+    // The soft thump of the donut landing, heard before the win is celebrated.
+    if (gameObject().audio) gameObject().audio->Play();
     StatusControlScript::SetGameStatus(StatusControlScript::GSE::BASKET_IN);
     alreadyDone = true;
 }

@@ -16,6 +16,9 @@ public:
     void Update(float dt) override;
     void OnCollisionEnter2D(const platform::Collision2D& collision) override;
 
+    // Whether a black hole has caught the donut in this try.
+    bool Swallowed() const { return mBlackHoleCounter > 0; }
+
 private:
     void CheckReleaseAndEnd();
     void CarryOutWarp();

@@ -18,9 +18,11 @@ void WarpScript::Start() {
         sWarpOutObject = &gameObject();
 }
 
+bool WarpScript::Looped() const { return warpCounter > kMaxPasses; }
+
 void WarpScript::Update(float dt) {
     // Only from play: once the try has ended the gate raises nothing more, so a loop costs one life.
-    if (warpCounter > kMaxPasses && InPlay())
+    if (Looped() && InPlay())
         StatusControlScript::SetGameStatus(StatusControlScript::GSE::DONUTS_LOOP);
 }
 

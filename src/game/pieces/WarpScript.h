@@ -19,6 +19,9 @@ public:
     void Update(float dt) override;
     void OnTriggerEnter2D(const platform::TriggerContact& contact) override;
 
+    // Whether the donut has gone through this gate too often: the try ends as a loop.
+    bool Looped() const;
+
 private:
     std::int32_t warpCounter = 0;
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/flow/StatusControlScript.h"
+#include "game/levels/SceneMakeScript.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 
@@ -11,8 +12,27 @@ void LevelScript::Start() {
     if (levelText == nullptr) platform::Log::Error(gameObject().Name() + ": LevelScript needs a text label");
 }
 
+namespace {
+
+using S = StatusControlScript;
+
+// Between the basket and the next build the cleared level is still on screen, though the
+// progress already counts it as cleared.
+bool WonLevelStillShown() {
+    return (S::sGameStatus == S::BASKET_IN || S::sGameStatus == S::GO_TO_NEXT) &&
+           S::GetCompleteScene() == S::sCurrentSceneNumber;
+}
+
+}  // namespace
+
 void LevelScript::Update(float) {
     if (levelText == nullptr) return;
     // The completed index is -1 before the first win, and levels are shown counted from 1.
-    levelText->text = "Level:" + std::to_string(StatusControlScript::GetCompleteScene() + 2);
+    const int shown = WonLevelStillShown() ? S::sCurrentSceneNumber + 1 : S::GetCompleteScene() + 2;
+    const auto levels = static_cast<int>(SceneMakeScript::sSceneArray.size());
+    if (S::sGameStatus == S::GAME_END || (levels > 0 && shown > levels)) {
+        levelText->text = "";
+        return;
+    }
+    levelText->text = "Level:" + std::to_string(shown);
 }

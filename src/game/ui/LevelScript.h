@@ -1,6 +1,7 @@
 #pragma once
 // The "Level:" label: the number of the level after the last one cleared, read every frame
-// so a level jump shows at once.
+// so a level jump shows at once. A won level keeps its own number until the next level's
+// board is built, and a number past the last level (the final screen) is never shown.
 #include "platform/Behaviour.h"
 #include "platform/TextLabel.h"
 

@@ -1,3 +1,4 @@
+#include "game/ui/CaptionScript.h"
 #include "game/ui/DebugLogScript.h"
 #include "game/ui/DisplaySettingScript.h"
 #include "game/ui/EyeScript.h"
@@ -14,4 +15,5 @@ void RegisterPresentationBehaviours(platform::BehaviourRegistry& registry) {
     registry.Add<FingerScript>("FingerScript");
     registry.Add<EyeScript>("EyeScript").Field("random", &EyeScript::random);
     registry.Add<DebugLogScript>("DebugLogScript");
+    registry.Add<CaptionScript>("CaptionScript");
 }

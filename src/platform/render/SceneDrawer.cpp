@@ -132,7 +132,7 @@ void SceneDrawer::DrawSprite(const Frame& frame, GameObject& object) {
     else if (size.y == 0) size.y = size.x * natural->y / natural->x;
 
     const Vec3 scale = object.WorldScale();
-    const float w = std::fabs(size.x * scale.x) / frame.unitsPerPixel;
+    const float w = std::fabs(size.x * scale.x * sprite.drawWidth) / frame.unitsPerPixel;
     const float h = std::fabs(size.y * scale.y) / frame.unitsPerPixel;
     if (w < 0.5f || h < 0.5f) return;
     const Vec2 centre = frame.camera->WorldToScreen(object.WorldPosition().xy(), frame.width, frame.height);
@@ -148,8 +148,9 @@ void SceneDrawer::DrawSprite(const Frame& frame, GameObject& object) {
     SDL_SetTextureAlphaMod(texture, sprite.tint.a);
     const SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
     // World angles turn counter-clockwise with y up; SDL turns clockwise on a y-down screen.
-    const double angle = -static_cast<double>(object.WorldRotation());
-    const auto flip = static_cast<SDL_RendererFlip>((scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
+    const double angle = -static_cast<double>(object.WorldRotation() + sprite.drawTurn);
+    const bool mirrored = (scale.x < 0) != (sprite.drawWidth < 0);
+    const auto flip = static_cast<SDL_RendererFlip>((mirrored ? SDL_FLIP_HORIZONTAL : 0) |
                                                     (scale.y < 0 ? SDL_FLIP_VERTICAL : 0));
     if (insideMaskOnly) {
         const float reach = 0.5f * std::sqrt(w * w + h * h);

@@ -126,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {{{0, 4}, {0, 3}}, {{0, 3}, {0, 2}}, {{0, 2}, {0, 1}}, {{0, 1}, {0, 0}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Refused taps change nothing on the board, cost nothing and play nothing.
+// Refused taps change nothing on the board and cost nothing; the only sound is the board's
+// soft refusal knock, and every tile stands in its cell again once a wobble is over.
 struct RefusalCase {
     const char* name;
     std::vector<std::string> layout;
@@ -161,7 +162,7 @@ TEST_P(RefusalTest, NothingChanges) {
     EXPECT_EQ(SCS::sMovingBlockCount, 0);
     EXPECT_EQ(SCS::sMoveCounter, tc.moves);
     EXPECT_EQ(SCS::sTouchCount, 0);
-    EXPECT_TRUE(played.empty());
+    EXPECT_EQ(played, std::vector<std::string>{"refuse"});
     EXPECT_EQ(bms->history, "");
     Frames(20);
     std::size_t i = 0;
