@@ -1,11 +1,18 @@
 // The machine's clock and time zone. Offsets come from the C library's zone rules
-// (TZ, else /etc/localtime), read again on every call so a change of TZ is honoured.
+// (TZ, else /etc/localtime). Reloading those rules (tzset) looks at the zone file on disk,
+// and the game asks for offsets several times a frame, so the rules are reloaded only when
+// the TZ text changed or a second has passed since the last reload: a change of TZ is seen
+// at once, a new /etc/localtime within a second. localtime_r itself keeps to the loaded rules.
 #include "platform/Clock.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <initializer_list>
+#include <mutex>
+#include <optional>
+#include <string>
 
 namespace platform {
 namespace {
@@ -25,12 +32,30 @@ public:
 
     std::int64_t UtcOffsetTicksAt(std::int64_t utcTicks) const override {
         std::time_t seconds = static_cast<std::time_t>(FloorDiv(utcTicks - kUnixEpochTicks, kTicksPerSecond));
-        tzset();
+        std::lock_guard lock(mutex_);
+        ReloadZoneRulesIfStale();
         std::tm local{};
         // Outside what the C library can express there is no zone rule; call it UTC.
         if (localtime_r(&seconds, &local) == nullptr) return 0;
         return static_cast<std::int64_t>(local.tm_gmtoff) * kTicksPerSecond;
     }
+
+private:
+    void ReloadZoneRulesIfStale() const {
+        const char* tz = std::getenv("TZ");
+        const bool sameZone = tz ? (loadedZone_ && *loadedZone_ == tz) : !loadedZone_;
+        const auto now = std::chrono::steady_clock::now();
+        if (loaded_ && sameZone && now - loadedAt_ < std::chrono::seconds(1)) return;
+        tzset();
+        loaded_ = true;
+        loadedZone_ = tz ? std::optional<std::string>(tz) : std::nullopt;
+        loadedAt_ = now;
+    }
+
+    mutable std::mutex mutex_;
+    mutable bool loaded_ = false;
+    mutable std::optional<std::string> loadedZone_;
+    mutable std::chrono::steady_clock::time_point loadedAt_{};
 };
 
 }  // namespace
