@@ -19,8 +19,9 @@ public:
     virtual void Awake() {}
     // After creation, before the object's first frame.
     virtual void Start() {}
-    // Every frame, with the frame time in seconds.
-    virtual void Update(float dt) { (void)dt; }
+    // Every frame, with the frame time in seconds. This empty one marks its behaviour as
+    // having no per-frame step, so the scene stops calling it.
+    virtual void Update(float dt) { (void)dt; hasUpdate_ = false; }
     // After the physics step, when a trigger contact with this object's colliders begins.
     virtual void OnTriggerEnter2D(const TriggerContact& contact) { (void)contact; }
     // After the physics step, when a collision with this object's colliders begins.
@@ -44,6 +45,7 @@ private:
     GameObject* object_ = nullptr;
     const BehaviourType* type_ = nullptr;
     bool started_ = false;
+    bool hasUpdate_ = true;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/GameObject.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "platform/Behaviour.h"
@@ -35,10 +36,12 @@ struct Affine {
     }
 };
 
+// Relaxed is enough: a stamp only has to differ from every stamp handed out before it.
+std::atomic<std::uint64_t> gTransformStamp{0};
+
 Affine WorldAffine(const GameObject& o) {
-    Affine m = Affine::Of(o.Local());
-    for (const GameObject* p = o.Parent(); p; p = p->Parent()) m = Affine::Of(p->Local()).Then(m);
-    return m;
+    const GameObject::WorldMap& w = o.World();
+    return {w.a, w.b, w.c, w.d, w.tx, w.ty};
 }
 
 }  // namespace
@@ -53,7 +56,7 @@ GameObject* ObjectRef::get() const {
     return object_.lock().get();
 }
 
-GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
+GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) { Moved(); }
 
 GameObject::~GameObject() = default;
 
@@ -61,7 +64,21 @@ void GameObject::SetParent(GameObject* parent) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
-    ++transformVersion_;
+    Moved();
+}
+
+void GameObject::Moved() { transformVersion_ = gTransformStamp.fetch_add(1, std::memory_order_relaxed) + 1; }
+
+const GameObject::WorldMap& GameObject::World() const {
+    const std::uint64_t version = TransformVersion();
+    if (version == worldVersion_) return world_;
+    // Built from this object up, one ancestor at a time; reusing the parent's kept map would
+    // group the same products the other way and round differently.
+    Affine m = Affine::Of(local_);
+    for (const GameObject* p = parent_; p; p = p->parent_) m = Affine::Of(p->local_).Then(m);
+    world_ = {m.a, m.b, m.c, m.d, m.tx, m.ty};
+    worldVersion_ = version;
+    return world_;
 }
 
 GameObject* GameObject::Find(const std::string& childPath) const {
@@ -120,7 +137,7 @@ Vec2 GameObject::WorldToLocal(Vec2 world) const { return WorldAffine(*this).Inve
 
 std::uint64_t GameObject::TransformVersion() const {
     std::uint64_t v = transformVersion_;
-    for (const GameObject* p = parent_; p; p = p->parent_) v += p->transformVersion_;
+    for (const GameObject* p = parent_; p; p = p->parent_) v = std::max(v, p->transformVersion_);
     return v;
 }
 

@@ -63,16 +63,16 @@ public:
     std::uint64_t Serial() const { return serial_; }
 
     // --- transform ---
-    Transform& Local() { ++transformVersion_; return local_; }
+    Transform& Local() { Moved(); return local_; }
     const Transform& Local() const { return local_; }
     Vec3 LocalPosition() const { return local_.position; }
-    void SetLocalPosition(Vec3 p) { ++transformVersion_; local_.position = p; }
+    void SetLocalPosition(Vec3 p) { Moved(); local_.position = p; }
     // Local rotation about z in degrees, read back as 0 to under 360.
     float LocalRotation() const;
-    void SetLocalRotation(float degrees) { ++transformVersion_; local_.rotation = degrees; }
+    void SetLocalRotation(float degrees) { Moved(); local_.rotation = degrees; }
     void Rotate(float degrees) { SetLocalRotation(local_.rotation + degrees); }
     Vec3 LocalScale() const { return local_.scale; }
-    void SetLocalScale(Vec3 s) { ++transformVersion_; local_.scale = s; }
+    void SetLocalScale(Vec3 s) { Moved(); local_.scale = s; }
     Vec3 WorldPosition() const;
     void SetWorldPosition(Vec3 p);
     // World rotation (degrees) and world scale through the parents; a mirrored parent
@@ -82,7 +82,8 @@ public:
     // Local point of this object to world, and back.
     Vec2 LocalToWorld(Vec2 local) const;
     Vec2 WorldToLocal(Vec2 world) const;
-    // Bumps whenever this object's or an ancestor's transform may have changed.
+    // Changes whenever this object's or an ancestor's transform may have changed (never
+    // back to an earlier value).
     std::uint64_t TransformVersion() const;
 
     // --- components (each optional, at most one of a kind but colliders) ---
@@ -119,8 +120,19 @@ public:
     Behaviour* GetBehaviour(const std::string& typeName) const;
     const std::vector<std::unique_ptr<Behaviour>>& Behaviours() const { return behaviours_; }
 
+    // The world map of this object (world = a*x + b*y + tx, c*x + d*y + ty), kept until its
+    // transform or an ancestor's changes: reading world places is then a lookup, not a
+    // chain of sines and cosines.
+    struct WorldMap {
+        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    };
+    const WorldMap& World() const;
+
 private:
     friend class Scene;
+    // Every change of any transform takes a fresh stamp from one process-wide count, so the
+    // largest stamp along the parent chain changes whenever anything on the chain changed.
+    void Moved();
     Scene* scene_;
     std::string name_;
     GameObject* parent_ = nullptr;
@@ -131,6 +143,8 @@ private:
     bool live_ = false;  // creation steps have run
     std::uint64_t serial_ = 0;
     std::uint64_t transformVersion_ = 0;
+    mutable WorldMap world_;
+    mutable std::uint64_t worldVersion_ = 0;  // the TransformVersion world_ was made at; 0: never
     std::uint64_t colliderVersion_ = 0;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
 };

@@ -185,12 +185,14 @@ void Scene::RunUpdates(float dt) {
     // Objects made during this pass have not started; they get their first frame next time.
     const std::size_t count = objects_.size();
     for (std::size_t i = 0; i < count && i < objects_.size(); ++i) {
-        std::shared_ptr<GameObject> o = objects_[i];
-        if (o->destroyed_ || !o->live_ || !ActiveInTree(*o)) continue;
+        // The scene keeps every object, destroyed ones too, until FlushDestroyed: a plain
+        // pointer stays good through the object's own steps even if the list grows.
+        GameObject* o = objects_[i].get();
+        if (o->behaviours_.empty() || o->destroyed_ || !o->live_ || !ActiveInTree(*o)) continue;
         const std::size_t n = o->behaviours_.size();
         for (std::size_t b = 0; b < n && b < o->behaviours_.size(); ++b) {
             Behaviour& beh = *o->behaviours_[b];
-            if (!beh.started_) continue;
+            if (!beh.started_ || !beh.hasUpdate_) continue;
             beh.Update(dt);
             if (o->destroyed_) break;
         }

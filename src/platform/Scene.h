@@ -57,6 +57,8 @@ public:
     GameObject* FindPath(const std::string& path) const;
     // Every live object in creation order.
     std::vector<GameObject*> Objects() const;
+    // The same objects without a copy, for a pass that neither creates nor removes any.
+    const std::vector<std::shared_ptr<GameObject>>& ObjectList() const { return objects_; }
     std::size_t ObjectCount() const { return objects_.size(); }
 
     // --- steps, in the order the engine calls them each frame ---

@@ -33,29 +33,37 @@ public:
     std::int64_t UtcOffsetTicksAt(std::int64_t utcTicks) const override {
         std::time_t seconds = static_cast<std::time_t>(FloorDiv(utcTicks - kUnixEpochTicks, kTicksPerSecond));
         std::lock_guard lock(mutex_);
-        ReloadZoneRulesIfStale();
+        // The same second under the same rules has the same offset: a frame asks that often.
+        if (!ReloadZoneRulesIfStale() && haveLast_ && seconds == lastSecond_) return lastOffset_;
         std::tm local{};
         // Outside what the C library can express there is no zone rule; call it UTC.
-        if (localtime_r(&seconds, &local) == nullptr) return 0;
-        return static_cast<std::int64_t>(local.tm_gmtoff) * kTicksPerSecond;
+        lastOffset_ = localtime_r(&seconds, &local) ? static_cast<std::int64_t>(local.tm_gmtoff) * kTicksPerSecond : 0;
+        lastSecond_ = seconds;
+        haveLast_ = true;
+        return lastOffset_;
     }
 
 private:
-    void ReloadZoneRulesIfStale() const {
+    // True when the rules were loaded afresh.
+    bool ReloadZoneRulesIfStale() const {
         const char* tz = std::getenv("TZ");
         const bool sameZone = tz ? (loadedZone_ && *loadedZone_ == tz) : !loadedZone_;
         const auto now = std::chrono::steady_clock::now();
-        if (loaded_ && sameZone && now - loadedAt_ < std::chrono::seconds(1)) return;
+        if (loaded_ && sameZone && now - loadedAt_ < std::chrono::seconds(1)) return false;
         tzset();
         loaded_ = true;
         loadedZone_ = tz ? std::optional<std::string>(tz) : std::nullopt;
         loadedAt_ = now;
+        return true;
     }
 
     mutable std::mutex mutex_;
     mutable bool loaded_ = false;
     mutable std::optional<std::string> loadedZone_;
     mutable std::chrono::steady_clock::time_point loadedAt_{};
+    mutable bool haveLast_ = false;
+    mutable std::time_t lastSecond_ = 0;
+    mutable std::int64_t lastOffset_ = 0;
 };
 
 }  // namespace

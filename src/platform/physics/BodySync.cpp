@@ -76,6 +76,7 @@ void CreateBody(b2World& world, PhysicsWorld& owner, GameObject& object, BodyRec
     }
     BuildFixtures(rec, object);
     rec.transformVersion = object.TransformVersion();
+    rec.scaleVersion = rec.transformVersion;
 }
 
 // Game code may set the body component's fields directly; the live body follows them.
@@ -135,12 +136,21 @@ void SyncBody(b2World& world, PhysicsWorld& owner, GameObject& object, BodyRecor
     if (rb) ApplyRigidbodyFields(body, *rb);
     bool active = ActiveInHierarchy(object);
     if (body.IsEnabled() != active) body.SetEnabled(active);
-    Vec3 ws = object.WorldScale();
-    if (ws.x != rec.scale.x || ws.y != rec.scale.y || object.ColliderVersion() != rec.colliderVersion)
-        BuildFixtures(rec, object);
-    if (object.TransformVersion() != rec.transformVersion) {
+    // The world scale can only have changed with the transform, so an object that did not
+    // move since the last look needs none. A turn written back from the step counts as a
+    // move here: the scale read back through a new angle may round differently, and such a
+    // body has always been re-shaped then.
+    const std::uint64_t version = object.TransformVersion();
+    bool reshape = object.ColliderVersion() != rec.colliderVersion;
+    if (!reshape && version != rec.scaleVersion) {
+        Vec3 ws = object.WorldScale();
+        reshape = ws.x != rec.scale.x || ws.y != rec.scale.y;
+    }
+    rec.scaleVersion = version;
+    if (reshape) BuildFixtures(rec, object);
+    if (version != rec.transformVersion) {
         Teleport(body, object);
-        rec.transformVersion = object.TransformVersion();
+        rec.transformVersion = version;
     }
     EnsureMass(body);
 }

@@ -21,11 +21,11 @@ struct BodyRecord {
     ObjectRef ref;
     b2Body* body = nullptr;
     Rigidbody2D* rb = nullptr;     // identity of the body component the b2Body was made for
-    std::uint64_t transformVersion = 0;
+    std::uint64_t transformVersion = 0;  // the object's transform as the body last matched it
+    std::uint64_t scaleVersion = 0;      // the object's transform when its scale was last compared
     std::uint64_t colliderVersion = 0;
     Vec2 scale{1, 1};
     std::vector<std::unique_ptr<FixtureTag>> tags;  // one per collider, owned for the fixtures
-    bool seen = false;
 };
 
 // Brings the body up to date before a step (creating it when needed).

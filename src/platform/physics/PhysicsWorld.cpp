@@ -32,27 +32,28 @@ b2World& PhysicsWorld::World() { return impl_->world; }
 
 std::vector<BegunContact> PhysicsWorld::Step(Scene& scene, float dt) {
     auto& records = impl_->records;
-    for (auto& [serial, rec] : records) rec.seen = false;
-    for (GameObject* object : scene.Objects()) {
-        if (!object || (!object->body && object->colliders.empty())) continue;
-        auto it = records.find(object->Serial());
-        if (it != records.end() && it->second.object != object) {
+    // Objects stand in creation order, and records are kept by serial, which is the same
+    // order: one walk along both pairs each object with its record.
+    std::vector<std::map<std::uint64_t, BodyRecord>::iterator> unseen;
+    auto it = records.begin();
+    for (const auto& owned : scene.ObjectList()) {
+        GameObject* object = owned.get();
+        if (!object->body && object->colliders.empty()) continue;
+        while (it != records.end() && it->first < object->Serial()) unseen.push_back(it++);
+        if (it != records.end() && it->first == object->Serial() && it->second.object != object) {
             DestroyBody(impl_->world, it->second);
-            records.erase(it);
-            it = records.end();
+            it = records.erase(it);
         }
-        if (it == records.end()) it = records.emplace(object->Serial(), BodyRecord{}).first;
+        if (it == records.end() || it->first != object->Serial())
+            it = records.emplace_hint(it, object->Serial(), BodyRecord{});
         SyncBody(impl_->world, *this, *object, it->second);
-        it->second.seen = true;
+        ++it;
     }
+    for (; it != records.end(); ++it) unseen.push_back(it);
     // Bodies of objects that left the scene or lost their last collider and their body.
-    for (auto it = records.begin(); it != records.end();) {
-        if (it->second.seen) {
-            ++it;
-            continue;
-        }
-        DestroyBody(impl_->world, it->second);
-        it = records.erase(it);
+    for (auto gone : unseen) {
+        DestroyBody(impl_->world, gone->second);
+        records.erase(gone);
     }
 
     impl_->world.Step(dt, settings_.velocityIterations, settings_.positionIterations);
