@@ -157,6 +157,7 @@ Behaviour& GameObject::AddBehaviour(std::unique_ptr<Behaviour> behaviour) {
     b.object_ = this;
     scene_->Registry().Bind(b);
     behaviours_.push_back(std::move(behaviour));
+    scene_->withBehavioursStale_ = true;
     if (live_) {
         b.Awake();
         scene_->startQueue_.push_back(ObjectRef(this));

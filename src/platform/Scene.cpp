@@ -22,6 +22,7 @@ GameObject& Scene::NewObject(const std::string& name, GameObject* parent) {
     auto object = std::make_shared<GameObject>(*this, name);
     object->serial_ = nextSerial_++;
     objects_.push_back(object);
+    withBehavioursStale_ = true;
     if (parent) object->SetParent(parent);
     return *object;
 }
@@ -125,6 +126,7 @@ void Scene::FlushDestroyed() {
         if (o->destroyed_ && onRemove_) onRemove_(*o);
     }
     std::vector<std::shared_ptr<GameObject>> removed;
+    withBehavioursStale_ = true;
     std::erase_if(objects_, [&](const std::shared_ptr<GameObject>& o) {
         if (!o->destroyed_) return false;
         removed.push_back(o);
@@ -182,13 +184,19 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunUpdates(float dt) {
-    // Objects made during this pass have not started; they get their first frame next time.
-    const std::size_t count = objects_.size();
-    for (std::size_t i = 0; i < count && i < objects_.size(); ++i) {
-        // The scene keeps every object, destroyed ones too, until FlushDestroyed: a plain
-        // pointer stays good through the object's own steps even if the list grows.
-        GameObject* o = objects_[i].get();
-        if (o->behaviours_.empty() || o->destroyed_ || !o->live_ || !ActiveInTree(*o)) continue;
+    if (withBehavioursStale_) {
+        withBehaviours_.clear();
+        for (auto& o : objects_)
+            if (!o->behaviours_.empty()) withBehaviours_.push_back(o.get());
+        withBehavioursStale_ = false;
+    }
+    // Objects made during this pass have not started; they get their first frame next time,
+    // so the list as it stands now is the whole pass. The scene keeps every object,
+    // destroyed ones too, until FlushDestroyed, so its pointers hold through the pass.
+    const std::size_t count = withBehaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        GameObject* o = withBehaviours_[i];
+        if (o->destroyed_ || !o->live_ || !ActiveInTree(*o)) continue;
         const std::size_t n = o->behaviours_.size();
         for (std::size_t b = 0; b < n && b < o->behaviours_.size(); ++b) {
             Behaviour& beh = *o->behaviours_[b];

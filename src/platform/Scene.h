@@ -101,6 +101,10 @@ private:
     Templates& templates_;
     const BehaviourRegistry& registry_;
     std::vector<std::shared_ptr<GameObject>> objects_;
+    // The objects that carry behaviours, in creation order: most objects carry none, and
+    // the per-frame pass need not walk them. Made again from objects_ when stale.
+    std::vector<GameObject*> withBehaviours_;
+    bool withBehavioursStale_ = true;
     std::vector<ObjectRef> startQueue_;
     std::vector<Delayed> delayed_;
     std::uint64_t nextSerial_ = 1;

@@ -1,7 +1,6 @@
 #include "game/lives/TimeHandleScript.h"
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "platform/Engine.h"
@@ -25,10 +24,11 @@ std::string PackedText(std::int64_t localTicks) {
 }
 
 // Two digits at least, a minus sign in front of a negative value: 7 -> "07", -5 -> "-05".
+// Built by hand: this runs every frame, and a formatted print was the dearest part of it.
 std::string TwoDigits(int value) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, value < 0 ? "-%02d" : "%02d", value < 0 ? -value : value);
-    return buffer;
+    std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
+    if (digits.size() < 2) digits.insert(digits.begin(), '0');
+    return value < 0 ? "-" + digits : digits;
 }
 
 }  // namespace
