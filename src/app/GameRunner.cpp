@@ -1,5 +1,6 @@
 #include "app/GameRunner.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -128,12 +129,15 @@ int GameRunner::Run() {
 
 void GameRunner::RunWindow() {
     // Whole game frames of exactly 1/60 s, as many as real time asks for, then one drawing:
-    // a 60 Hz and a 120 Hz screen play the same game.
+    // a 60 Hz and a 120 Hz screen play the same game. The first pass draws at once; after
+    // that the window draws only after a game frame, and only what looks different, then
+    // rests until the next frame is due (or input comes).
     const double step = platform::kFrameTime;
     double pending = 0;
     std::uint64_t last = SDL_GetPerformanceCounter();
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-    platform::RunMainLoop([this, step, pending, last, ticksPerSecond]() mutable {
+    bool advanced = true;
+    platform::RunMainLoop([this, step, pending, last, ticksPerSecond, advanced]() mutable {
         if (engine_->QuitRequested()) return platform::LoopStep::Done;
         window_->PumpEvents(*engine_);
         std::uint64_t now = SDL_GetPerformanceCounter();
@@ -143,11 +147,17 @@ void GameRunner::RunWindow() {
             pending -= step;
             FeedReplay();
             engine_->Frame(platform::kFrameTime);
+            advanced = true;
             if (cl_.frames && static_cast<long long>(engine_->FrameCount()) >= *cl_.frames) engine_->Quit();
         }
-        window_->Draw(engine_->GetScene());
-        window_->Present();
-        return pending < step ? platform::LoopStep::Idle : platform::LoopStep::Busy;
+        if (advanced || window_->NeedsRedraw()) {
+            window_->Draw(engine_->GetScene());
+            window_->Present();
+            advanced = false;
+        }
+        if (pending >= step || engine_->QuitRequested()) return platform::LoopStep::Busy;
+        window_->WaitForEvents(static_cast<int>(std::ceil((step - pending) * 1000.0)));
+        return platform::LoopStep::Busy;
     });
 }
 

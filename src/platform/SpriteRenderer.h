@@ -20,6 +20,7 @@ struct SpriteRenderer {
     // shows a change the object's body has already made in one step.
     float drawTurn = 0;          // degrees, counter-clockwise
     float drawWidth = 1;         // horizontal factor; below 0 draws mirrored
+    friend bool operator==(const SpriteRenderer&, const SpriteRenderer&) = default;
 };
 
 // A mask area: sprites with VisibleInsideMask are drawn only inside some mask's rectangle.

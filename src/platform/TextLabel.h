@@ -16,6 +16,7 @@ struct TextLabel {
     TextAlign align = TextAlign::Center;
     int sortingOrder = 100;
     bool bold = false;
+    friend bool operator==(const TextLabel&, const TextLabel&) = default;
 };
 
 // Marks a world-space UI layer. Behaviours hand it the main camera, as a phone engine wants;

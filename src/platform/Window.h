@@ -8,6 +8,7 @@
 //   services.renderer = std::move(window);        // the engine owns it from here
 //   platform::Engine engine(std::move(services));
 //   while (!engine.QuitRequested()) { w.PumpEvents(engine); engine.Frame(dt, true); w.Present(); }
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -33,7 +34,8 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Draws into the window's back frame; Present shows it.
+    // Draws into the window's back frame; Present shows it. A scene that looks exactly as
+    // when it was last drawn is not drawn again (unless the platform lost the picture).
     void Draw(Scene& scene) override;
     // Writes the last drawn frame, even after it has been presented.
     bool SaveScreenshot(const std::string& pngPath) override;
@@ -46,8 +48,15 @@ public:
     // input, fingers become this frame's touches (drawable pixels, origin top-left), a size
     // change becomes the engine's screen size, and a close request asks the engine to quit.
     void PumpEvents(Engine& engine);
-    // Shows the last drawn frame.
+    // Shows the frame drawn since the last Present; nothing to do when none was.
     void Present();
+    // Whether the platform lost the picture (exposed, resized, restored): draw even without
+    // a new game frame.
+    bool NeedsRedraw() const;
+    // How many times a scene was really drawn.
+    std::uint64_t DrawCount() const;
+    // Sleeps until a platform event arrives or the time is up.
+    void WaitForEvents(int milliseconds);
     // Whether drawing runs on the GPU.
     bool Accelerated() const;
 

@@ -91,12 +91,25 @@ void SceneDrawer::Draw(Scene& scene, int width, int height) {
 
     frame.view = Intersect(ViewportOnScreen(camera, width, height), {0, 0, width, height});
 
+    settling_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    const bool showsView = !Empty(frame.view) && frame.unitsPerPixel > 0;
+    // Each pixel is filled once: the bands around the view, then the view's background.
     SDL_SetRenderDrawColor(renderer_, kBandColor.r, kBandColor.g, kBandColor.b, 255);
-    SDL_RenderClear(renderer_);
+    if (!showsView) {
+        SDL_RenderClear(renderer_);
+    } else {
+        const SDL_Rect& v = frame.view;
+        const SDL_Rect bands[] = {{0, 0, width, v.y},
+                                  {0, v.y + v.h, width, height - (v.y + v.h)},
+                                  {0, v.y, v.x, v.h},
+                                  {v.x + v.w, v.y, width - (v.x + v.w), v.h}};
+        for (const SDL_Rect& band : bands)
+            if (!Empty(band)) SDL_RenderFillRect(renderer_, &band);
+    }
 
-    if (!Empty(frame.view) && frame.unitsPerPixel > 0) {
+    if (showsView) {
         SDL_SetRenderDrawColor(renderer_, camera.background.r, camera.background.g, camera.background.b, 255);
         SDL_RenderFillRect(renderer_, &frame.view);
 
@@ -140,8 +153,9 @@ void SceneDrawer::DrawSprite(const Frame& frame, GameObject& object) {
 
     const int rasterW = std::clamp(RoundPixels(w), 1, frame.largestRaster);
     const int rasterH = std::clamp(RoundPixels(h), 1, frame.largestRaster);
-    SDL_Texture* texture =
-        sprites_.Texture(sprite.sprite, rasterW, rasterH, Resizing(object.Serial(), rasterW, rasterH));
+    const bool resizing = Resizing(object.Serial(), rasterW, rasterH);
+    settling_ = settling_ || resizing;
+    SDL_Texture* texture = sprites_.Texture(sprite.sprite, rasterW, rasterH, resizing);
     if (texture == nullptr) return;
 
     SDL_SetTextureColorMod(texture, sprite.tint.r, sprite.tint.g, sprite.tint.b);

@@ -26,6 +26,10 @@ public:
     // Draws the scene onto the renderer's current target, width × height pixels.
     void Draw(Scene& scene, int width, int height);
     void SetJapanese(bool japanese) { japanese_ = japanese; }
+    bool Japanese() const { return japanese_; }
+    // Whether the last draw showed a sprite from a stand-in of a nearby size: the same scene
+    // drawn again a few frames on looks sharper.
+    bool Settling() const { return settling_; }
 
 private:
     struct Frame;
@@ -39,6 +43,7 @@ private:
     SpriteCache sprites_;
     TextCache texts_;
     bool japanese_ = false;
+    bool settling_ = false;
     struct DrawnSize {
         int width = 0, height = 0;
         std::uint64_t frame = 0;

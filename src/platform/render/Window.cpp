@@ -10,6 +10,7 @@
 #include "platform/Host.h"
 #include "platform/Log.h"
 #include "platform/render/SceneDrawer.h"
+#include "platform/render/SceneLook.h"
 
 namespace platform {
 
@@ -26,9 +27,19 @@ struct VideoSubsystem {
     VideoSubsystem& operator=(const VideoSubsystem&) = delete;
 };
 
+// The software renderer draws into the window's own surface. Shown as it is (X11 shared
+// memory) that costs one copy; by default SDL would upload it to a GL texture first, which
+// without a GPU is a second software renderer at work. A setting from outside still wins.
+void ShowSoftwareFramesAsTheyAre() {
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+}
+
 render::RendererPtr MakeRenderer(SDL_Window* window, bool vsync) {
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (asked && SDL_strcasecmp(asked, "software") == 0) ShowSoftwareFramesAsTheyAre();
     const Uint32 gpu = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     for (Uint32 flags : {gpu | SDL_RENDERER_TARGETTEXTURE, gpu, Uint32{SDL_RENDERER_SOFTWARE}}) {
+        if (flags == SDL_RENDERER_SOFTWARE) ShowSoftwareFramesAsTheyAre();
         if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags)) return render::RendererPtr(renderer);
     }
     throw std::runtime_error(std::string("cannot make a renderer for the window: ") + SDL_GetError());
@@ -44,8 +55,12 @@ struct Window::Impl {
     // drawn frame can still be read back for a screenshot after it was shown.
     render::TexturePtr frame;
     std::unique_ptr<render::SceneDrawer> drawer;
+    render::SceneLook look;
     bool accelerated = false;
     bool drawn = false;
+    bool mustRedraw = false;   // the platform lost what was shown (exposed, resized, restored)
+    bool unshown = false;      // drawn since the last Present
+    std::uint64_t draws = 0;
     int reportedW = -1, reportedH = -1;
     std::vector<Touch> touches;
     // A page's canvas changes size whenever the browser window does or the phone turns, while
@@ -120,6 +135,8 @@ struct Window::Impl {
             return true;
         frame.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                       size.x, size.y));
+        // Every pixel of a frame is opaque: showing it is a plain copy.
+        if (frame) SDL_SetTextureBlendMode(frame.get(), SDL_BLENDMODE_NONE);
         return frame != nullptr;
     }
 
@@ -147,22 +164,43 @@ void Window::Draw(Scene& scene) {
     const SDL_Rect picture = impl_->Picture();
     const SDL_Point size{picture.w, picture.h};
     if (size.x <= 0 || size.y <= 0) return;
+    // A scene that looks as it did when last drawn is on screen already.
+    const bool changed = impl_->look.Changed(scene, size.x, size.y, impl_->drawer->Japanese());
+    if (impl_->drawn && !changed && !impl_->mustRedraw && !impl_->drawer->Settling()) return;
     const bool toFrame = impl_->EnsureFrame(size);
     if (toFrame) SDL_SetRenderTarget(impl_->renderer.get(), impl_->frame.get());
     impl_->drawer->Draw(scene, size.x, size.y);
     if (toFrame) SDL_SetRenderTarget(impl_->renderer.get(), nullptr);
     impl_->drawn = true;
+    impl_->mustRedraw = false;
+    impl_->unshown = true;
+    ++impl_->draws;
 }
 
 void Window::Present() {
+    // Nothing new since the last Present: the screen still shows it.
+    if (!impl_->unshown) return;
+    impl_->unshown = false;
     SDL_Renderer* renderer = impl_->renderer.get();
     if (impl_->frame) {
-        SDL_SetRenderDrawColor(renderer, render::kBandColor.r, render::kBandColor.g, render::kBandColor.b, 255);
-        SDL_RenderClear(renderer);
         const SDL_Rect picture = impl_->Picture();
+        const SDL_Point drawable = impl_->DrawableSize();
+        // Bands are cleared only where the picture leaves the window uncovered.
+        if (picture.x != 0 || picture.y != 0 || picture.w != drawable.x || picture.h != drawable.y) {
+            SDL_SetRenderDrawColor(renderer, render::kBandColor.r, render::kBandColor.g, render::kBandColor.b, 255);
+            SDL_RenderClear(renderer);
+        }
         SDL_RenderCopy(renderer, impl_->frame.get(), nullptr, &picture);
     }
     SDL_RenderPresent(renderer);
+}
+
+std::uint64_t Window::DrawCount() const { return impl_->draws; }
+bool Window::NeedsRedraw() const { return impl_->mustRedraw; }
+
+void Window::WaitForEvents(int milliseconds) {
+    // A page's frames come from the browser, and its one thread must never block.
+    if (milliseconds > 0 && !InBrowserPage()) SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
 bool Window::SaveScreenshot(const std::string& pngPath) {
@@ -212,6 +250,11 @@ void Window::PumpEvents(Engine& engine) {
         switch (e.type) {
         case SDL_QUIT:
             engine.Quit();
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+                impl_->mustRedraw = true;
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

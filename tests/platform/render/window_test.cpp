@@ -2,6 +2,8 @@
 // and turns platform events into engine input.
 #include "platform/render/RenderFixture.h"
 
+#include <functional>
+
 #include "platform/Engine.h"
 #include "platform/Window.h"
 
@@ -75,6 +77,55 @@ TEST_F(WindowTest, DrawsTheSceneAndKeepsTheFrameForScreenshotsAfterPresenting) {
     // 96 pixels a unit at 960 pixels for ten units.
     EXPECT_EQ(shot.At(270 + 96, 480), kRed);
     EXPECT_EQ(shot.At(270 - 96, 480), (SDL_Color{246, 235, 217, 255}));
+}
+
+// Drawing is only for a changed look: an idle scene is drawn once, then not again however
+// many frames run, and each kind of change is drawn exactly once.
+TEST_F(WindowTest, DrawsOnlyWhenTheSceneLooksDifferent) {
+    auto& tile = engine->GetScene().CreateObject("Tile");
+    platform::SpriteRenderer s;
+    s.sprite = "red";
+    tile.sprite = s;
+    auto& label = engine->GetScene().CreateObject("Label");
+    label.text = platform::TextLabel{};
+    label.text->text = "7";
+    auto idle = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            window->PumpEvents(*engine);
+            engine->Frame(platform::kFrameTime, true);
+            window->Present();
+        }
+    };
+    idle(10);
+    const std::uint64_t first = window->DrawCount();
+    ASSERT_GE(first, 1u);
+    idle(120);
+    EXPECT_EQ(window->DrawCount(), first) << "an idle scene was drawn again";
+
+    // Setting a place to where the object already is changes nothing on screen.
+    tile.SetLocalPosition(tile.LocalPosition());
+    idle(5);
+    EXPECT_EQ(window->DrawCount(), first);
+
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } changes[] = {
+        {"a move", [&] { tile.SetLocalPosition({1, 0, 0}); }},
+        {"a turn", [&] { tile.Rotate(10); }},
+        {"a tint", [&] { tile.sprite->tint.a = 128; }},
+        {"a new text", [&] { label.text->text = "8"; }},
+        {"a hidden object", [&] { label.SetActive(false); }},
+        {"the camera", [&] { engine->GetScene().MainCamera().position.x = 0.5f; }},
+    };
+    std::uint64_t before = first;
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        idle(30);
+        EXPECT_EQ(window->DrawCount(), before + 1);
+        before = window->DrawCount();
+    }
 }
 
 TEST_F(WindowTest, MouseButtonsAndMotionBecomePointerInput) {
