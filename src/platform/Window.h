@@ -35,7 +35,8 @@ public:
     Window& operator=(const Window&) = delete;
 
     // Draws into the window's back frame; Present shows it. A scene that looks exactly as
-    // when it was last drawn is not drawn again (unless the platform lost the picture).
+    // when it was last drawn is not drawn again (unless the platform lost the picture), and
+    // when only a few things changed, only where they were and are is drawn again.
     void Draw(Scene& scene) override;
     // Writes the last drawn frame, even after it has been presented.
     bool SaveScreenshot(const std::string& pngPath) override;
@@ -53,8 +54,9 @@ public:
     // Whether the platform lost the picture (exposed, resized, restored): draw even without
     // a new game frame.
     bool NeedsRedraw() const;
-    // How many times a scene was really drawn.
+    // How many times a scene was really drawn, and how many of those drew every pixel.
     std::uint64_t DrawCount() const;
+    std::uint64_t WholeDrawCount() const;
     // Sleeps until a platform event arrives or the time is up.
     void WaitForEvents(int milliseconds);
     // Whether drawing runs on the GPU.

@@ -20,6 +20,9 @@ struct DrawItem {
     std::uint64_t serial = 0;
 };
 
+// One key for each thing drawn: an object's sprite and its label are two.
+inline std::uint64_t ItemKey(std::uint64_t serial, DrawItem::Kind kind) { return serial * 2 + kind; }
+
 // An object counts as active only when it and every one of its ancestors are.
 bool ActiveInHierarchy(const GameObject& object);
 

@@ -26,6 +26,15 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
 
 bool Empty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
 
+// The pixels a quad can cover when turned about a point `reach` away from its farthest
+// corner, with a pixel to spare for the edge's smoothing.
+SDL_Rect Around(Vec2 point, float reach) {
+    const int l = static_cast<int>(std::floor(point.x - reach)) - 1, t = static_cast<int>(std::floor(point.y - reach)) - 1;
+    const int r = static_cast<int>(std::ceil(point.x + reach)) + 1, b = static_cast<int>(std::ceil(point.y + reach)) + 1;
+    return {l, t, r - l, b - t};
+}
+
+
 // The viewport in whole pixels, origin top-left (the viewport's own y runs from the bottom).
 SDL_Rect ViewportOnScreen(const Camera& camera, int width, int height) {
     const Rect& vp = camera.viewport;
@@ -42,6 +51,8 @@ struct SceneDrawer::Frame {
     int width, height;
     float unitsPerPixel;
     SDL_Rect view;                 // the camera's viewport on screen; nothing draws outside it
+    SDL_Rect clip;                 // the part of the view drawn this time
+    bool measureOnly;              // find where each item lands; draw nothing
     std::vector<SDL_Rect> masks;   // the sprite masks on screen, within the view, not overlapping
     int largestRaster;             // no texture is made larger than this on a side
 
@@ -84,38 +95,67 @@ bool SceneDrawer::Resizing(std::uint64_t serial, int width, int height) {
     return drawn.steadyFrames < kSettleFrames;
 }
 
-void SceneDrawer::Draw(Scene& scene, int width, int height) {
+std::optional<SDL_Rect> SceneDrawer::LastBounds(std::uint64_t key) const {
+    auto it = bounds_.find(key);
+    if (it == bounds_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::unordered_map<std::uint64_t, SDL_Rect> SceneDrawer::Measure(Scene& scene, int width, int height) {
+    const Camera& camera = scene.MainCamera();
+    Frame frame{&camera, width, height, camera.UnitsPerPixel(height), {}, {}, true, {}, std::max(512, std::max(width, height))};
+    frame.view = Intersect(ViewportOnScreen(camera, width, height), {0, 0, width, height});
+    frame.clip = frame.view;
+    std::unordered_map<std::uint64_t, SDL_Rect> bounds;
+    if (Empty(frame.view) || frame.unitsPerPixel <= 0) return bounds;
+    std::swap(bounds, bounds_);
+    for (const DrawItem& item : CollectDrawItems(scene)) {
+        if (item.kind == DrawItem::Sprite) DrawSprite(frame, *item.object);
+        else DrawText(frame, *item.object);
+    }
+    std::swap(bounds, bounds_);
+    return bounds;
+}
+
+void SceneDrawer::Draw(Scene& scene, int width, int height, const SDL_Rect* part) {
     ++frame_;
     const Camera& camera = scene.MainCamera();
-    Frame frame{&camera, width, height, camera.UnitsPerPixel(height), {}, {}, std::max(512, std::max(width, height))};
+    Frame frame{&camera, width, height, camera.UnitsPerPixel(height), {}, {}, false, {}, std::max(512, std::max(width, height))};
 
     frame.view = Intersect(ViewportOnScreen(camera, width, height), {0, 0, width, height});
+    const SDL_Rect whole{0, 0, width, height};
+    const SDL_Rect area = part ? Intersect(*part, whole) : whole;
+    frame.clip = Intersect(frame.view, area);
+    bounds_.clear();
 
     settling_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     const bool showsView = !Empty(frame.view) && frame.unitsPerPixel > 0;
-    // Each pixel is filled once: the bands around the view, then the view's background.
+    // Each pixel of the area is filled once: the bands around the view, then the view's
+    // background.
     SDL_SetRenderDrawColor(renderer_, kBandColor.r, kBandColor.g, kBandColor.b, 255);
     if (!showsView) {
-        SDL_RenderClear(renderer_);
+        SDL_RenderFillRect(renderer_, &area);
     } else {
         const SDL_Rect& v = frame.view;
         const SDL_Rect bands[] = {{0, 0, width, v.y},
                                   {0, v.y + v.h, width, height - (v.y + v.h)},
                                   {0, v.y, v.x, v.h},
                                   {v.x + v.w, v.y, width - (v.x + v.w), v.h}};
-        for (const SDL_Rect& band : bands)
-            if (!Empty(band)) SDL_RenderFillRect(renderer_, &band);
+        for (const SDL_Rect& band : bands) {
+            const SDL_Rect fill = Intersect(band, area);
+            if (!Empty(fill)) SDL_RenderFillRect(renderer_, &fill);
+        }
     }
 
-    if (showsView) {
+    if (showsView && !Empty(frame.clip)) {
         SDL_SetRenderDrawColor(renderer_, camera.background.r, camera.background.g, camera.background.b, 255);
-        SDL_RenderFillRect(renderer_, &frame.view);
+        SDL_RenderFillRect(renderer_, &frame.clip);
 
         std::vector<SDL_Rect> masks;
         for (const WorldBox& box : CollectMaskBoxes(scene)) {
-            const SDL_Rect onScreen = Intersect(frame.ToScreen(box), frame.view);
+            const SDL_Rect onScreen = Intersect(frame.ToScreen(box), frame.clip);
             if (!Empty(onScreen)) masks.push_back(onScreen);
         }
         frame.masks = DisjointRects(masks);
@@ -135,7 +175,6 @@ void SceneDrawer::Draw(Scene& scene, int width, int height) {
 void SceneDrawer::DrawSprite(const Frame& frame, GameObject& object) {
     const SpriteRenderer& sprite = *object.sprite;
     const bool insideMaskOnly = sprite.mask == MaskInteraction::VisibleInsideMask;
-    if (insideMaskOnly && frame.masks.empty()) return;
 
     const std::optional<Vec2> natural = sprites_.NaturalSize(sprite.sprite);
     if (!natural) return;
@@ -151,12 +190,15 @@ void SceneDrawer::DrawSprite(const Frame& frame, GameObject& object) {
     const Vec2 centre = frame.camera->WorldToScreen(object.WorldPosition().xy(), frame.width, frame.height);
     if (!frame.MayShow(centre, w, h)) return;
 
+    const SDL_Rect bounds = Around(centre, 0.5f * std::sqrt(w * w + h * h));
+    bounds_[ItemKey(object.Serial(), DrawItem::Sprite)] = bounds;
+    if (frame.measureOnly || (insideMaskOnly && frame.masks.empty())) return;
     const int rasterW = std::clamp(RoundPixels(w), 1, frame.largestRaster);
     const int rasterH = std::clamp(RoundPixels(h), 1, frame.largestRaster);
     const bool resizing = Resizing(object.Serial(), rasterW, rasterH);
     settling_ = settling_ || resizing;
     SDL_Texture* texture = sprites_.Texture(sprite.sprite, rasterW, rasterH, resizing);
-    if (texture == nullptr) return;
+    if (texture == nullptr || !SDL_HasIntersection(&bounds, &frame.clip)) return;
 
     SDL_SetTextureColorMod(texture, sprite.tint.r, sprite.tint.g, sprite.tint.b);
     SDL_SetTextureAlphaMod(texture, sprite.tint.a);
@@ -167,16 +209,13 @@ void SceneDrawer::DrawSprite(const Frame& frame, GameObject& object) {
     const auto flip = static_cast<SDL_RendererFlip>((mirrored ? SDL_FLIP_HORIZONTAL : 0) |
                                                     (scale.y < 0 ? SDL_FLIP_VERTICAL : 0));
     if (insideMaskOnly) {
-        const float reach = 0.5f * std::sqrt(w * w + h * h);
-        const SDL_Rect bounds{RoundPixels(centre.x - reach) - 1, RoundPixels(centre.y - reach) - 1,
-                              RoundPixels(2 * reach) + 2, RoundPixels(2 * reach) + 2};
         for (const SDL_Rect& clip : frame.masks) {
             if (!SDL_HasIntersection(&clip, &bounds)) continue;
             SDL_RenderSetClipRect(renderer_, &clip);
             SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, flip);
         }
     } else {
-        SDL_RenderSetClipRect(renderer_, &frame.view);
+        SDL_RenderSetClipRect(renderer_, &frame.clip);
         SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, flip);
     }
 }
@@ -205,14 +244,19 @@ void SceneDrawer::DrawText(const Frame& frame, GameObject& object) {
     const float left = align == TextAlign::Left ? anchor.x : align == TextAlign::Right ? anchor.x - w : anchor.x - w * 0.5f;
     const SDL_FRect dst{left, anchor.y - h * 0.5f, w, h};
     if (!frame.MayShow({dst.x + w * 0.5f, anchor.y}, 2 * w, h)) return;
+    const SDL_FPoint pivot{anchor.x - left, h * 0.5f};
+    // A label turns about its anchor; its far corner is the reach.
+    const float farX = std::max(pivot.x, w - pivot.x);
+    const SDL_Rect bounds = Around(anchor, std::sqrt(farX * farX + 0.25f * h * h));
+    bounds_[ItemKey(object.Serial(), DrawItem::Text)] = bounds;
+    if (frame.measureOnly || !SDL_HasIntersection(&bounds, &frame.clip)) return;
 
     SDL_SetTextureColorMod(image->texture, label.color.r, label.color.g, label.color.b);
     SDL_SetTextureAlphaMod(image->texture, label.color.a);
-    const SDL_FPoint pivot{anchor.x - left, h * 0.5f};
     const double angle = -static_cast<double>(object.WorldRotation());
     const auto flip = static_cast<SDL_RendererFlip>((scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
                                                     (scale.y < 0 ? SDL_FLIP_VERTICAL : 0));
-    SDL_RenderSetClipRect(renderer_, &frame.view);
+    SDL_RenderSetClipRect(renderer_, &frame.clip);
     SDL_RenderCopyExF(renderer_, image->texture, nullptr, &dst, angle, &pivot, flip);
 }
 

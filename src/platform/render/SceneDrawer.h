@@ -3,6 +3,7 @@
 // SDL renderer of a given pixel size. Dark bands outside the camera's viewport, the
 // viewport in the camera's background, then sprites and labels in sorting order.
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/render/SpriteCache.h"
@@ -23,8 +24,13 @@ class SceneDrawer {
 public:
     SceneDrawer(SDL_Renderer* renderer, Templates& templates);
 
-    // Draws the scene onto the renderer's current target, width × height pixels.
-    void Draw(Scene& scene, int width, int height);
+    // Draws the scene onto the renderer's current target, width × height pixels; with
+    // `part`, only the pixels inside it change (what was drawn outside it must still be there).
+    void Draw(Scene& scene, int width, int height, const SDL_Rect* part = nullptr);
+    // Where each item would land if the scene were drawn now, by ItemKey; draws nothing.
+    std::unordered_map<std::uint64_t, SDL_Rect> Measure(Scene& scene, int width, int height);
+    // Where an item landed in the last draw, by ItemKey (object serial * 2 + kind).
+    std::optional<SDL_Rect> LastBounds(std::uint64_t key) const;
     void SetJapanese(bool japanese) { japanese_ = japanese; }
     bool Japanese() const { return japanese_; }
     // Whether the last draw showed a sprite from a stand-in of a nearby size: the same scene
@@ -51,6 +57,7 @@ private:
     };
     std::unordered_map<std::uint64_t, DrawnSize> drawnSizes_;  // by object serial
     std::uint64_t frame_ = 0;
+    std::unordered_map<std::uint64_t, SDL_Rect> bounds_;  // by ItemKey: where the last draw put each item
 };
 
 }  // namespace platform::render

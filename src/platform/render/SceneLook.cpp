@@ -1,5 +1,7 @@
 #include "platform/render/SceneLook.h"
 
+#include <unordered_map>
+
 #include "platform/Scene.h"
 
 namespace platform::render {
@@ -14,12 +16,14 @@ bool SameCamera(const Camera& a, const Camera& b) {
            a.background == b.background;
 }
 
+bool IsSprite(std::uint64_t key) { return key % 2 == DrawItem::Sprite; }
+
 }  // namespace
 
 bool SceneLook::Same(const Item& a, const Item& b) {
-    if (a.kind != b.kind || a.serial != b.serial || !SameMap(a.world, b.world)) return false;
+    if (a.key != b.key || !SameMap(a.world, b.world)) return false;
     // Only the component that draws counts; the other one is left at its default.
-    return a.kind == DrawItem::Sprite ? a.sprite == b.sprite : a.text == b.text;
+    return IsSprite(a.key) ? a.sprite == b.sprite : a.text == b.text;
 }
 
 bool SceneLook::Same(const std::vector<WorldBox>& a, const std::vector<WorldBox>& b) {
@@ -29,21 +33,38 @@ bool SceneLook::Same(const std::vector<WorldBox>& a, const std::vector<WorldBox>
     return true;
 }
 
-bool SceneLook::Changed(const Scene& scene, int width, int height, bool japanese) {
+LookChange SceneLook::Compare(const Scene& scene, int width, int height, bool japanese) {
     std::vector<Item> items;
     const std::vector<DrawItem> drawn = CollectDrawItems(scene);
     items.reserve(drawn.size());
     for (const DrawItem& d : drawn) {
-        Item item{d.kind, d.serial, d.object->World(), {}, {}};
+        Item item{ItemKey(d.serial, d.kind), d.object->World(), {}, {}};
         if (d.kind == DrawItem::Sprite) item.sprite = *d.object->sprite;
         else item.text = *d.object->text;
         items.push_back(std::move(item));
     }
     std::vector<WorldBox> masks = CollectMaskBoxes(scene);
 
-    bool changed = !known_ || width != width_ || height != height_ || japanese != japanese_ ||
-                   !SameCamera(scene.MainCamera(), camera_) || items.size() != items_.size() || !Same(masks, masks_);
-    for (std::size_t i = 0; !changed && i < items.size(); ++i) changed = !Same(items[i], items_[i]);
+    LookChange change;
+    change.whole = !known_ || width != width_ || height != height_ || japanese != japanese_ ||
+                   !SameCamera(scene.MainCamera(), camera_) || !Same(masks, masks_);
+    if (!change.whole) {
+        // Mostly the same items in the same order: walk both lists together, and match by
+        // key only from where they part. Only items that changed, came or went count: the
+        // others are drawn again anyway wherever they overlap those.
+        std::size_t i = 0;
+        for (; i < items.size() && i < items_.size() && items[i].key == items_[i].key; ++i)
+            if (!Same(items[i], items_[i])) change.items.push_back(items[i].key);
+        std::unordered_map<std::uint64_t, const Item*> before;
+        for (std::size_t j = i; j < items_.size(); ++j) before[items_[j].key] = &items_[j];
+        for (std::size_t j = i; j < items.size(); ++j) {
+            auto found = before.find(items[j].key);
+            if (found == before.end() || !Same(items[j], *found->second)) change.items.push_back(items[j].key);
+            if (found != before.end()) before.erase(found);
+        }
+        for (const auto& gone : before) change.items.push_back(gone.first);
+    }
+    change.any = change.whole || !change.items.empty();
 
     known_ = true;
     items_ = std::move(items);
@@ -52,7 +73,7 @@ bool SceneLook::Changed(const Scene& scene, int width, int height, bool japanese
     width_ = width;
     height_ = height;
     japanese_ = japanese;
-    return changed;
+    return change;
 }
 
 }  // namespace platform::render

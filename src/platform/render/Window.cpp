@@ -1,6 +1,7 @@
 #include "platform/Window.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -60,7 +61,10 @@ struct Window::Impl {
     bool drawn = false;
     bool mustRedraw = false;   // the platform lost what was shown (exposed, resized, restored)
     bool unshown = false;      // drawn since the last Present
+    std::optional<SDL_Rect> unshownPart;  // all that changed since then, when not everything
+    bool frameFresh = false;   // the back frame was just made: it holds nothing yet
     std::uint64_t draws = 0;
+    std::uint64_t wholeDraws = 0;
     int reportedW = -1, reportedH = -1;
     std::vector<Touch> touches;
     // A page's canvas changes size whenever the browser window does or the phone turns, while
@@ -137,6 +141,7 @@ struct Window::Impl {
                                       size.x, size.y));
         // Every pixel of a frame is opaque: showing it is a plain copy.
         if (frame) SDL_SetTextureBlendMode(frame.get(), SDL_BLENDMODE_NONE);
+        frameFresh = true;
         return frame != nullptr;
     }
 
@@ -164,17 +169,48 @@ void Window::Draw(Scene& scene) {
     const SDL_Rect picture = impl_->Picture();
     const SDL_Point size{picture.w, picture.h};
     if (size.x <= 0 || size.y <= 0) return;
-    // A scene that looks as it did when last drawn is on screen already.
-    const bool changed = impl_->look.Changed(scene, size.x, size.y, impl_->drawer->Japanese());
-    if (impl_->drawn && !changed && !impl_->mustRedraw && !impl_->drawer->Settling()) return;
+    render::SceneDrawer& drawer = *impl_->drawer;
+    // A scene that looks as it did when last drawn is on screen already; one where a few
+    // things changed is drawn again only where they were and where they are now. That needs
+    // the last frame kept whole in the back frame.
+    const render::LookChange change = impl_->look.Compare(scene, size.x, size.y, drawer.Japanese());
     const bool toFrame = impl_->EnsureFrame(size);
+    const bool whole = !impl_->drawn || impl_->mustRedraw || drawer.Settling() || change.whole || !toFrame ||
+                       impl_->frameFresh;
+    if (!whole && !change.any) return;
+
+    SDL_Rect damage{0, 0, 0, 0};
+    if (!whole) {
+        const auto now = drawer.Measure(scene, size.x, size.y);
+        for (std::uint64_t key : change.items) {
+            std::optional<SDL_Rect> places[] = {drawer.LastBounds(key), std::nullopt};
+            if (auto it = now.find(key); it != now.end()) places[1] = it->second;
+            for (const auto& r : places) {
+                if (!r) continue;
+                if (damage.w <= 0 || damage.h <= 0) damage = *r;
+                else SDL_UnionRect(&damage, &*r, &damage);
+            }
+        }
+        // What changed is off screen: nothing to draw.
+        if (damage.w <= 0 || damage.h <= 0) return;
+    }
+
     if (toFrame) SDL_SetRenderTarget(impl_->renderer.get(), impl_->frame.get());
-    impl_->drawer->Draw(scene, size.x, size.y);
+    drawer.Draw(scene, size.x, size.y, whole ? nullptr : &damage);
     if (toFrame) SDL_SetRenderTarget(impl_->renderer.get(), nullptr);
+    if (whole || (impl_->unshown && !impl_->unshownPart)) {
+        impl_->unshownPart.reset();
+    } else if (impl_->unshown) {
+        SDL_UnionRect(&*impl_->unshownPart, &damage, &*impl_->unshownPart);
+    } else {
+        impl_->unshownPart = damage;
+    }
     impl_->drawn = true;
     impl_->mustRedraw = false;
+    impl_->frameFresh = false;
     impl_->unshown = true;
     ++impl_->draws;
+    if (whole) ++impl_->wholeDraws;
 }
 
 void Window::Present() {
@@ -182,20 +218,29 @@ void Window::Present() {
     if (!impl_->unshown) return;
     impl_->unshown = false;
     SDL_Renderer* renderer = impl_->renderer.get();
+    // The software renderer's window surface keeps what it was last shown, so when the frame
+    // fills the window one to one only what changed is copied; a GPU's back buffer holds
+    // nothing worth keeping after a present.
+    std::optional<SDL_Rect> part = impl_->accelerated ? std::nullopt : impl_->unshownPart;
+    impl_->unshownPart.reset();
     if (impl_->frame) {
         const SDL_Rect picture = impl_->Picture();
         const SDL_Point drawable = impl_->DrawableSize();
-        // Bands are cleared only where the picture leaves the window uncovered.
-        if (picture.x != 0 || picture.y != 0 || picture.w != drawable.x || picture.h != drawable.y) {
+        const bool fills = picture.x == 0 && picture.y == 0 && picture.w == drawable.x && picture.h == drawable.y;
+        if (!fills) {
+            // Bands are cleared only where the picture leaves the window uncovered.
+            part.reset();
             SDL_SetRenderDrawColor(renderer, render::kBandColor.r, render::kBandColor.g, render::kBandColor.b, 255);
             SDL_RenderClear(renderer);
         }
-        SDL_RenderCopy(renderer, impl_->frame.get(), nullptr, &picture);
+        if (part) SDL_RenderCopy(renderer, impl_->frame.get(), &*part, &*part);
+        else SDL_RenderCopy(renderer, impl_->frame.get(), nullptr, &picture);
     }
     SDL_RenderPresent(renderer);
 }
 
 std::uint64_t Window::DrawCount() const { return impl_->draws; }
+std::uint64_t Window::WholeDrawCount() const { return impl_->wholeDraws; }
 bool Window::NeedsRedraw() const { return impl_->mustRedraw; }
 
 void Window::WaitForEvents(int milliseconds) {
@@ -250,6 +295,10 @@ void Window::PumpEvents(Engine& engine) {
         switch (e.type) {
         case SDL_QUIT:
             engine.Quit();
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            impl_->mustRedraw = true;  // the back frame's pixels are gone
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/Engine.h"
+#include "platform/Renderer.h"
 #include "platform/Window.h"
 
 namespace render_test {
@@ -126,6 +127,66 @@ TEST_F(WindowTest, DrawsOnlyWhenTheSceneLooksDifferent) {
         EXPECT_EQ(window->DrawCount(), before + 1);
         before = window->DrawCount();
     }
+}
+
+// A few things moving are drawn again only where they were and are, and the frame that
+// results is the one a whole draw of the scene gives, pixel for pixel.
+TEST_F(WindowTest, DrawsOnlyWhereThingsChangedAndEndsAsAWholeDrawWould) {
+    assets.Write("sprites/blue.svg", SolidSvg("#0000FF"));
+    auto& scene = engine->GetScene();
+    std::vector<platform::GameObject*> tiles;
+    for (int i = 0; i < 6; ++i) {
+        auto& o = scene.CreateObject("Tile" + std::to_string(i));
+        platform::SpriteRenderer s;
+        s.sprite = i % 2 ? "red" : "blue";
+        s.sortingOrder = i;
+        o.sprite = s;
+        o.SetLocalPosition({-1.5f + 0.6f * i, 0.3f * i, 0});
+        tiles.push_back(&o);
+    }
+    auto& label = scene.CreateObject("Label");
+    label.text = platform::TextLabel{};
+    label.text->text = "12";
+    label.SetLocalPosition({0, -2, 0});
+    auto& far = scene.CreateObject("Far");
+    far.sprite = platform::SpriteRenderer{};
+    far.sprite->sprite = "red";
+    far.SetLocalPosition({2, -3.5f, 0});
+    auto frame = [&] {
+        window->PumpEvents(*engine);
+        engine->Frame(platform::kFrameTime, true);
+        window->Present();
+    };
+    frame();
+    const std::uint64_t whole = window->WholeDrawCount();
+    for (int i = 0; i < 20; ++i) {
+        tiles[1]->Rotate(7);                                                // turns over its neighbours
+        tiles[4]->SetLocalPosition(tiles[4]->LocalPosition() + platform::Vec3{0.05f, -0.04f, 0});
+        if (i == 8) label.text->text = "13";
+        if (i == 12) tiles[2]->SetActive(false);                            // goes, uncovering others
+        if (i == 15) tiles[2]->SetActive(true);
+        if (i == 17) tiles[0]->sprite->sortingOrder = 10;                  // now on top of the others
+        if (i == 18) far.SetActive(false);                                  // goes, far from the rest
+        if (i == 19) tiles[5]->SetLocalPosition({-2, -3.5f, 0});            // jumps far away
+        frame();
+    }
+    EXPECT_EQ(window->WholeDrawCount(), whole) << "small changes drew the whole scene";
+
+    const std::string partial = assets.Root() + "/partial.png";
+    ASSERT_TRUE(window->SaveScreenshot(partial));
+    auto reference = platform::MakeSoftwareRenderer(engine->GetTemplates(), 540, 960);
+    reference->Draw(scene);
+    const std::string full = assets.Root() + "/full.png";
+    ASSERT_TRUE(reference->SaveScreenshot(full));
+    Shot a(partial), b(full);
+    ASSERT_TRUE(a.Loaded() && b.Loaded());
+    int differing = 0;
+    for (int y = 0; y < b.Height(); ++y)
+        for (int x = 0; x < b.Width(); ++x) {
+            const SDL_Color p = a.At(x, y), q = b.At(x, y);
+            if (p.r != q.r || p.g != q.g || p.b != q.b) ++differing;
+        }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(WindowTest, MouseButtonsAndMotionBecomePointerInput) {
