@@ -3,6 +3,8 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string_view>
 
 #include <SDL_image.h>
 
@@ -33,6 +35,37 @@ SurfacePtr Rasterise(const std::vector<char>& bytes, int width, int height) {
     return surface;
 }
 
+// The value of an attribute of the root <svg> element when it is a whole number of pixels
+// ("256" or "256px"), the only form whose drawn size cannot round any other way.
+std::optional<int> WholePixels(std::string_view tag, std::string_view name) {
+    const std::string key = " " + std::string(name) + "=\"";
+    const std::size_t at = tag.find(key);
+    if (at == std::string_view::npos) return std::nullopt;
+    std::string_view value = tag.substr(at + key.size());
+    value = value.substr(0, value.find('"'));
+    if (value.size() > 2 && value.substr(value.size() - 2) == "px") value.remove_suffix(2);
+    if (value.empty() || value.size() > 6) return std::nullopt;
+    int n = 0;
+    for (char c : value) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    return n > 0 ? std::optional<int>(n) : std::nullopt;
+}
+
+// The size an SVG file gives itself, read from its root element without drawing it.
+std::optional<Vec2> DeclaredSize(const std::vector<char>& bytes) {
+    const std::string_view text(bytes.data(), bytes.size());
+    const std::size_t start = text.find("<svg");
+    if (start == std::string_view::npos) return std::nullopt;
+    const std::size_t end = text.find('>', start);
+    if (end == std::string_view::npos) return std::nullopt;
+    const std::string_view tag = text.substr(start, end - start);
+    const auto w = WholePixels(tag, "width"), h = WholePixels(tag, "height");
+    if (!w || !h) return std::nullopt;
+    return Vec2{static_cast<float>(*w), static_cast<float>(*h)};
+}
+
 }  // namespace
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, Templates& templates)
@@ -48,16 +81,18 @@ const SpriteCache::Source& SpriteCache::Load(const std::string& sprite) {
         Log::Error("sprite missing: " + file);
         return source;
     }
-    // The file's own size decides the sprite's default world size; rasterising it once
-    // at that size is also the check that the file is a usable SVG.
-    SurfacePtr natural = Rasterise(source.bytes, 0, 0);
-    if (!natural || natural->w <= 0 || natural->h <= 0) {
+    // The file's own size decides the sprite's default world size. Reading the whole file
+    // is the check that it is a usable SVG: drawn into a single pixel when the size is
+    // written on its root element, at its own size (to learn that size) otherwise.
+    const std::optional<Vec2> declared = DeclaredSize(source.bytes);
+    SurfacePtr check = declared ? Rasterise(source.bytes, 1, 1) : Rasterise(source.bytes, 0, 0);
+    if (!check || check->w <= 0 || check->h <= 0) {
         Log::Error("sprite unreadable: " + file + " (" + SDL_GetError() + ")");
         source.bytes.clear();
         return source;
     }
     source.ok = true;
-    source.natural = {static_cast<float>(natural->w), static_cast<float>(natural->h)};
+    source.natural = declared ? *declared : Vec2{static_cast<float>(check->w), static_cast<float>(check->h)};
     return source;
 }
 
