@@ -49,7 +49,7 @@ GameRunner::GameRunner(const CommandLine& commandLine, RunnerOverrides overrides
 
     platform::EngineServices s;
     s.templates = std::make_unique<platform::Templates>(
-        cl_.assets.empty() ? platform::Templates::FindAssetsRoot("donutdrop") : cl_.assets);
+        cl_.assets.empty() ? platform::Templates::FindAssetsRoot("donutdrop") : cl_.assets, overrides.content);
     s.settings = overrides.settings ? std::move(overrides.settings) : platform::OpenSqliteSettings(cl_.settingsPath);
     s.clock = overrides.clock ? std::move(overrides.clock) : platform::MakeSystemClock();
     s.audio = cl_.headless ? platform::MakeSilentAudio(*s.templates) : platform::MakeMixerAudio(*s.templates);

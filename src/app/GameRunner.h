@@ -20,6 +20,8 @@ struct RunnerOverrides {
     std::unique_ptr<platform::Clock> clock;
     std::unique_ptr<platform::SettingsStore> settings;
     bool quietLog = false;
+    // Content already parsed by earlier games of this process on the same files.
+    std::shared_ptr<platform::SharedContent> content;
     // Called with the engine before the scene loads (a test may install its own ad services).
     std::function<void(platform::Engine&)> beforeScene;
 };

@@ -67,7 +67,11 @@ void Scene::LoadScene(const std::string& name) {
         if (!d["requires"].is_array()) throw TemplateError(file + ": requires: expected a list");
         for (const auto& path : d["requires"]) {
             if (!path.is_string()) throw TemplateError(file + ": requires: expected template paths");
-            CheckTemplate(path.get<std::string>());
+            // Built from the same parsed file, a template that was whole once is whole again.
+            const std::string required = path.get<std::string>();
+            if (templates_.TemplateChecked(required)) continue;
+            CheckTemplate(required);
+            templates_.MarkTemplateChecked(required);
         }
     }
     if (d.contains("camera")) ReadCamera(d["camera"], checked::Where{file, "camera"});

@@ -29,7 +29,8 @@ std::string Checked(const std::string& path) {
 
 }  // namespace
 
-Templates::Templates(std::string assetsRoot) : root_(std::move(assetsRoot)) {}
+Templates::Templates(std::string assetsRoot, std::shared_ptr<SharedContent> shared)
+    : root_(std::move(assetsRoot)), content_(shared ? std::move(shared) : std::make_shared<SharedContent>()) {}
 
 std::string Templates::SpriteFile(const std::string& sprite) const { return root_ + "/sprites/" + Checked(sprite) + ".svg"; }
 std::string Templates::SoundFile(const std::string& clip) const { return root_ + "/sounds/" + Checked(clip) + ".wav"; }
@@ -48,8 +49,9 @@ const nlohmann::json& Templates::Template(const std::string& path) {
 const nlohmann::json& Templates::SceneFile(const std::string& name) { return Load(SceneFileName(name)); }
 
 const nlohmann::json& Templates::Load(const std::string& file) {
-    auto it = cache_.find(file);
-    if (it != cache_.end()) return *it->second;
+    auto& files = content_->files;
+    auto it = files.find(file);
+    if (it != files.end()) return *it->second;
     std::ifstream in(file, std::ios::binary);
     if (!in) throw TemplateError(file + ": cannot open the file");
     std::stringstream text;
@@ -61,7 +63,7 @@ const nlohmann::json& Templates::Load(const std::string& file) {
         throw TemplateError(file + ": not valid JSON (" + e.what() + ")");
     }
     if (!json->is_object()) throw TemplateError(file + ": expected a JSON object at the top");
-    return *cache_.emplace(file, std::move(json)).first->second;
+    return *files.emplace(file, std::move(json)).first->second;
 }
 
 std::string Templates::FindAssetsRoot(const std::string& argv0) {

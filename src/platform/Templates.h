@@ -30,6 +30,7 @@
 //                "objects": [ ... ]}
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -43,15 +44,28 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Content files as parsed, for sharing between the games one process runs on the same
+// unchanging files (the level checker plays hundreds): each file is read and parsed once,
+// and each template a scene requires is built once to check it. Not for games on different
+// threads at once.
+struct SharedContent {
+    std::map<std::string, std::unique_ptr<nlohmann::json>> files;
+    std::set<std::string> checkedTemplates;
+};
+
 class Templates {
 public:
-    explicit Templates(std::string assetsRoot);
+    // Without shared content, this game reads and parses its own files.
+    explicit Templates(std::string assetsRoot, std::shared_ptr<SharedContent> shared = nullptr);
 
     const std::string& Root() const { return root_; }
     // The parsed template for a path; throws TemplateError when missing or malformed JSON.
     const nlohmann::json& Template(const std::string& path);
     const nlohmann::json& SceneFile(const std::string& name);
     bool HasTemplate(const std::string& path) const;
+    // Whether a required template was already built once from these files, and to say it was.
+    bool TemplateChecked(const std::string& path) const { return content_->checkedTemplates.count(path) > 0; }
+    void MarkTemplateChecked(const std::string& path) { content_->checkedTemplates.insert(path); }
 
     // File locations of the other asset kinds.
     std::string SpriteFile(const std::string& sprite) const;   // assets/sprites/<p>.svg
@@ -65,7 +79,7 @@ public:
 private:
     const nlohmann::json& Load(const std::string& file);
     std::string root_;
-    std::map<std::string, std::unique_ptr<nlohmann::json>> cache_;
+    std::shared_ptr<SharedContent> content_;
 };
 
 }  // namespace platform

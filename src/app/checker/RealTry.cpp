@@ -20,6 +20,7 @@ namespace {
 using SCS = StatusControlScript;
 
 std::string gAssets;
+std::shared_ptr<platform::SharedContent> gContent;  // the files every try reads, parsed once
 
 constexpr int kSettleFrames = 120;   // a slide takes 20 frames
 constexpr int kPuzzleFrames = 1200;  // building and scrambling the longest level takes far less
@@ -74,7 +75,10 @@ void NoteApproach(const platform::Vec3& p, int lines, int columns, std::vector<T
 
 }  // namespace
 
-void SetTryAssets(const std::string& root) { gAssets = root; }
+void SetTryAssets(const std::string& root) {
+    if (root != gAssets) gContent.reset();
+    gAssets = root;
+}
 
 std::string Perturbation::Name() const {
     std::ostringstream s;
@@ -145,6 +149,9 @@ std::unique_ptr<GameRunner> OpenLevel(int level, std::uint64_t seed, std::string
     overrides.settings->SetInt("CompleteScene", level - 1);
     overrides.settings->SetInt("RemainLife", SCS::MAX_LIFE);
     overrides.quietLog = true;
+    // Every try reads the same files: they are parsed, and the scene's templates checked, once.
+    if (!gContent) gContent = std::make_shared<platform::SharedContent>();
+    overrides.content = gContent;
     auto game = std::make_unique<GameRunner>(cl, std::move(overrides));
     for (int i = 0; i < kPuzzleFrames && SCS::sGameStatus != SCS::MADE_PUZZLE; ++i) game->Step(1);
     if (SCS::sGameStatus != SCS::MADE_PUZZLE || SCS::sCurrentSceneNumber != level) {
