@@ -202,9 +202,19 @@ void SceneDrawer::DrawSprite(const Frame& frame, GameObject& object) {
 
     SDL_SetTextureColorMod(texture, sprite.tint.r, sprite.tint.g, sprite.tint.b);
     SDL_SetTextureAlphaMod(texture, sprite.tint.a);
-    const SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    // The texture was made at the drawn size in whole pixels: placed on whole pixels too,
+    // showing it is a copy, where a fraction of a pixel either way would be a slow stretch
+    // that blurs it.
+    const float left = std::round(centre.x - rasterW * 0.5f), top = std::round(centre.y - rasterH * 0.5f);
+    const bool exact = !resizing && rasterW == RoundPixels(w) && rasterH == RoundPixels(h);
+    const SDL_FRect dst = !exact ? SDL_FRect{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h}
+                                   : SDL_FRect{left, top, static_cast<float>(rasterW), static_cast<float>(rasterH)};
     // World angles turn counter-clockwise with y up; SDL turns clockwise on a y-down screen.
     const double angle = -static_cast<double>(object.WorldRotation() + sprite.drawTurn);
+    // Art with no see-through pixel, shown whole and upright, covers what is under it: a
+    // straight copy. Turned, its corners would let the background through.
+    const bool covers = sprites_.Opaque(texture) && sprite.tint.a == 255 && angle == 0;
+    SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const bool mirrored = (scale.x < 0) != (sprite.drawWidth < 0);
     const auto flip = static_cast<SDL_RendererFlip>((mirrored ? SDL_FLIP_HORIZONTAL : 0) |
                                                     (scale.y < 0 ? SDL_FLIP_VERTICAL : 0));

@@ -66,6 +66,20 @@ std::optional<Vec2> DeclaredSize(const std::vector<char>& bytes) {
     return Vec2{static_cast<float>(*w), static_cast<float>(*h)};
 }
 
+bool EveryPixelOpaque(SDL_Surface* surface) {
+    if (surface->format->BytesPerPixel != 4 || surface->format->Amask == 0) return surface->format->Amask == 0;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    const Uint32 mask = surface->format->Amask;
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] & mask) != mask) { opaque = false; break; }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return opaque;
+}
+
 }  // namespace
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, Templates& templates)
@@ -139,6 +153,7 @@ SDL_Texture* SpriteCache::Texture(const std::string& sprite, int width, int heig
         if (texture) {
             SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+            if (EveryPixelOpaque(surface.get())) opaque_.insert(texture.get());
         }
     }
     SDL_Texture* raw = texture.get();
@@ -148,8 +163,10 @@ SDL_Texture* SpriteCache::Texture(const std::string& sprite, int width, int heig
 
 void SpriteCache::EndFrame(int keepFrames) {
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (frame_ - it->second.lastUsed > static_cast<std::uint64_t>(keepFrames))
+        if (frame_ - it->second.lastUsed > static_cast<std::uint64_t>(keepFrames)) {
+            opaque_.erase(it->second.texture.get());
             it = textures_.erase(it);
+        }
         else
             ++it;
     }

@@ -5,6 +5,7 @@
 // logged once by file name and then simply has no texture.
 #include <cstdint>
 #include <map>
+#include <set>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -29,6 +30,9 @@ public:
     // `nearbyWillDo`, an already made texture of this sprite within half to twice the size
     // is returned instead of rasterising anew: for sprites whose size changes every frame.
     SDL_Texture* Texture(const std::string& sprite, int width, int height, bool nearbyWillDo = false);
+    // Whether every pixel of a texture made here is fully opaque: copied straight, such a
+    // texture needs no blending.
+    bool Opaque(SDL_Texture* texture) const { return opaque_.count(texture) > 0; }
     // Ends a frame: textures unused for `keepFrames` frames are released.
     void EndFrame(int keepFrames = 120);
     std::size_t TextureCount() const { return textures_.size(); }
@@ -51,6 +55,7 @@ private:
     std::map<std::string, Source> sources_;
     std::map<std::tuple<std::string, int, int>, Entry> textures_;
     std::uint64_t frame_ = 0;
+    std::set<SDL_Texture*> opaque_;
 };
 
 }  // namespace platform::render
