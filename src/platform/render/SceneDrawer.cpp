@@ -18,6 +18,11 @@ constexpr float kSvgPixelsPerUnit = 256.0f;
 
 int RoundPixels(float v) { return static_cast<int>(std::lround(v)); }
 
+// No texture is made larger than this on a side. A background may reach past the screen (a
+// 7.2 x 12 unit kitchen on a 10 unit high view), and one made smaller than it is drawn is
+// stretched on every draw, so twice the screen is allowed.
+int LargestRaster(int width, int height) { return std::max(512, 2 * std::max(width, height)); }
+
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect out{0, 0, 0, 0};
     if (!SDL_IntersectRect(&a, &b, &out)) return {0, 0, 0, 0};
@@ -103,7 +108,7 @@ std::optional<SDL_Rect> SceneDrawer::LastBounds(std::uint64_t key) const {
 
 std::unordered_map<std::uint64_t, SDL_Rect> SceneDrawer::Measure(Scene& scene, int width, int height) {
     const Camera& camera = scene.MainCamera();
-    Frame frame{&camera, width, height, camera.UnitsPerPixel(height), {}, {}, true, {}, std::max(512, std::max(width, height))};
+    Frame frame{&camera, width, height, camera.UnitsPerPixel(height), {}, {}, true, {}, LargestRaster(width, height)};
     frame.view = Intersect(ViewportOnScreen(camera, width, height), {0, 0, width, height});
     frame.clip = frame.view;
     std::unordered_map<std::uint64_t, SDL_Rect> bounds;
@@ -120,7 +125,7 @@ std::unordered_map<std::uint64_t, SDL_Rect> SceneDrawer::Measure(Scene& scene, i
 void SceneDrawer::Draw(Scene& scene, int width, int height, const SDL_Rect* part) {
     ++frame_;
     const Camera& camera = scene.MainCamera();
-    Frame frame{&camera, width, height, camera.UnitsPerPixel(height), {}, {}, false, {}, std::max(512, std::max(width, height))};
+    Frame frame{&camera, width, height, camera.UnitsPerPixel(height), {}, {}, false, {}, LargestRaster(width, height)};
 
     frame.view = Intersect(ViewportOnScreen(camera, width, height), {0, 0, width, height});
     const SDL_Rect whole{0, 0, width, height};
