@@ -235,7 +235,12 @@ async function phoneByTouch(url, profile) {
           `phone: drawn at the device's pixel ratio (${canvas.w}x${canvas.h})`);
     const before = await dump(page);
     check(labelText(before) === 'Level:1', 'phone: a fresh profile starts at Level:1');
+    // Browsers start sound only after a gesture: held back as they would, it starts at the first tap.
+    const audio = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+    await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.suspend());
+    const held = await audio();
     await playLevelOne(page, log, true, 'phone');
+    check(held === 'suspended' && await audio() === 'running', `phone: sound starts with the first tap (${held}, then ${await audio()})`);
     // The offline copy is in place once the worker is active.
     await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
     await page.reload({waitUntil: 'load'});
