@@ -5,7 +5,8 @@
 # Idempotent: asks apt-get only for what is missing.
 set -euo pipefail
 
-packages=(emscripten fonttools tcl dpkg-dev chromium nodejs npm gzip python3 fonts-quicksand fonts-vlgothic)
+packages=(emscripten cmake make fonttools fontconfig tcl dpkg-dev chromium nodejs npm gzip python3
+          fonts-quicksand fonts-vlgothic)
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
@@ -15,7 +16,8 @@ need_update=0
 sources_file=/etc/apt/sources.list.d/donutdrop-src.sources
 if ! grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/; then
   # The same archive and suites the machine installs from, for source packages.
-  origin=$(grep -rhs '^URIs:' /etc/apt/sources.list.d/*.sources | head -1 | awk '{print $2}')
+  origin=$(grep -hs '^URIs:' /etc/apt/sources.list.d/debian.sources | head -1 | awk '{print $2}')
+  [ -n "$origin" ] || origin=$(grep -hs '^deb http' /etc/apt/sources.list | grep -v security | head -1 | awk '{print $2}')
   origin=${origin:-http://deb.debian.org/debian}
   suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
   printf 'Types: deb-src\nURIs: %s\nSuites: %s %s-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \

@@ -235,7 +235,12 @@ async function phoneByTouch(url, profile) {
           `phone: drawn at the device's pixel ratio (${canvas.w}x${canvas.h})`);
     const before = await dump(page);
     check(labelText(before) === 'Level:1', 'phone: a fresh profile starts at Level:1');
+    // Browsers start sound only after a gesture: held back as they would, it starts at the first tap.
+    const audio = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+    await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.suspend());
+    const held = await audio();
     await playLevelOne(page, log, true, 'phone');
+    check(held === 'suspended' && await audio() === 'running', `phone: sound starts with the first tap (${held}, then ${await audio()})`);
     // The offline copy is in place once the worker is active.
     await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
     await page.reload({waitUntil: 'load'});
@@ -349,6 +354,37 @@ async function desktopByMouse(url, profile) {
     log.errors = log.errors.filter((e) => !/--no-such-option/.test(e));
     await playLevelOne(page, log, false, 'desktop');
     check(log.errors.length === 0, 'desktop: no errors in the console' + (log.errors.length ? ': ' + log.errors.join(' | ') : ''));
+
+    // A damaged stored file: set aside, reported, and the game starts afresh.
+    const keys = await page.evaluate(() => new Promise((resolve, reject) => {
+      const open = indexedDB.open('user-data');
+      open.onerror = () => reject(open.error);
+      open.onsuccess = () => {
+        const tx = open.result.transaction('files', 'readwrite');
+        const files = tx.objectStore('files');
+        files.getAllKeys().onsuccess = (e) => {
+          for (const key of e.target.result) {
+            if (key.endsWith('/settings.sqlite')) files.put(new TextEncoder().encode('not a database '.repeat(300)), key);
+            else files.delete(key);
+          }
+        };
+        tx.oncomplete = () => resolve(true);
+      };
+    }));
+    check(keys, 'damaged: the stored file was overwritten with garbage');
+    log.length = 0;
+    log.errors.length = 0;
+    await page.reload({waitUntil: 'load'});
+    check(await levelAfterLoad(page) === 'Level:1', 'damaged: the game starts afresh at Level:1');
+    check(log.some((l) => /is damaged or unreadable.*moved to .*settings\.sqlite\.corrupt-1/.test(l.text)),
+          'damaged: the console says the file was set aside as settings.sqlite.corrupt-1');
+    const kept = await page.evaluate(() => new Promise((resolve) => {
+      const open = indexedDB.open('user-data');
+      open.onsuccess = () => {
+        open.result.transaction('files').objectStore('files').getAllKeys().onsuccess = (e) => resolve(e.target.result);
+      };
+    }));
+    check(kept.some((k) => k.endsWith('/settings.sqlite.corrupt-1')), 'damaged: the set-aside file is kept in IndexedDB');
   } finally {
     await browser.close();
   }
