@@ -7,5 +7,5 @@
 void RegisterLivesBehaviours(platform::BehaviourRegistry& registry) {
     registry.Add<TimeHandleScript>("TimeHandleScript").Field("mMessageText", &TimeHandleScript::mMessageText);
     registry.Add<LifeScript>("LifeScript").Field("lifeDonuts", &LifeScript::lifeDonuts);
-    registry.Add<RemainTimerScript>("RemainTimerScript");
+    registry.Add<RemainTimerScript>("RemainTimerScript").Method("OnClickVideo", &RemainTimerScript::OnClickVideo);
 }
