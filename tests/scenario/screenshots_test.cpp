@@ -304,6 +304,15 @@ TEST_F(Screenshots, AfterTheLastLevelTheFinalScreenThanksThePlayer) {
     // The thanks are written large in the accent colour.
     const platform::Vec2 title = OnScreen(game->scene().FindPath("FinishObject(Clone)/CanvasThanks/Title")->WorldPosition());
     EXPECT_GT(CountAround(*shot, title, 40, [](platform::Color c) { return c.r > 200 && c.g < 150 && c.b < 140; }), 500);
+
+    // Its button asks once before anything is wiped.
+    game->Tap("FinishObject(Clone)/ResetButton");
+    ASSERT_TRUE(game->scene().FindPath("FinishObject(Clone)/Confirm")->IsActive());
+    EXPECT_FALSE(game->engine().QuitRequested());
+    auto ask = Shoot("final_screen_confirm");
+    ASSERT_TRUE(ask->Loaded());
+    const platform::Vec2 yes = OnScreen(game->scene().FindPath("FinishObject(Clone)/Confirm/YesButton")->WorldPosition());
+    EXPECT_GT(CountAround(*ask, yes, 30, [](platform::Color c) { return c.g > c.r + 40 && c.g > c.b + 40; }), 400);
 }
 
 }  // namespace
