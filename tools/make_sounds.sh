@@ -82,6 +82,11 @@ finish "$work/refuse.wav" "$out/refuse.wav" -14
 # roll: the donut rolling on wood, a soft low rumble the game replays with the speed.
 synth "$work/roll.wav" synth 0.4 brownnoise lowpass 380 tremolo 11 40 fade q 0.04 0.4 0.06
 finish "$work/roll.wav" "$out/roll.wav" -16
+# ...and a lower and a higher one, so the rumble's pitch can follow the donut's speed.
+sox -R -D "$work/roll.wav" "${fmt[@]}" "$work/roll_low.wav" speed 0.8 rate 22050
+finish "$work/roll_low.wav" "$out/roll_low.wav" -17
+sox -R -D "$work/roll.wav" "${fmt[@]}" "$work/roll_high.wav" speed 1.3 rate 22050
+finish "$work/roll_high.wav" "$out/roll_high.wav" -15
 
 # land: the donut dropping into the basket, a soft woven thump under a little rustle.
 synth "$work/land_thump.wav" synth 0.14 sine 150-70 fade q 0.003 0.14 0.11 lowpass 600

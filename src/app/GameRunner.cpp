@@ -83,9 +83,11 @@ GameRunner::GameRunner(const CommandLine& commandLine, RunnerOverrides overrides
     engine_->GetScene().LoadScene(cl_.scene);
     if (cl_.autoplay)
         checker::InstallAutoplay(*engine_, engine_->GetTemplates().Root(), /*quitAtEnd=*/cl_.headless);
+    // The developer controls, and the refill clock's raw elapsed time that only a developer
+    // reads, are shown with --dev only.
     if (cl_.dev)
         for (platform::GameObject* o : engine_->GetScene().Objects())
-            if (o->Name() == "DevControls") o->SetActive(true);
+            if (o->Name() == "DevControls" || o->Path() == "ClockObject/MessageText") o->SetActive(true);
     platform::SetPageHook("dumpScene", [this] { return DumpScene(*engine_).dump(1); });
 }
 

@@ -96,6 +96,7 @@ struct PlayOptions {
     std::int64_t nowUtc = AfternoonUtc();
     std::int64_t zoneOffset = 0;
     int width = 540, height = 960;
+    bool dev = false;  // --dev
     // In place of the simulated network (a test that drives the ad events itself).
     std::function<void(platform::Engine&)> installAds = nullptr;
 };
@@ -110,6 +111,7 @@ public:
         cl.language = options.language;
         cl.width = options.width;
         cl.height = options.height;
+        cl.dev = options.dev;
         std::string error;
         platform::ads::ApplyAdsOption(cl.ads, "--ads", options.ads, error);
         platform::ads::ApplyAdsOption(cl.ads, "--ads-delay", std::to_string(options.adsDelaySeconds), error);

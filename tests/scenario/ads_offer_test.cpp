@@ -268,3 +268,30 @@ TEST(AdsRetry, TwoLoadFailuresOneSecondApartGiveOneRequestTwoSecondsAfterTheSeco
 
 }  // namespace
 }  // namespace lives_ads
+
+namespace lives_ads {
+namespace {
+
+TEST_F(OfferBoard, TheRefillTimeBoardLeadsBackToTheVideoOffer) {
+    Open("ok");
+    game->Tap("AdsBoard(Clone)/NoButton");
+    ASSERT_EQ(game->Instances("RemainTimeBoard"), 1);
+    EXPECT_EQ(game->LabelAt("RemainTimeBoard(Clone)/VideoButton/Label"), "Watch a video");
+    game->Seconds(1);
+    EXPECT_EQ(game->Instances("RemainTimeBoard"), 1) << "the board waits for the player";
+
+    game->Tap("RemainTimeBoard(Clone)/VideoButton");
+    EXPECT_EQ(game->Instances("RemainTimeBoard"), 0);
+    ASSERT_EQ(game->Instances("AdsBoard"), 1);
+    EXPECT_EQ(SCS::sGameStatus, SCS::DONUTS_ZERO);
+    EXPECT_EQ(game->Count("back to the video offer"), 1);
+
+    game->Tap("AdsBoard(Clone)/YesButton");
+    game->Seconds(6);
+    EXPECT_EQ(game->Count("status:ADS_REWARDED"), 1);
+    EXPECT_EQ(SCS::GetRemainLife(), 6);
+    ASSERT_TRUE(game->RunUntilPlayable());
+}
+
+}  // namespace
+}  // namespace lives_ads

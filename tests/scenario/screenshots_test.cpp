@@ -238,6 +238,31 @@ TEST_F(Screenshots, AFiveByFiveLevelOnATabletKeepsItsShapeBetweenDarkBands) {
     EXPECT_GT(frames, 10);
 }
 
+TEST_F(Screenshots, AFiveColumnFrameIsDrawnWithoutSeams) {
+    Open({.width = 540, .height = 960}, 25);
+    ASSERT_TRUE(game->RunUntilPlayable());
+    game->Frames(3);
+    ASSERT_EQ(SceneMakeScript::sSceneArray[SCS::sCurrentSceneNumber].blockArray.Columns(), 5);
+    auto shot = Shoot("level27_frame");
+    ASSERT_TRUE(shot->Loaded());
+    // The left beam runs down the frame in one piece: no pale pixel between its pieces.
+    float top = -INFINITY, bottom = INFINITY, x = 0;
+    for (auto* o : game->scene().Objects())
+        if (o->Name() == "Nail_0_2_3(Clone)" && o->WorldPosition().x < -2.0f) {
+            top = std::max(top, o->WorldPosition().y);
+            bottom = std::min(bottom, o->WorldPosition().y);
+            x = o->WorldPosition().x;
+        }
+    ASSERT_LT(bottom, top);
+    // The beam's dark wood lies along the board's side of the frame cell.
+    const float beam = x + 0.38f * SCS::sUnitScale;
+    const platform::Vec2 from = OnScreen({beam, top, 0}), to = OnScreen({beam, bottom, 0});
+    const platform::Color background = game->scene().MainCamera().background;
+    for (int px = static_cast<int>(from.x) - 2; px <= static_cast<int>(from.x) + 2; ++px)
+        for (int py = static_cast<int>(from.y); py <= static_cast<int>(to.y); ++py)
+            EXPECT_TRUE(Darker(shot->At(px, py), background)) << px << "," << py;
+}
+
 TEST_F(Screenshots, LosingTheLastLifeShowsTheOfferBoardThenNoShowsTheRefillTime) {
     Open({.width = 1080, .height = 1920}, -1, 1);
     ASSERT_TRUE(game->RunUntilPlayable());
@@ -304,6 +329,15 @@ TEST_F(Screenshots, AfterTheLastLevelTheFinalScreenThanksThePlayer) {
     // The thanks are written large in the accent colour.
     const platform::Vec2 title = OnScreen(game->scene().FindPath("FinishObject(Clone)/CanvasThanks/Title")->WorldPosition());
     EXPECT_GT(CountAround(*shot, title, 40, [](platform::Color c) { return c.r > 200 && c.g < 150 && c.b < 140; }), 500);
+
+    // Its button asks once before anything is wiped.
+    game->Tap("FinishObject(Clone)/ResetButton");
+    ASSERT_TRUE(game->scene().FindPath("FinishObject(Clone)/Confirm")->IsActive());
+    EXPECT_FALSE(game->engine().QuitRequested());
+    auto ask = Shoot("final_screen_confirm");
+    ASSERT_TRUE(ask->Loaded());
+    const platform::Vec2 yes = OnScreen(game->scene().FindPath("FinishObject(Clone)/Confirm/YesButton")->WorldPosition());
+    EXPECT_GT(CountAround(*ask, yes, 30, [](platform::Color c) { return c.g > c.r + 40 && c.g > c.b + 40; }), 400);
 }
 
 }  // namespace

@@ -23,6 +23,13 @@ void RemainTimerScript::Start() {
     platform::Log::Info("originalCounter:" + std::to_string(originalCounter));
 }
 
+void RemainTimerScript::OnClickVideo() {
+    platform::Log::Info("back to the video offer");
+    auto& scene = gameObject().GetScene();
+    scene.Destroy(&gameObject());
+    scene.Instantiate("AdsBoard");
+}
+
 void RemainTimerScript::Update(float) {
     SetLabel(counterText.get(), TimeHandleScript::GetRemainTimeText());
     if (StatusControlScript::GetRemainLife() <= 0) return;

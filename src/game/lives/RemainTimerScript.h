@@ -9,6 +9,10 @@ public:
     void Start() override;
     void Update(float dt) override;
 
+    // The way back to the video offer for a player who changed their mind: the offer board
+    // takes this board's place; the refill clock runs on either way.
+    void OnClickVideo();
+
 private:
     platform::ObjectRef counterText;
     int originalCounter = 0;

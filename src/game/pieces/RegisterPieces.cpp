@@ -4,6 +4,7 @@
 #include "game/pieces/DefaultGOScript.h"
 #include "game/pieces/DonutsScript.h"
 #include "game/pieces/NgHandleScript.h"
+#include "game/pieces/RollingSoundScript.h"
 #include "game/pieces/WarpScript.h"
 #include "platform/BehaviourRegistry.h"
 
@@ -13,6 +14,7 @@ void RegisterPiecesBehaviours(platform::BehaviourRegistry& registry) {
         .Method("FallMe", &DefaultGOScript::FallMe)
         .Method("EraseMe", &DefaultGOScript::EraseMe);
     registry.Add<DonutsScript>("DonutsScript");
+    registry.Add<RollingSoundScript>("RollingSoundScript");
     registry.Add<BasketScript>("BasketScript");
     registry.Add<WarpScript>("WarpScript").Field("warpIn", &WarpScript::warpIn);
     registry.Add<BlackHoleScript>("BlackHoleScript");

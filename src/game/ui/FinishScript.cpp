@@ -11,6 +11,15 @@ void FinishScript::Start() {
     if (auto* canvas = gameObject().Find("CanvasThanks"); canvas && canvas->canvas) canvas->canvas->cameraSet = true;
 }
 
+void FinishScript::OnClickStartOver() { SetConfirmShown(true); }
+
+void FinishScript::OnClickKeep() { SetConfirmShown(false); }
+
+void FinishScript::SetConfirmShown(bool shown) {
+    if (auto* confirm = gameObject().Find("Confirm")) confirm->SetActive(shown);
+    platform::Log::Info(shown ? "asking before starting over" : "start over declined");
+}
+
 void FinishScript::OnClickReset() {
     auto& engine = platform::Engine::Current();
     engine.Settings().DeleteAll();

@@ -25,7 +25,10 @@ void RegisterControlBehaviours(platform::BehaviourRegistry& registry) {
         .Method("OnClickLevelUp", &ResetButtonScript::OnClickLevelUp)
         .Method("OnClickMaxLife", &ResetButtonScript::OnClickMaxLife)
         .Method("OnClickAgain", &ResetButtonScript::OnClickAgain);
-    registry.Add<FinishScript>("FinishScript").Method("OnClickReset", &FinishScript::OnClickReset);
+    registry.Add<FinishScript>("FinishScript")
+        .Method("OnClickReset", &FinishScript::OnClickReset)
+        .Method("OnClickStartOver", &FinishScript::OnClickStartOver)
+        .Method("OnClickKeep", &FinishScript::OnClickKeep);
     registry.Add<LocalizedTextScript>("LocalizedTextScript")
         .Field("jpn", &LocalizedTextScript::jpn)
         .Field("eng", &LocalizedTextScript::eng);

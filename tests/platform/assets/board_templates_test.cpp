@@ -539,7 +539,7 @@ WavFormat ReadWav(const std::string& file) {
 }
 
 TEST(BoardArtFiles, EverySoundIsAShortMonoClipTheEngineCanPlay) {
-    std::set<std::string> clips{"slide", "BGM/rotateSound", "bump", "pop", "ng", "chime", "fanfare", "refuse", "roll", "land"};
+    std::set<std::string> clips{"slide", "BGM/rotateSound", "bump", "pop", "ng", "chime", "fanfare", "refuse", "roll", "roll_low", "roll_high", "land"};
     for (const auto& name : BoardTemplates())
         for (const auto& a : ComponentsOf(LoadTemplate(name), "AudioSource")) clips.insert(a.value("clip", ""));
     platform::Templates templates(kAssets);
