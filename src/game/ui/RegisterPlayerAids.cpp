@@ -1,0 +1,7 @@
+#include "game/ui/RegisterUiParts.h"
+#include "game/ui/UndoButtonScript.h"
+#include "platform/BehaviourRegistry.h"
+
+void RegisterPlayerAidBehaviours(platform::BehaviourRegistry& registry) {
+    registry.Add<UndoButtonScript>("UndoButtonScript").Method("OnClickUndo", &UndoButtonScript::OnClickUndo);
+}
