@@ -19,7 +19,7 @@ using SMS = SceneMakeScript;
 namespace {
 
 // The table of the largest level grows over a few frames rather than in one.
-constexpr std::size_t kTableSlicePerFrame = 20000;
+constexpr std::size_t kTableSlicePerFrame = 8000;
 constexpr float kMessageSeconds = 3.0f;
 
 std::string Cell(tapboard::Tap t) { return "(" + std::to_string(t.first) + "," + std::to_string(t.second) + ")"; }
