@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/flow/LevelRecords.h"
 #include "game/levels/SceneMakeScript.h"
 #include "game/ui/HintButtonScript.h"
 #include "platform/Scene.h"
@@ -82,7 +83,7 @@ TEST_F(HintOnLevel2, AfterWastedMovesSaysNoWinIsLeftAndPointsAtRetry) {
     PressHint(game);
     std::optional<platform::Vec2> first = Pointed(game);
     ASSERT_TRUE(first.has_value());
-    EXPECT_TRUE(HintButtonScript::sHintUsedThisTry);
+    EXPECT_TRUE(LevelRecords::sHintUsedThisTry);
     // The hinted slide and the slide straight back: two of three moves gone, two needed.
     const BlockMovingScript& board = game.Board();
     const int emptyLine = board.mSpaceLine, emptyColumn = board.mSpaceColumn;
@@ -124,12 +125,12 @@ TEST_F(HintOnLevel2, AfterWastedMovesSaysNoWinIsLeftAndPointsAtRetry) {
 TEST_F(HintOnLevel2, ANewTryStartsWithoutTheHintMark) {
     ASSERT_TRUE(game.WaitForPuzzle());
     PressHint(game);
-    ASSERT_TRUE(HintButtonScript::sHintUsedThisTry);
+    ASSERT_TRUE(LevelRecords::sHintUsedThisTry);
     game.Tap(game.scene().Find("TryAgainButton")->WorldPosition().xy());
     ASSERT_GE(game.StepUntilStatus(GSE::GO_TO_NEXT, 10), 0);
     ASSERT_TRUE(game.WaitForPuzzle(600));
     game.Step();
-    EXPECT_FALSE(HintButtonScript::sHintUsedThisTry);
+    EXPECT_FALSE(LevelRecords::sHintUsedThisTry);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include "game/ads/AdsHandleScript.h"
 #include "game/board/BlockMovingScript.h"
+#include "game/flow/LevelRecords.h"
 #include "game/flow/LossCaption.h"
+#include "game/levels/SceneMakeScript.h"
 #include "game/ui/CaptionScript.h"
 #include "game/ui/LocalizeScript.h"
 #include "game/pieces/DefaultGOScript.h"
@@ -161,7 +163,12 @@ void GameControlScript::CompleteGame() {
         else
             platform::Log::Error("piece without an exit behaviour: " + go->Name());
     }
-    StatusControlScript::SetCompleteScene();
+    const int level = StatusControlScript::sCurrentSceneNumber;
+    const int budget = level >= 0 && level < static_cast<int>(SceneMakeScript::sMoveCounter.size())
+                           ? SceneMakeScript::sMoveCounter[level] : 0;
+    const int slidesUsed = budget - StatusControlScript::sMoveCounter;
+    // A cleared level played again earns stars but never moves progress.
+    if (!LevelRecords::RecordWin(level, slidesUsed)) StatusControlScript::SetCompleteScene();
     CaptionScript::Show(scene(), LocalizeScript::TranslateWord("クリア!", "Clear!"), "fanfare");
     ShowTemplate(scene(), "FireWork");
     StatusControlScript::SetGameStatus(StatusControlScript::GO_TO_NEXT);

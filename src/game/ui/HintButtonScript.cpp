@@ -3,9 +3,10 @@
 #include <string>
 
 #include "game/board/BlockMovingScript.h"
+#include "game/board/LevelGoals.h"
+#include "game/flow/LevelRecords.h"
 #include "game/flow/StatusControlScript.h"
 #include "game/levels/SceneMakeScript.h"
-#include "game/levels/Solutions.h"
 #include "game/ui/LocalizeScript.h"
 #include "game/ui/SideButton.h"
 #include "platform/Engine.h"
@@ -25,30 +26,6 @@ constexpr float kMessageSeconds = 3.0f;
 std::string Cell(tapboard::Tap t) { return "(" + std::to_string(t.first) + "," + std::to_string(t.second) + ")"; }
 
 }  // namespace
-
-tapboard::HintGoal* HintButtonScript::GoalOf(int level) {
-    static std::map<int, std::unique_ptr<tapboard::HintGoal>> goals;
-    static tapboard::Solutions solutions;
-    static bool read = false;
-    if (level < 0 || level >= static_cast<int>(SMS::sMoveCounter.size())) return nullptr;
-    if (auto it = goals.find(level); it != goals.end()) return it->second.get();
-    if (!read) {
-        read = true;
-        const std::string path = tapboard::SolutionsPath(platform::Engine::Current().GetTemplates().Root());
-        try {
-            solutions = tapboard::ReadSolutions(path);
-        } catch (const std::exception& e) {
-            platform::Log::Error(std::string("no hints: ") + e.what());
-        }
-        if (solutions.empty()) platform::Log::Error("no hints: no winning taps in " + path);
-    }
-    auto it = solutions.find(level);
-    if (it == solutions.end()) return nullptr;
-    tapboard::TapBoard goal;
-    if (!tapboard::ReplayPlayerTaps(level, it->second.taps, &goal)) return nullptr;
-    auto made = std::make_unique<tapboard::HintGoal>(goal, SMS::sMoveCounter[level]);
-    return goals.emplace(level, std::move(made)).first->second.get();
-}
 
 bool HintButtonScript::ModelOfPlay(const BlockMovingScript& board, int level, tapboard::TapBoard& out) {
     out = tapboard::TapBoard::ScrambledLevel(level);
@@ -101,11 +78,11 @@ void HintButtonScript::Update(float dt) {
         empty = board->allocateDatas[board->mSpaceLine][board->mSpaceColumn]->blockObject.get();
     if (empty != nullptr && empty != tryShown_.get()) {
         tryShown_ = empty;
-        sHintUsedThisTry = false;
+        LevelRecords::sHintUsedThisTry = false;
     }
 
     // The table of the level in play grows while the player thinks.
-    if (tapboard::HintGoal* goal = playing ? GoalOf(S::sCurrentSceneNumber) : nullptr)
+    if (tapboard::HintGoal* goal = playing ? tapboard::LevelGoal(S::sCurrentSceneNumber) : nullptr)
         if (!goal->TableComplete()) goal->GrowTable(kTableSlicePerFrame);
 
     if (platform::Engine::Current().GetInput().KeyPressed("H")) OnClickHint();
@@ -122,7 +99,7 @@ void HintButtonScript::OnClickHint() {
     BlockMovingScript* board = Board();
     if (board == nullptr || S::sGameStatus != S::MADE_PUZZLE || S::GetMovingBlockStatus() != S::STOP) return;
     const int level = S::sCurrentSceneNumber;
-    tapboard::HintGoal* goal = GoalOf(level);
+    tapboard::HintGoal* goal = tapboard::LevelGoal(level);
     tapboard::TapBoard now;
     if (goal == nullptr || !ModelOfPlay(*board, level, now)) {
         platform::Log::Error("hint: no model of level " + std::to_string(level + 1));
@@ -131,7 +108,7 @@ void HintButtonScript::OnClickHint() {
     Clear();
     goal->CompleteTable();
     const tapboard::Hint hint = goal->Next(now, S::sMoveCounter);
-    sHintUsedThisTry = true;
+    LevelRecords::sHintUsedThisTry = true;
     tapsWhenShown_ = board->takenTaps.size();
     switch (hint.kind) {
     case tapboard::Hint::Kind::Tap: {

@@ -2,11 +2,11 @@
 // The hint button: points the finger at the next tap toward a win from the board as it
 // stands, found on the board model (HintSearch) toward the layout the stored winning taps
 // make, within the moves left. When no win is within them it says so and points at Retry.
-// H on a keyboard does the same. A hint marks the try, which then earns at most one star.
-#include <map>
-#include <memory>
+// H on a keyboard does the same. A hint marks the try (LevelRecords), which then earns at
+// most one star.
+#include <cstddef>
 
-#include "game/board/HintSearch.h"
+#include "game/board/TapBoard.h"
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 
@@ -16,16 +16,12 @@ class HintButtonScript : public platform::Behaviour {
 public:
     // The finger shown for a hint, by this name.
     static constexpr const char* kFingerName = "HintFinger";
-    // Whether the player has asked for a hint in the try being played.
-    static inline bool sHintUsedThisTry = false;
 
     void Start() override;
     void Update(float dt) override;
 
     void OnClickHint();
 
-    // The winning layout of a level with its distance table, made once per process.
-    static tapboard::HintGoal* GoalOf(int level);
     // The board model of the board in play: the scrambled start and the player's taps since;
     // false when it does not agree with the board in play.
     static bool ModelOfPlay(const BlockMovingScript& board, int level, tapboard::TapBoard& out);

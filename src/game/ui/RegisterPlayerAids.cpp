@@ -1,9 +1,16 @@
 #include "game/ui/HintButtonScript.h"
+#include "game/ui/LevelSelectScript.h"
+#include "game/ui/MenuScript.h"
 #include "game/ui/RegisterUiParts.h"
 #include "game/ui/UndoButtonScript.h"
 #include "platform/BehaviourRegistry.h"
 
 void RegisterPlayerAidBehaviours(platform::BehaviourRegistry& registry) {
     registry.Add<HintButtonScript>("HintButtonScript").Method("OnClickHint", &HintButtonScript::OnClickHint);
+    registry.Add<MenuScript>("MenuScript")
+        .Method("OnClickMenu", &MenuScript::OnClickMenu)
+        .Method("OnClickClose", &MenuScript::OnClickClose)
+        .Method("OnClickLevels", &MenuScript::OnClickLevels);
+    registry.Add<LevelSelectScript>("LevelSelectScript");
     registry.Add<UndoButtonScript>("UndoButtonScript").Method("OnClickUndo", &UndoButtonScript::OnClickUndo);
 }

@@ -6,5 +6,5 @@ namespace platform { class BehaviourRegistry; }
 
 void RegisterControlBehaviours(platform::BehaviourRegistry& registry);
 void RegisterPresentationBehaviours(platform::BehaviourRegistry& registry);
-// The player's aids beside the board: undo and hint.
+// The player's aids: undo, hint, the menu and the level select.
 void RegisterPlayerAidBehaviours(platform::BehaviourRegistry& registry);
