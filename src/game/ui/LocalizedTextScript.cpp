@@ -11,3 +11,8 @@ void LocalizedTextScript::Start() {
     }
     gameObject().text->text = LocalizeScript::TranslateWord(jpn, eng);
 }
+
+// The language can change while the game runs (the menu): the label follows at once.
+void LocalizedTextScript::Update(float) {
+    if (gameObject().text) gameObject().text->text = LocalizeScript::TranslateWord(jpn, eng);
+}

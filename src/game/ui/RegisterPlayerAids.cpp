@@ -2,6 +2,7 @@
 #include "game/ui/LevelSelectScript.h"
 #include "game/ui/MenuScript.h"
 #include "game/ui/RegisterUiParts.h"
+#include "game/ui/SoundSettingsScript.h"
 #include "game/ui/UndoButtonScript.h"
 #include "platform/BehaviourRegistry.h"
 
@@ -12,5 +13,9 @@ void RegisterPlayerAidBehaviours(platform::BehaviourRegistry& registry) {
         .Method("OnClickClose", &MenuScript::OnClickClose)
         .Method("OnClickLevels", &MenuScript::OnClickLevels);
     registry.Add<LevelSelectScript>("LevelSelectScript");
+    registry.Add<SoundSettingsScript>("SoundSettingsScript")
+        .Method("OnClickSound", &SoundSettingsScript::OnClickSound)
+        .Method("OnClickMusic", &SoundSettingsScript::OnClickMusic)
+        .Method("OnClickLanguage", &SoundSettingsScript::OnClickLanguage);
     registry.Add<UndoButtonScript>("UndoButtonScript").Method("OnClickUndo", &UndoButtonScript::OnClickUndo);
 }
