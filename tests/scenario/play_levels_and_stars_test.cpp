@@ -171,5 +171,30 @@ TEST(Menu, OpensAndClosesWithTheGearAndEscAndTakesTheTapsWhileOpen) {
     EXPECT_FALSE(panel->IsActive());
 }
 
+TEST(Menu, PausesTheRollingDonutAndTheLevelClockUntilItCloses) {
+    PlayGame game({.scramble = true});
+    ASSERT_TRUE(game.WaitForPuzzle());
+    BlockMovingScript& board = game.Board();
+    game.Tap(game.Tile(board.mSpaceLine, board.mSpaceColumn - 1).WorldPosition().xy());
+    game.Step(kSlideFrames);
+    PlayGame::Roll();
+    game.Step(20);
+    platform::GameObject& donut = game.Donut();
+    auto& input = game.runner().engine().GetInput();
+    input.QueueKey("Escape");
+    game.Step();
+    const platform::Vec3 held = donut.WorldPosition();
+    const double time = game.scene().Time();
+    game.Step(120);
+    EXPECT_EQ(donut.WorldPosition().y, held.y) << "no physics under the menu";
+    EXPECT_EQ(game.scene().Time(), time) << "no level clock under the menu";
+    EXPECT_EQ(PlayGame::Status(), GSE::GAME_START);
+    input.QueueKey("Escape");
+    game.Step(2);
+    EXPECT_NE(donut.WorldPosition().y, held.y);
+    EXPECT_GE(game.StepUntil([] { return PlayGame::Status() == GSE::GO_TO_NEXT; }, 60 * 30), 0);
+    EXPECT_EQ(game.CountStatus("BASKET_IN"), 1) << "the paused roll ends as it would have";
+}
+
 }  // namespace
 }  // namespace play

@@ -20,11 +20,15 @@ bool MenuScript::IsOpen() const {
 }
 
 void MenuScript::Update(float) {
-    if (!platform::Engine::Current().GetInput().KeyPressed("Escape")) return;
-    if (IsOpen())
-        OnClickClose();
-    else
-        OnClickMenu();
+    platform::Engine& engine = platform::Engine::Current();
+    if (engine.GetInput().KeyPressed("Escape")) {
+        if (IsOpen())
+            OnClickClose();
+        else
+            OnClickMenu();
+    }
+    // The game holds still under the menu; the refill clock follows the wall clock anyway.
+    engine.SetPaused(IsOpen());
 }
 
 void MenuScript::OnClickMenu() {
