@@ -3,6 +3,9 @@
 // quarter turn, a mirror by a second mirror; a slide's move goes back to the counter, so
 // undoing never lets the player slide more than the level allows.
 #include "game/board/BlockMovingScript.h"
+
+#include <string>
+
 #include "game/board/BoardParts.h"
 #include "game/flow/StatusControlScript.h"
 #include "platform/Log.h"
@@ -50,6 +53,12 @@ bool BlockMovingScript::UndoLastTap() {
         ++S::sMoveCounter;
     }
     board_parts::PlaySound(tile);
-    platform::Log::Info("undo:(" + std::to_string(tap.line) + "," + std::to_string(tap.column) + ")");
+    // Appended piece by piece: g++ 12 warns falsely about "(" + std::string in Release builds.
+    std::string line = "undo:(";
+    line += std::to_string(tap.line);
+    line += ',';
+    line += std::to_string(tap.column);
+    line += ')';
+    platform::Log::Info(line);
     return true;
 }

@@ -23,7 +23,15 @@ namespace {
 constexpr std::size_t kTableSlicePerFrame = 8000;
 constexpr float kMessageSeconds = 3.0f;
 
-std::string Cell(tapboard::Tap t) { return "(" + std::to_string(t.first) + "," + std::to_string(t.second) + ")"; }
+// Appended piece by piece: g++ 12 warns falsely about "(" + std::string in Release builds.
+std::string Cell(tapboard::Tap t) {
+    std::string text = "(";
+    text += std::to_string(t.first);
+    text += ',';
+    text += std::to_string(t.second);
+    text += ')';
+    return text;
+}
 
 }  // namespace
 

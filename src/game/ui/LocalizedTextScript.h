@@ -13,4 +13,7 @@ public:
 
     void Start() override;
     void Update(float dt) override;
+
+private:
+    bool shownJapanese = false;
 };
