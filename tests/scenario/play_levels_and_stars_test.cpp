@@ -74,6 +74,13 @@ TEST(Stars, AWinKeepsItsBestAndAHintedWinNeverLowersIt) {
     EXPECT_EQ(game.CountStatus("BASKET_IN"), 1);
     EXPECT_EQ(LevelRecords::sLastStars, 3);
     EXPECT_EQ(game.StoredInt("Stars_1"), 3);
+    platform::GameObject* caption = game.scene().Find("Caption(Clone)");
+    ASSERT_NE(caption, nullptr) << "the win moment";
+    for (int s = 1; s <= 3; ++s) {
+        platform::GameObject* star = caption->Find("WinStar" + std::to_string(s));
+        ASSERT_NE(star, nullptr) << s;
+        EXPECT_EQ(star->sprite->sprite, "star_full") << s;
+    }
 
     // Level 1 again from the level select, by hints: one star, and the three are kept.
     ASSERT_TRUE(game.WaitForPuzzle());
@@ -85,6 +92,10 @@ TEST(Stars, AWinKeepsItsBestAndAHintedWinNeverLowersIt) {
     ASSERT_TRUE(WinByHints(game));
     EXPECT_EQ(LevelRecords::sLastStars, 1);
     EXPECT_EQ(game.StoredInt("Stars_1"), 3);
+    caption = game.scene().Find("Caption(Clone)");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->Find("WinStar1")->sprite->sprite, "star_full");
+    EXPECT_EQ(caption->Find("WinStar2")->sprite->sprite, "star_empty");
     EXPECT_EQ(game.StoredInt("CompleteScene"), 0) << "a replay never moves progress";
     ASSERT_TRUE(game.WaitForPuzzle());
     EXPECT_EQ(StatusControlScript::sCurrentSceneNumber, 1) << "back to the level due";

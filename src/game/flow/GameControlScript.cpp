@@ -9,6 +9,7 @@
 #include "game/levels/SceneMakeScript.h"
 #include "game/ui/CaptionScript.h"
 #include "game/ui/LocalizeScript.h"
+#include "game/ui/WinStars.h"
 #include "game/pieces/DefaultGOScript.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -169,7 +170,8 @@ void GameControlScript::CompleteGame() {
     const int slidesUsed = budget - StatusControlScript::sMoveCounter;
     // A cleared level played again earns stars but never moves progress.
     if (!LevelRecords::RecordWin(level, slidesUsed)) StatusControlScript::SetCompleteScene();
-    CaptionScript::Show(scene(), LocalizeScript::TranslateWord("クリア!", "Clear!"), "fanfare");
+    if (platform::GameObject* caption = CaptionScript::Show(scene(), LocalizeScript::TranslateWord("クリア!", "Clear!"), "fanfare"))
+        win_stars::Attach(*caption, LevelRecords::sLastStars);
     ShowTemplate(scene(), "FireWork");
     StatusControlScript::SetGameStatus(StatusControlScript::GO_TO_NEXT);
 }
