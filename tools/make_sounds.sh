@@ -94,4 +94,10 @@ synth "$work/land_rustle.wav" synth 0.1 pinknoise gain -8 bandpass 2200 1.5q fad
 mix "$work/land.wav" -v 0.9 "$work/land_thump.wav" -v 0.35 "$work/land_rustle.wav"
 finish "$work/land.wav" "$out/land.wav" -8
 
+# music: a calm 16 s pad (C major over a low C) that swells twice, made to loop: every tone
+# and the swell complete whole cycles in the clip (frequencies in sixteenths of a hertz), so
+# the last sample runs into the first without a click. Kept quiet: the effects lie on top.
+synth "$work/pad.wav" synth 16 sine 130.8125 sine 261.625 sine 329.625 sine 392 remix - tremolo 0.125 40
+finish "$work/pad.wav" "$out/music.wav" -18
+
 echo "sounds written to $out"

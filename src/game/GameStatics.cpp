@@ -2,6 +2,7 @@
 
 #include "game/ads/AdsHandleScript.h"
 #include "game/board/TouchInputScript.h"
+#include "game/flow/LevelRecords.h"
 #include "game/flow/StatusControlScript.h"
 #include "game/levels/SceneMakeScript.h"
 #include "game/lives/TimeHandleScript.h"
@@ -29,6 +30,9 @@ void ResetGameStatics() {
     SCS::sTouchCount = 0;
     SCS::sMoveCounter = 0;
     SCS::gcs = nullptr;
+    LevelRecords::sReplayLevel = -1;
+    LevelRecords::sHintUsedThisTry = false;
+    LevelRecords::sLastStars = 0;
 
     SceneMakeScript::sSceneArray.clear();
     SceneMakeScript::sDonutsPosion.clear();

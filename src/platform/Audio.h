@@ -16,6 +16,21 @@ public:
     virtual void Stop(int channel) = 0;
     // The clip's length in seconds, or 0 when it cannot be read.
     virtual double ClipLength(const std::string& clip) = 0;
+
+    // With effects off, Play plays nothing but still reports the clip's length, so "is
+    // playing" behaves the same.
+    void SetEffectsOn(bool on) { effectsOn_ = on; }
+    bool EffectsOn() const { return effectsOn_; }
+    // One looping background clip at a time, on a channel of its own that the effects never
+    // take; starting the clip that already plays changes only its volume.
+    virtual void PlayMusic(const std::string& clip, float volume) { music_ = clip; (void)volume; }
+    virtual void StopMusic() { music_.clear(); }
+    // The looping clip, "" when none.
+    const std::string& Music() const { return music_; }
+
+protected:
+    bool effectsOn_ = true;
+    std::string music_;
 };
 
 std::unique_ptr<AudioDevice> MakeSilentAudio(Templates& templates);

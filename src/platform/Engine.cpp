@@ -77,9 +77,13 @@ void Engine::Frame(float dt, bool draw) {
     input_.BeginFrame(*scene_, services_.screenWidth, services_.screenHeight);
     scene_->RunStarts();
     scene_->RunUpdates(dt);
-    scene_->AdvanceTime(dt);
-    scene_->RunDueInvokes();
-    Dispatch(physics_->Step(*scene_, kFrameTime));
+    // Paused, the world stands still: no scene time, no delayed calls, no physics. Input and
+    // the per-frame steps go on, so whatever paused it can also end the pause.
+    if (!paused_) {
+        scene_->AdvanceTime(dt);
+        scene_->RunDueInvokes();
+        Dispatch(physics_->Step(*scene_, kFrameTime));
+    }
     scene_->FlushDestroyed();
     if (draw && services_.renderer) services_.renderer->Draw(*scene_);
     ++frame_;

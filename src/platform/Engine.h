@@ -77,6 +77,10 @@ public:
     int ScreenHeight() const { return services_.screenHeight; }
     void SetScreenSize(int w, int h) { services_.screenWidth = w; services_.screenHeight = h; }
 
+    // Stops scene time, delayed calls and physics from the next frame on (see Frame).
+    void SetPaused(bool paused) { paused_ = paused; }
+    bool Paused() const { return paused_; }
+
     // Asks the run loop to stop after this frame.
     void Quit() { quit_ = true; }
     bool QuitRequested() const { return quit_; }
@@ -94,6 +98,7 @@ private:
     Random random_;
     std::uint64_t frame_ = 0;
     bool quit_ = false;
+    bool paused_ = false;
     std::mutex postMutex_;
     std::vector<std::function<void()>> posted_;
     std::vector<std::function<void(float)>> hooks_;

@@ -41,8 +41,16 @@ GameObject* Input::HitTest(Scene& scene, Vec2 world) {
     return best;
 }
 
+bool Input::KeyPressed(const std::string& key) const {
+    for (const std::string& k : keys_)
+        if (k == key) return true;
+    return false;
+}
+
 void Input::BeginFrame(Scene& scene, int screenW, int screenH) {
     downThisFrame_ = false;
+    keys_.clear();
+    keys_.swap(queuedKeys_);
     std::vector<PointerInput> events;
     events.swap(queued_);
     for (const PointerInput& e : events) {

@@ -31,6 +31,8 @@ class Input {
 public:
     // Queues an event for the next frame's input step.
     void Queue(PointerInput event) { queued_.push_back(event); }
+    // Queues a key press for the next frame, by its key name ("Escape", "Backspace", "U").
+    void QueueKey(std::string key) { queuedKeys_.push_back(std::move(key)); }
     // Touches as the platform reports them this frame (SDL finger events).
     void SetTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
 
@@ -38,6 +40,8 @@ public:
     void BeginFrame(Scene& scene, int screenW, int screenH);
 
     bool MouseDownThisFrame() const { return downThisFrame_; }
+    // Whether the key went down in this frame (desktop keyboards; none on touch screens).
+    bool KeyPressed(const std::string& key) const;
     bool MouseHeld() const { return held_; }
     Vec2 MouseScreen() const { return mouse_; }
     const std::vector<Touch>& Touches() const { return touches_; }
@@ -47,6 +51,7 @@ public:
 
 private:
     std::vector<PointerInput> queued_;
+    std::vector<std::string> queuedKeys_, keys_;
     std::vector<Touch> touches_;
     bool downThisFrame_ = false;
     bool held_ = false;

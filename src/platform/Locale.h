@@ -11,5 +11,7 @@ std::string DetectLanguage();
 // Makes DetectLanguage() answer with this language ("ja", "en_US" and "JA" all work);
 // an empty or unusable code removes the override.
 void SetLanguageOverride(const std::string& code);
+// Whether an override is in force (a language given on the command line).
+bool HasLanguageOverride();
 
 }  // namespace platform

@@ -123,7 +123,8 @@ bool StatusWatch::Allowed(GSE from, GSE to) {
         case SCS::SCENE_DATA_MADE: return to == SCS::ORIGINAL_ALLOCATED;
         case SCS::ORIGINAL_ALLOCATED: return to == SCS::ON_MAKING_PUZZLE;
         case SCS::ON_MAKING_PUZZLE: return to == SCS::MADE_PUZZLE;
-        case SCS::MADE_PUZZLE: return to == SCS::GAME_START;
+        // The level select leaves a puzzle before its roll for another level.
+        case SCS::MADE_PUZZLE: return to == SCS::GAME_START || to == SCS::GO_TO_NEXT;
         case SCS::GAME_START:
             return to == SCS::DONUTS_SLEEP || to == SCS::DONUTS_FALL || to == SCS::BASKET_IN;
         case SCS::DONUTS_SLEEP:

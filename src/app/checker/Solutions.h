@@ -1,26 +1,14 @@
 #pragma once
-// The tap sequence that wins each level, kept as data ("solutions.json" in the assets): the
-// level checker proves every one in the real game and autoplay plays them.
-#include <map>
-#include <optional>
-#include <string>
-#include <vector>
-
+// The stored winning taps, as the level checker and autoplay use them.
 #include "app/checker/TapBoard.h"
+#include "game/levels/Solutions.h"
 
 namespace checker {
 
-struct Solution {
-    int level = 0;                  // index, 0 to 28
-    std::vector<Tap> taps;          // from the scrambled start, in order
-    std::vector<TurnSetting> turns;  // the layout the taps make, as turns from the solved board
-};
-
-using Solutions = std::map<int, Solution>;
-
-// Empty when the file is missing; throws std::runtime_error when it is malformed.
-Solutions ReadSolutions(const std::string& path);
-bool WriteSolutions(const std::string& path, const Solutions& solutions);
-std::string SolutionsPath(const std::string& assetsRoot);
+using tapboard::ReadSolutions;
+using tapboard::Solution;
+using tapboard::Solutions;
+using tapboard::SolutionsPath;
+using tapboard::WriteSolutions;
 
 }  // namespace checker

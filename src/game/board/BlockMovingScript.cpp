@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/board/BlockScript.h"
+#include "game/board/BoardParts.h"
 #include "game/flow/StatusControlScript.h"
 #include "game/ui/CounterBoardScript.h"
 #include "platform/Log.h"
@@ -10,15 +11,15 @@
 
 namespace {
 
+using board_parts::ForEachBoardChild;
+using board_parts::NameContains;
+using board_parts::PlaySound;
+
 // The instance name of the empty-tile template; the empty cell is found by it.
 const char* const kSpaceBlockName = "SpaceBlock_0_2_4(Clone)";
 const char* const kCounterBoardName = "CounterBoard_0_6(Clone)";
 // A soft knock, quieter than a slide, played by the board for every refused tap.
 const char* const kRefuseSound = "refuse";
-
-bool NameContains(const platform::GameObject* go, const char* part) {
-    return go != nullptr && go->Name().find(part) != std::string::npos;
-}
 
 std::string CellText(int line, int column, const char* separator) {
     // Appended piece by piece: g++ 12 warns falsely about "(" + std::string in Release builds.
@@ -30,20 +31,9 @@ std::string CellText(int line, int column, const char* separator) {
     return text;
 }
 
-void PlaySound(platform::GameObject* go) {
-    if (go != nullptr && go->audio) go->audio->Play();
-}
-
 // Turns and mirrors are the player's, heard and seen, once the puzzle is made; the
 // scramble's happen silently and at once.
 bool PlayersTurn() { return StatusControlScript::sGameStatus == StatusControlScript::GSE::MADE_PUZZLE; }
-
-// Slope art lives in the "Board" children; the square frame of the tile never turns.
-template <class F>
-void ForEachBoardChild(platform::GameObject* go, F&& apply) {
-    for (platform::GameObject* child : go->Children())
-        if (NameContains(child, "Board")) apply(*child);
-}
 
 }  // namespace
 
@@ -72,6 +62,7 @@ void BlockMovingScript::SetOriginalAllocate(SceneMakeScript::SceneData& sd) {
             }
         }
     }
+    takenTaps.clear();
     StatusControlScript::SetGameStatus(StatusControlScript::GSE::ORIGINAL_ALLOCATED);
 }
 
@@ -158,6 +149,7 @@ void BlockMovingScript::CallOnClickBlock(platform::GameObject* go) {
     const auto [line, column] = GetBlockPosition(go);
     platform::Log::Info("clicked position:" + CellText(line, column, ", "));
     const std::string entry = "," + CellText(line, column, ",");
+    const TakenTap taken{go, line, column, mSpaceLine, mSpaceColumn, false};
 
     const bool slides = CheckBlock(line, column);
     if (slides) {
@@ -174,6 +166,7 @@ void BlockMovingScript::CallOnClickBlock(platform::GameObject* go) {
     RotateBlock(go);
     FlipBloack(go);
     if (!slides && !turns) AnswerRefusedTap(go);
+    RememberTap(taken, slides);
 }
 
 void BlockMovingScript::AnswerRefusedTap(platform::GameObject* go) {

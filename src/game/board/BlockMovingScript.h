@@ -36,6 +36,16 @@ public:
     // [mSdLine][mSdColumn]; entries are shared so a slide moves the entry, not a copy of it.
     std::vector<std::vector<std::shared_ptr<AllocateData>>> allocateDatas;
 
+    // A player's tap that changed the board, kept so that it can be taken back.
+    struct TakenTap {
+        platform::ObjectRef tile;
+        std::int32_t line = 0, column = 0;            // the tapped cell
+        std::int32_t spaceLine = 0, spaceColumn = 0;  // the empty cell before the tap
+        bool slid = false;
+    };
+    // The player's taps on this try, oldest first; emptied when a level is laid out.
+    std::vector<TakenTap> takenTaps;
+
     void Awake() override;
 
     // Builds the grid from the level record whose cells already hold their tile objects.
@@ -51,10 +61,17 @@ public:
     // The cell holding `go`, or (-1, -1).
     std::pair<std::int32_t, std::int32_t> GetBlockPosition(platform::GameObject* go) const;
 
+    // Takes back the player's last tap: the run slides back with the same motion, a turn or
+    // mirror is undone and a slide's move is given back. False when there is nothing to take
+    // back or play does not allow it now (only while the puzzle is played and no tile moves).
+    bool UndoLastTap();
+    bool CanUndo() const;
+
 private:
     // A player's tap that slid, turned and mirrored nothing: the tile shakes, a soft knock
     // sounds and, with no moves left, the counter board pulses. Nothing else changes.
     void AnswerRefusedTap(platform::GameObject* go);
+    void RememberTap(TakenTap tap, bool slid);
     void RotateBlock(platform::GameObject* go);
     void FlipBloack(platform::GameObject* go);
 };

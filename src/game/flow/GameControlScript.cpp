@@ -4,9 +4,12 @@
 
 #include "game/ads/AdsHandleScript.h"
 #include "game/board/BlockMovingScript.h"
+#include "game/flow/LevelRecords.h"
 #include "game/flow/LossCaption.h"
+#include "game/levels/SceneMakeScript.h"
 #include "game/ui/CaptionScript.h"
 #include "game/ui/LocalizeScript.h"
+#include "game/ui/WinStars.h"
 #include "game/pieces/DefaultGOScript.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -161,8 +164,14 @@ void GameControlScript::CompleteGame() {
         else
             platform::Log::Error("piece without an exit behaviour: " + go->Name());
     }
-    StatusControlScript::SetCompleteScene();
-    CaptionScript::Show(scene(), LocalizeScript::TranslateWord("クリア!", "Clear!"), "fanfare");
+    const int level = StatusControlScript::sCurrentSceneNumber;
+    const int budget = level >= 0 && level < static_cast<int>(SceneMakeScript::sMoveCounter.size())
+                           ? SceneMakeScript::sMoveCounter[level] : 0;
+    const int slidesUsed = budget - StatusControlScript::sMoveCounter;
+    // A cleared level played again earns stars but never moves progress.
+    if (!LevelRecords::RecordWin(level, slidesUsed)) StatusControlScript::SetCompleteScene();
+    if (platform::GameObject* caption = CaptionScript::Show(scene(), LocalizeScript::TranslateWord("クリア!", "Clear!"), "fanfare"))
+        win_stars::Attach(*caption, LevelRecords::sLastStars);
     ShowTemplate(scene(), "FireWork");
     StatusControlScript::SetGameStatus(StatusControlScript::GO_TO_NEXT);
 }

@@ -4,6 +4,7 @@
 
 #include "game/board/BlockMovingScript.h"
 #include "game/flow/GameControlScript.h"
+#include "game/flow/LevelRecords.h"
 #include "game/flow/StatusControlScript.h"
 #include "game/levels/SceneMakeScript.h"
 #include "platform/Engine.h"
@@ -118,7 +119,8 @@ void SceneMakeScript::PutObject(GameObject* go) {
 }
 
 SceneMakeScript::SceneData SceneMakeScript::MakeScene() {
-    return MakeScene(StatusControlScript::GetCompleteScene() + 1);
+    // The level after the last cleared one, unless a cleared level is being played again.
+    return MakeScene(LevelRecords::LevelToBuild());
 }
 
 SceneMakeScript::SceneData SceneMakeScript::MakeScene(std::int32_t sceneNumber) {

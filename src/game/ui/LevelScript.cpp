@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/flow/LevelRecords.h"
 #include "game/flow/StatusControlScript.h"
 #include "game/levels/SceneMakeScript.h"
 #include "platform/GameObject.h"
@@ -28,7 +29,9 @@ bool WonLevelStillShown() {
 void LevelScript::Update(float) {
     if (levelText == nullptr) return;
     // The completed index is -1 before the first win, and levels are shown counted from 1.
-    const int shown = WonLevelStillShown() ? S::sCurrentSceneNumber + 1 : S::GetCompleteScene() + 2;
+    // A cleared level played again shows its own number.
+    const int due = LevelRecords::sReplayLevel >= 0 ? LevelRecords::sReplayLevel + 1 : S::GetCompleteScene() + 2;
+    const int shown = WonLevelStillShown() ? S::sCurrentSceneNumber + 1 : due;
     const auto levels = static_cast<int>(SceneMakeScript::sSceneArray.size());
     if (S::sGameStatus == S::GAME_END || (levels > 0 && shown > levels)) {
         levelText->text = "";

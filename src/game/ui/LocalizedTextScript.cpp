@@ -10,4 +10,14 @@ void LocalizedTextScript::Start() {
         return;
     }
     gameObject().text->text = LocalizeScript::TranslateWord(jpn, eng);
+    shownJapanese = LocalizeScript::IsJapanese();
+}
+
+// The language can change while the game runs (the menu): the label follows at once. Only
+// then: a caption that the game rewrites for a while (a button saying it is loading) keeps
+// what it was given.
+void LocalizedTextScript::Update(float) {
+    if (!gameObject().text || LocalizeScript::IsJapanese() == shownJapanese) return;
+    shownJapanese = LocalizeScript::IsJapanese();
+    gameObject().text->text = LocalizeScript::TranslateWord(jpn, eng);
 }

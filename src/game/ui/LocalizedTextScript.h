@@ -1,6 +1,7 @@
 #pragma once
 // A fixed caption in both of the game's languages: the text label on the same object gets
-// the Japanese or the English one when the object starts.
+// the Japanese or the English one when the object starts, and again whenever the language
+// changes.
 #include <string>
 
 #include "platform/Behaviour.h"
@@ -11,4 +12,8 @@ public:
     std::string eng;
 
     void Start() override;
+    void Update(float dt) override;
+
+private:
+    bool shownJapanese = false;
 };

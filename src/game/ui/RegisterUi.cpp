@@ -4,4 +4,5 @@
 void RegisterUiBehaviours(platform::BehaviourRegistry& registry) {
     RegisterControlBehaviours(registry);
     RegisterPresentationBehaviours(registry);
+    RegisterPlayerAidBehaviours(registry);
 }

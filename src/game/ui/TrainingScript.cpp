@@ -42,6 +42,8 @@ void TrainingScript::Update(float) {
         return;
     }
     const int moves = SCS::getTouchCount();
+    // An undo brings the count back down: the finger goes back to the board.
+    if (moves == 0) Remove(scene(), finger2);
     if (moves == 0 && !finger1) finger1 = MakeFinger(scene(), SceneMakeScript::sFingerVector1);
     if (moves == 1 && !finger2) {
         Remove(scene(), finger1);

@@ -15,11 +15,14 @@ namespace platform {
 namespace {
 
 constexpr int kChannels = 32;
+constexpr int kMusicChannel = 0;
 
 class MixerAudio : public AudioDevice {
 public:
     explicit MixerAudio(Templates& templates) : templates_(templates) {
         Mix_AllocateChannels(kChannels);
+        // The first channel is kept for the music; effects take the others.
+        Mix_ReserveChannels(1);
         Uint16 format = 0;
         Mix_QuerySpec(&rate_, &format, &outChannels_);
         bytesPerSample_ = SDL_AUDIO_BITSIZE(format) / 8;
@@ -37,6 +40,7 @@ public:
         channel = -1;
         Mix_Chunk* chunk = Load(clip);
         if (!chunk) return 0;
+        if (!effectsOn_) return Length(chunk);
         channel = Mix_PlayChannel(-1, chunk, 0);
         if (channel >= 0)
             Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -46,7 +50,27 @@ public:
     }
 
     void Stop(int channel) override {
-        if (channel >= 0 && channel < kChannels) Mix_HaltChannel(channel);
+        if (channel >= 0 && channel < kChannels && channel != kMusicChannel) Mix_HaltChannel(channel);
+    }
+
+    void PlayMusic(const std::string& clip, float volume) override {
+        const int level = static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+        if (clip == music_ && Mix_Playing(kMusicChannel)) {
+            Mix_Volume(kMusicChannel, level);
+            return;
+        }
+        StopMusic();
+        Mix_Chunk* chunk = Load(clip);
+        if (!chunk) return;
+        // Looped by the mixer sample for sample: a clip made to loop plays without a seam.
+        if (Mix_PlayChannel(kMusicChannel, chunk, -1) < 0) return;
+        Mix_Volume(kMusicChannel, level);
+        music_ = clip;
+    }
+
+    void StopMusic() override {
+        Mix_HaltChannel(kMusicChannel);
+        music_.clear();
     }
 
     double ClipLength(const std::string& clip) override { return Length(Load(clip)); }

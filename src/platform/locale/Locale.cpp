@@ -58,6 +58,8 @@ std::optional<std::string> FromEnvironment() {
 
 void SetLanguageOverride(const std::string& code) { Override() = code; }
 
+bool HasLanguageOverride() { return LanguageOf(Override().c_str()).has_value(); }
+
 std::string DetectLanguage() {
     if (auto code = LanguageOf(Override().c_str())) return *code;
     if (auto code = FromSdl()) return *code;

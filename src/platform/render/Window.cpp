@@ -320,6 +320,10 @@ void Window::PumpEvents(Engine& engine) {
                 pointer.push_back(move);
             break;
         }
+        case SDL_KEYDOWN:
+            // SDL's key names: "Escape", "Backspace", "U"; a held key repeats, which is not a new press.
+            if (!e.key.repeat) engine.GetInput().QueueKey(SDL_GetKeyName(e.key.keysym.sym));
+            break;
         case SDL_FINGERDOWN:
             impl_->UpdateTouch(e.tfinger, TouchPhase::Began);
             break;

@@ -1,4 +1,4 @@
-#include "app/checker/Solutions.h"
+#include "game/levels/Solutions.h"
 
 #include <fstream>
 #include <sstream>
@@ -8,7 +8,7 @@
 
 #include "platform/CheckedJson.h"
 
-namespace checker {
+namespace tapboard {
 
 using nlohmann::json;
 
@@ -85,4 +85,4 @@ bool WriteSolutions(const std::string& path, const Solutions& solutions) {
     return static_cast<bool>(out);
 }
 
-}  // namespace checker
+}  // namespace tapboard

@@ -1,0 +1,64 @@
+// Taking back the player's taps. A slide is taken back by the opposite slide of the same run
+// (a tap on the cell that was empty, with the same 20-frame motion), a turn by the opposite
+// quarter turn, a mirror by a second mirror; a slide's move goes back to the counter, so
+// undoing never lets the player slide more than the level allows.
+#include "game/board/BlockMovingScript.h"
+
+#include <string>
+
+#include "game/board/BoardParts.h"
+#include "game/flow/StatusControlScript.h"
+#include "platform/Log.h"
+
+namespace {
+
+using S = StatusControlScript;
+using board_parts::ForEachBoardChild;
+using board_parts::NameContains;
+
+bool Turns(const platform::GameObject* go) { return NameContains(go, "Rotate") || NameContains(go, "Flip"); }
+
+void TurnBack(platform::GameObject* go) {
+    if (NameContains(go, "Rotate"))
+        ForEachBoardChild(go, [](platform::GameObject& board) { board.SetLocalRotation(board.LocalRotation() + 90.0f); });
+    if (NameContains(go, "Flip"))
+        ForEachBoardChild(go, [](platform::GameObject& board) {
+            const platform::Vec3 s = board.LocalScale();
+            board.SetLocalScale({-s.x, s.y, s.z});
+        });
+}
+
+}  // namespace
+
+void BlockMovingScript::RememberTap(TakenTap tap, bool slid) {
+    tap.slid = slid;
+    // A refused tap on a tile that does not turn changed nothing: there is nothing to take back.
+    if (slid || Turns(tap.tile.get())) takenTaps.push_back(tap);
+}
+
+bool BlockMovingScript::CanUndo() const {
+    return !takenTaps.empty() && S::sGameStatus == S::MADE_PUZZLE && S::GetMovingBlockStatus() == S::MBE::STOP;
+}
+
+bool BlockMovingScript::UndoLastTap() {
+    if (!CanUndo()) return false;
+    const TakenTap tap = takenTaps.back();
+    takenTaps.pop_back();
+    platform::GameObject* tile = tap.tile.get();
+    if (tile != nullptr) TurnBack(tile);
+    if (tap.slid) {
+        // The tapped cell is empty now and the cell that was empty holds the run's far end.
+        MoveBlock(tap.spaceLine, tap.spaceColumn, mSpaceLine, mSpaceColumn, true);
+        --S::sTouchCount;
+        ++S::sMoveCounter;
+    }
+    board_parts::PlaySound(tile);
+    // Appended piece by piece: g++ 12 warns falsely about "(" + std::string in Release builds.
+    std::string line = "undo:(";
+    line += std::to_string(tap.line);
+    line += ',';
+    line += std::to_string(tap.column);
+    line += ')';
+    platform::Log::Info(line);
+    return true;
+}

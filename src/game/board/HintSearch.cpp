@@ -1,0 +1,329 @@
+#include "game/board/HintSearch.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <queue>
+#include <stdexcept>
+#include <unordered_map>
+#include <vector>
+
+namespace tapboard {
+namespace {
+
+// The table grown before the first search; the rest comes with GrowTable.
+constexpr std::size_t kFirstSlice = 20000;
+
+// What a cell holds when turns are ignored: non-turning tiles by their look, turning tiles
+// by their kind alone.
+std::uint8_t ArrangementCode(const TapTile& t) {
+    if (t.turns || t.mirrors) return static_cast<std::uint8_t>(200 + t.kind);
+    return t.LookCode();
+}
+
+// Arrangements packed into 128 bits: a few bits a cell for what it holds, the empty cell's
+// index in the top byte. Kept in an open-addressing table, as the largest level's table
+// holds every one of its quarter of a million arrangements.
+using Packed = unsigned __int128;
+
+class DistanceTable {
+public:
+    DistanceTable() { Resize(1 << 12); }
+    std::size_t Size() const { return size_; }
+    // The slides stored for `key`, or -1.
+    int Find(Packed key) const {
+        for (std::size_t i = Slot(key);; i = (i + 1) & mask_) {
+            if (values_[i] == kUnused) return -1;
+            if (keys_[i] == key) return values_[i];
+        }
+    }
+    // False when `key` was there already.
+    bool Add(Packed key, std::uint8_t value) {
+        if ((size_ + 1) * 2 > keys_.size()) Resize(keys_.size() * 2);
+        for (std::size_t i = Slot(key);; i = (i + 1) & mask_) {
+            if (values_[i] == kUnused) {
+                keys_[i] = key;
+                values_[i] = value;
+                ++size_;
+                return true;
+            }
+            if (keys_[i] == key) return false;
+        }
+    }
+
+private:
+    static constexpr std::uint8_t kUnused = 255;
+    std::size_t Slot(Packed key) const {
+        std::uint64_t h = static_cast<std::uint64_t>(key) ^ (static_cast<std::uint64_t>(key >> 64) * 0x9E3779B97F4A7C15ull);
+        h ^= h >> 31;
+        h *= 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 29;
+        return static_cast<std::size_t>(h) & mask_;
+    }
+    void Resize(std::size_t capacity) {
+        std::vector<Packed> keys(capacity);
+        std::vector<std::uint8_t> values(capacity, kUnused);
+        keys.swap(keys_);
+        values.swap(values_);
+        mask_ = capacity - 1;
+        size_ = 0;
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            if (values[i] != kUnused) Add(keys[i], values[i]);
+    }
+    std::vector<Packed> keys_;
+    std::vector<std::uint8_t> values_;
+    std::size_t mask_ = 0, size_ = 0;
+};
+
+}  // namespace
+
+struct HintGoal::Impl {
+    TapBoard goal;
+    int lines = 0, columns = 0;
+    std::vector<bool> fixed;
+    std::string goalLooks;
+    // What a cell holds (its arrangement code) -> a small number, and the bits it takes.
+    std::vector<std::uint8_t> idOf = std::vector<std::uint8_t>(256, 0);
+    int bits = 1;
+    DistanceTable distance;  // arrangement -> slides to the goal's
+    int bound = 1;  // every arrangement missing from the table needs at least this many slides
+
+    int Cells() const { return lines * columns; }
+
+    void NumberCodes() {
+        int ids = 0;
+        std::vector<bool> seen(256, false);
+        for (int l = 0; l < lines; ++l)
+            for (int c = 0; c < columns; ++c) {
+                const std::uint8_t code = ArrangementCode(goal.At(l, c));
+                if (!seen[code]) seen[code] = true, idOf[code] = static_cast<std::uint8_t>(ids++);
+            }
+        while ((1 << bits) < ids) ++bits;
+        // 25 cells of at most 16 kinds of contents fit below the empty cell's byte.
+        if (Cells() * bits > 120) throw std::length_error("board too large for the hint table");
+    }
+
+    static int EmptyOf(Packed p) { return static_cast<int>(p >> 120); }
+    int Get(Packed p, int cell) const { return static_cast<int>((p >> (cell * bits)) & ((1u << bits) - 1)); }
+    Packed Set(Packed p, int cell, int id) const {
+        const Packed field = static_cast<Packed>((1u << bits) - 1) << (cell * bits);
+        return (p & ~field) | (static_cast<Packed>(id) << (cell * bits));
+    }
+
+    Packed Arrangement(const TapBoard& b) const {
+        Packed p = 0;
+        for (int l = 0; l < lines; ++l)
+            for (int c = 0; c < columns; ++c) p = Set(p, l * columns + c, idOf[ArrangementCode(b.At(l, c))]);
+        return p | (static_cast<Packed>(b.Empty().first * columns + b.Empty().second) << 120);
+    }
+
+    // Every slide from an arrangement: the arrangement after it.
+    template <class Visit>
+    void Slides(Packed from, Visit visit) const {
+        const int e = EmptyOf(from);
+        const int el = e / columns, ec = e % columns;
+        const int emptyId = Get(from, e);
+        const Packed body = from & ~(static_cast<Packed>(0xFF) << 120);
+        static constexpr int kSteps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        for (const auto& step : kSteps) {
+            Packed next = body;
+            int at = e;
+            for (int l = el + step[0], c = ec + step[1]; l >= 0 && l < lines && c >= 0 && c < columns && !fixed[l * columns + c];
+                 l += step[0], c += step[1]) {
+                // The run from the empty cell out to (l, c) moves one cell toward the empty cell.
+                const int cell = l * columns + c;
+                next = Set(Set(next, at, Get(next, cell)), cell, emptyId);
+                at = cell;
+                visit(next | (static_cast<Packed>(cell) << 120));
+            }
+        }
+    }
+
+    // Breadth-first outward from the goal, a slice at a time. No board needs more slides
+    // than the level allows, so the table stops at the budget.
+    std::vector<Packed> frontier, nextFrontier;
+    std::size_t frontierAt = 0;
+    int depth = 0, budget = 0;
+    bool complete = false;
+
+    void StartTable(int levelBudget) {
+        NumberCodes();
+        budget = std::min(levelBudget, 250);
+        frontier = {Arrangement(goal)};
+        distance.Add(frontier.front(), 0);
+        bound = 1;
+        complete = budget == 0;
+    }
+
+    void GrowTable(std::size_t slice) {
+        const std::size_t until = distance.Size() + slice;
+        while (!complete && distance.Size() < until) {
+            if (frontierAt == frontier.size()) {
+                frontier.swap(nextFrontier);
+                nextFrontier.clear();
+                frontierAt = 0;
+                ++depth;
+                if (frontier.empty() || depth >= budget) {
+                    complete = true;
+                    frontier.clear();
+                    break;
+                }
+                continue;
+            }
+            Slides(frontier[frontierAt++], [&](Packed p) {
+                if (distance.Add(p, static_cast<std::uint8_t>(depth + 1))) nextFrontier.push_back(p);
+            });
+        }
+        // Whatever is missing is further than the level being expanded.
+        bound = depth + 1;
+    }
+
+    int Estimate(const TapBoard& b) const {
+        const int d = distance.Find(Arrangement(b));
+        return d < 0 ? bound : d;
+    }
+
+    bool LooseCellsMatch(const std::string& looks) const {
+        for (int i = 0; i < Cells(); ++i)
+            if (!fixed[i] && looks[i] != goalLooks[i]) return false;
+        return true;
+    }
+
+    // The first fixed turning tile that does not look as the goal wants, and the taps it needs.
+    Tap FixedTurns(const TapBoard& b, int& taps) const {
+        Tap first{-1, -1};
+        taps = 0;
+        for (int l = 0; l < lines; ++l)
+            for (int c = 0; c < columns; ++c) {
+                if (!fixed[l * columns + c]) continue;
+                TapTile t = b.At(l, c);
+                int n = 0;
+                while (n < 4 && t.LookCode() != goal.At(l, c).LookCode() && (t.turns || t.mirrors)) {
+                    if (t.turns) t.quarterTurns = (t.quarterTurns + 1) % 4;
+                    if (t.mirrors) t.mirrored = !t.mirrored;
+                    ++n;
+                }
+                if (t.LookCode() != goal.At(l, c).LookCode()) {
+                    taps = -1;  // this tile can never look as wanted
+                    return {-1, -1};
+                }
+                if (n > 0 && first.first < 0) first = {l, c};
+                taps += n;
+            }
+        return first;
+    }
+};
+
+HintGoal::HintGoal(const TapBoard& goal, int budget) : impl_(std::make_unique<Impl>()) {
+    Impl& m = *impl_;
+    m.goal = goal;
+    m.lines = goal.Lines();
+    m.columns = goal.Columns();
+    m.fixed.resize(static_cast<std::size_t>(m.Cells()));
+    for (int l = 0; l < m.lines; ++l)
+        for (int c = 0; c < m.columns; ++c) m.fixed[l * m.columns + c] = goal.At(l, c).fixed;
+    m.goalLooks = goal.Looks();
+    m.StartTable(budget);
+    m.GrowTable(kFirstSlice);
+}
+
+HintGoal::~HintGoal() = default;
+
+const TapBoard& HintGoal::Board() const { return impl_->goal; }
+
+bool HintGoal::GrowTable(std::size_t slice) {
+    impl_->GrowTable(slice);
+    return impl_->complete;
+}
+
+bool HintGoal::TableComplete() const { return impl_->complete; }
+
+Hint HintGoal::Next(const TapBoard& now, int movesLeft) const {
+    const Impl& m = *impl_;
+    Hint hint;
+    if (now.Lines() != m.lines || now.Columns() != m.columns) return hint;
+
+    struct Node {
+        TapBoard board;
+        int slides = 0;
+        int taps = 0;
+        Tap first{-1, -1};
+    };
+    struct Queued {
+        int f, slides, taps;
+        std::uint64_t order;
+        std::size_t node;
+        bool operator<(const Queued& o) const {
+            if (f != o.f) return f > o.f;
+            // Among equal estimates the one furthest along first: the goal is met sooner.
+            if (slides != o.slides) return slides < o.slides;
+            if (taps != o.taps) return taps > o.taps;
+            return order > o.order;
+        }
+    };
+    std::vector<Node> nodes;
+    std::priority_queue<Queued> open;
+    // Looks of the loose cells, and whether the moves are spent (then a tile that could slide
+    // turns in place instead), -> the fewest slides that reached them.
+    std::unordered_map<std::string, int> best;
+    std::uint64_t order = 0;
+
+    auto key = [&](const TapBoard& b, int slides) {
+        std::string k = b.Looks();
+        for (int i = 0; i < m.Cells(); ++i)
+            if (m.fixed[i]) k[i] = 0;
+        k.push_back(slides >= movesLeft ? 1 : 0);
+        return k;
+    };
+    auto push = [&](Node n) {
+        const int f = n.slides + m.Estimate(n.board);
+        if (f > movesLeft) return;
+        std::string k = key(n.board, n.slides);
+        auto it = best.find(k);
+        if (it != best.end() && it->second <= n.slides) return;
+        best[k] = n.slides;
+        nodes.push_back(std::move(n));
+        open.push({f, nodes.back().slides, nodes.back().taps, order++, nodes.size() - 1});
+    };
+
+    push(Node{now, 0, 0, {-1, -1}});
+    while (!open.empty()) {
+        const Queued q = open.top();
+        open.pop();
+        const Node here = nodes[q.node];
+        if (best[key(here.board, here.slides)] < here.slides) continue;
+        const std::string looks = here.board.Looks();
+        if (m.LooseCellsMatch(looks)) {
+            int fixedTaps = 0;
+            const Tap fixedFirst = m.FixedTurns(here.board, fixedTaps);
+            if (fixedTaps < 0) continue;
+            hint.slides = here.slides;
+            hint.taps = here.taps + fixedTaps;
+            if (here.taps > 0) {
+                hint.kind = Hint::Kind::Tap;
+                hint.cell = here.first;
+            } else if (fixedTaps > 0) {
+                hint.kind = Hint::Kind::Tap;
+                hint.cell = fixedFirst;
+            } else {
+                hint.kind = Hint::Kind::Roll;
+            }
+            return hint;
+        }
+        for (int l = 0; l < m.lines; ++l)
+            for (int c = 0; c < m.columns; ++c) {
+                const TapTile& t = here.board.At(l, c);
+                if (t.fixed || t.empty) continue;
+                int moves = movesLeft - here.slides;
+                const bool slides = here.board.CanSlide(l, c, moves);
+                if (!slides && !t.turns && !t.mirrors) continue;
+                Node next{here.board, here.slides, here.taps + 1, here.first};
+                next.board.PlayerTap(l, c, moves);
+                if (slides) ++next.slides;
+                if (next.first.first < 0) next.first = {l, c};
+                push(std::move(next));
+            }
+    }
+    return hint;  // NoWin
+}
+
+}  // namespace tapboard

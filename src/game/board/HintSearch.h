@@ -1,0 +1,57 @@
+#pragma once
+// The next tap toward a proven win: from the board as it stands, the fewest slides (then the
+// fewest taps) that make the look of a layout known to win, within the moves left.
+//
+// The search is A* on the board model. Its estimate comes from a breadth-first table of the
+// slides every arrangement needs to reach the winning arrangement when turns are ignored
+// (slides are their own reverse, so the table grows outward from the goal); turns can only
+// add taps, never remove slides, so the estimate never overstates and the first win found
+// has the fewest slides. Fixed turning tiles never move: the taps they need are independent
+// of everything else and come last.
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "game/board/TapBoard.h"
+
+namespace tapboard {
+
+struct Hint {
+    enum class Kind {
+        Tap,    // tap `cell` next
+        Roll,   // the board already makes the winning layout: roll
+        NoWin,  // no winning layout is within the moves left
+    } kind = Kind::NoWin;
+    Tap cell{-1, -1};
+    int slides = 0;  // slides still needed, this tap included
+    int taps = 0;    // taps still needed, this one included
+};
+
+// The winning layout and the table of distances toward it; building it is the costly part,
+// so a game keeps one per level.
+class HintGoal {
+public:
+    // `budget`: the level's move allowance, the most slides any board can have left.
+    HintGoal(const TapBoard& goal, int budget);
+    ~HintGoal();
+    HintGoal(const HintGoal&) = delete;
+    HintGoal& operator=(const HintGoal&) = delete;
+
+    const TapBoard& Board() const;
+    // The table grows outward from the goal; while it is incomplete the searches stay right
+    // but take longer. Adds about `slice` arrangements; true once the table is complete.
+    bool GrowTable(std::size_t slice);
+    bool TableComplete() const;
+    void CompleteTable() {
+        while (!GrowTable(1 << 16)) {
+        }
+    }
+    // The next step from `now` with `movesLeft` slides allowed.
+    Hint Next(const TapBoard& now, int movesLeft) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace tapboard

@@ -1,0 +1,51 @@
+#include "game/flow/LevelRecords.h"
+
+#include <algorithm>
+
+#include "game/board/LevelGoals.h"
+#include "game/flow/StatusControlScript.h"
+#include "game/levels/SceneMakeScript.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/SettingsStore.h"
+
+using S = StatusControlScript;
+
+std::string LevelRecords::StarsKey(std::int32_t level) { return "Stars_" + std::to_string(level + 1); }
+
+std::int32_t LevelRecords::StarsFor(std::int32_t level, std::int32_t slidesUsed, bool hinted) {
+    if (hinted) return 1;
+    const int fewest = tapboard::FewestSlides(level);
+    if (fewest < 0 || level < 0 || level >= static_cast<int>(SceneMakeScript::sMoveCounter.size())) return 1;
+    const int budget = SceneMakeScript::sMoveCounter[level];
+    if (slidesUsed <= fewest) return 3;
+    // "Within half of the rest": at most half of the slides the fewest leave unused.
+    if (2 * (slidesUsed - fewest) <= budget - fewest) return 2;
+    return 1;
+}
+
+std::int32_t LevelRecords::BestStars(std::int32_t level) {
+    const int stored = platform::Engine::Current().Settings().GetInt(StarsKey(level), 0);
+    return std::clamp(stored, 0, MAX_STARS);
+}
+
+bool LevelRecords::RecordWin(std::int32_t level, std::int32_t slidesUsed) {
+    sLastStars = StarsFor(level, slidesUsed, sHintUsedThisTry);
+    platform::Log::Info("stars:" + std::to_string(sLastStars) + " level " + std::to_string(level + 1));
+    if (sLastStars > BestStars(level)) {
+        auto& store = platform::Engine::Current().Settings();
+        store.SetInt(StarsKey(level), sLastStars);
+        store.Save();
+    }
+    const bool replay = sReplayLevel >= 0;
+    sReplayLevel = -1;
+    return replay;
+}
+
+std::int32_t LevelRecords::LevelToBuild() { return sReplayLevel >= 0 ? sReplayLevel : S::GetCompleteScene() + 1; }
+
+bool LevelRecords::Cleared(std::int32_t level) { return level >= 0 && level <= S::GetCompleteScene(); }
+
+bool LevelRecords::Open(std::int32_t level) {
+    return level >= 0 && level < static_cast<int>(SceneMakeScript::sSceneArray.size()) && level <= S::GetCompleteScene() + 1;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// What the player has earned on each level beyond progress: the best stars of a win, kept in
+// the store under "Stars_N" (N the level number from 1), and the replay of a cleared level.
+// A win earns 3 stars when its slides are no more than the fewest known for the level, 2
+// within half of the rest of the budget, 1 otherwise, and 1 at most after a hint. A replay
+// plays by every rule of a level but never moves progress, and once won the game goes back
+// to the level due.
+#include <cstdint>
+#include <string>
+
+class LevelRecords {
+public:
+    // The cleared level being played again, or -1.
+    static inline std::int32_t sReplayLevel = -1;
+    // Whether the player asked for a hint in the try being played.
+    static inline bool sHintUsedThisTry = false;
+    // The stars of the latest win, 0 before any.
+    static inline std::int32_t sLastStars = 0;
+
+    static constexpr std::int32_t MAX_STARS = 3;
+
+    static std::string StarsKey(std::int32_t level);
+    // The stars a win with `slidesUsed` slides earns on `level` (index from 0).
+    static std::int32_t StarsFor(std::int32_t level, std::int32_t slidesUsed, bool hinted);
+    // The best stored, 0 when the level has not been won.
+    static std::int32_t BestStars(std::int32_t level);
+    // Called on a win: works out and keeps the stars; true when the win was a replay (then
+    // progress must not move).
+    static bool RecordWin(std::int32_t level, std::int32_t slidesUsed);
+    // The level the next build lays out: the replay, else the one after the last cleared.
+    static std::int32_t LevelToBuild();
+    // Whether `level` may be chosen: every cleared level and the one due.
+    static bool Open(std::int32_t level);
+    static bool Cleared(std::int32_t level);
+};

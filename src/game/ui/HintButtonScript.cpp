@@ -1,0 +1,142 @@
+#include "game/ui/HintButtonScript.h"
+
+#include <string>
+
+#include "game/board/BlockMovingScript.h"
+#include "game/board/LevelGoals.h"
+#include "game/flow/LevelRecords.h"
+#include "game/flow/StatusControlScript.h"
+#include "game/levels/SceneMakeScript.h"
+#include "game/ui/LocalizeScript.h"
+#include "game/ui/SideButton.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/Templates.h"
+
+using S = StatusControlScript;
+using SMS = SceneMakeScript;
+
+namespace {
+
+// The table of the largest level grows over a few frames rather than in one.
+constexpr std::size_t kTableSlicePerFrame = 8000;
+constexpr float kMessageSeconds = 3.0f;
+
+// Appended piece by piece: g++ 12 warns falsely about "(" + std::string in Release builds.
+std::string Cell(tapboard::Tap t) {
+    std::string text = "(";
+    text += std::to_string(t.first);
+    text += ',';
+    text += std::to_string(t.second);
+    text += ')';
+    return text;
+}
+
+}  // namespace
+
+bool HintButtonScript::ModelOfPlay(const BlockMovingScript& board, int level, tapboard::TapBoard& out) {
+    out = tapboard::TapBoard::ScrambledLevel(level);
+    int moves = SMS::sMoveCounter[level];
+    for (const BlockMovingScript::TakenTap& t : board.takenTaps) out.PlayerTap(t.line, t.column, moves);
+    if (out.Lines() != board.mSdLine || out.Columns() != board.mSdColumn || moves != S::sMoveCounter) return false;
+    for (int l = 0; l < out.Lines(); ++l)
+        for (int c = 0; c < out.Columns(); ++c) {
+            const auto& entry = board.allocateDatas[l][c];
+            if (!entry || out.At(l, c).home != tapboard::Tap{entry->line, entry->column}) return false;
+        }
+    return true;
+}
+
+BlockMovingScript* HintButtonScript::Board() {
+    platform::GameObject* controller = scene().Find("GameController");
+    return controller ? controller->GetBehaviour<BlockMovingScript>() : nullptr;
+}
+
+void HintButtonScript::Start() {
+    side_button::Show(gameObject(), false, false);
+    if (platform::GameObject* m = gameObject().Find("HintMessage")) m->SetActive(false);
+}
+
+void HintButtonScript::Clear() {
+    if (platform::GameObject* f = finger_.get()) scene().Destroy(f);
+    finger_ = {};
+    messageLeft_ = 0;
+}
+
+void HintButtonScript::Point(platform::Vec3 at) {
+    try {
+        platform::GameObject& f = scene().Instantiate("Finger", at + SMS::sFingerDiff, 0.0f);
+        f.SetName(kFingerName);
+        finger_ = &f;
+    } catch (const platform::TemplateError& e) {
+        platform::Log::Error(std::string("cannot show the hint: ") + e.what());
+    }
+}
+
+void HintButtonScript::Update(float dt) {
+    const bool playing = S::sGameStatus == S::MADE_PUZZLE;
+    BlockMovingScript* board = Board();
+
+    // Every layout of a level makes a new empty tile: a new one is a new try, whose hint
+    // flag starts clear.
+    platform::GameObject* empty = nullptr;
+    if (board && board->mSpaceLine < board->mSdLine && board->mSpaceColumn < board->mSdColumn &&
+        board->allocateDatas[board->mSpaceLine][board->mSpaceColumn])
+        empty = board->allocateDatas[board->mSpaceLine][board->mSpaceColumn]->blockObject.get();
+    if (empty != nullptr && empty != tryShown_.get()) {
+        tryShown_ = empty;
+        LevelRecords::sHintUsedThisTry = false;
+    }
+
+    // The table of the level in play grows while the player thinks.
+    if (tapboard::HintGoal* goal = playing ? tapboard::LevelGoal(S::sCurrentSceneNumber) : nullptr)
+        if (!goal->TableComplete()) goal->GrowTable(kTableSlicePerFrame);
+
+    if (platform::Engine::Current().GetInput().KeyPressed("H")) OnClickHint();
+
+    // A hint holds for the board it was given on.
+    if (!playing || (board && board->takenTaps.size() != tapsWhenShown_)) Clear();
+    if (messageLeft_ > 0) messageLeft_ -= dt;
+
+    side_button::Show(gameObject(), playing, true);
+    if (platform::GameObject* m = gameObject().Find("HintMessage")) m->SetActive(playing && messageLeft_ > 0);
+}
+
+void HintButtonScript::OnClickHint() {
+    BlockMovingScript* board = Board();
+    if (board == nullptr || S::sGameStatus != S::MADE_PUZZLE || S::GetMovingBlockStatus() != S::STOP) return;
+    const int level = S::sCurrentSceneNumber;
+    tapboard::HintGoal* goal = tapboard::LevelGoal(level);
+    tapboard::TapBoard now;
+    if (goal == nullptr || !ModelOfPlay(*board, level, now)) {
+        platform::Log::Error("hint: no model of level " + std::to_string(level + 1));
+        return;
+    }
+    Clear();
+    goal->CompleteTable();
+    const tapboard::Hint hint = goal->Next(now, S::sMoveCounter);
+    LevelRecords::sHintUsedThisTry = true;
+    tapsWhenShown_ = board->takenTaps.size();
+    switch (hint.kind) {
+    case tapboard::Hint::Kind::Tap: {
+        platform::Log::Info("hint: tap " + Cell(hint.cell) + ", " + std::to_string(hint.slides) + " slides to a win");
+        const auto& entry = board->allocateDatas[hint.cell.first][hint.cell.second];
+        if (entry && entry->blockObject) Point(entry->blockObject->WorldPosition());
+        break;
+    }
+    case tapboard::Hint::Kind::Roll:
+        platform::Log::Info("hint: roll");
+        Point(SMS::sFingerVector2 - SMS::sFingerDiff);
+        break;
+    case tapboard::Hint::Kind::NoWin: {
+        platform::Log::Info("hint: no win within the moves left");
+        if (platform::GameObject* label = gameObject().Find("HintMessage/Text"); label && label->text)
+            label->text->text = LocalizeScript::TranslateWord("残りの手数では届きません。再挑戦しよう",
+                                                              "No win within the moves left: Retry");
+        messageLeft_ = kMessageSeconds;
+        if (platform::GameObject* retry = scene().Find("TryAgainButton")) Point(retry->WorldPosition());
+        break;
+    }
+    }
+}

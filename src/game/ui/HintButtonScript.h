@@ -1,0 +1,38 @@
+#pragma once
+// The hint button: points the finger at the next tap toward a win from the board as it
+// stands, found on the board model (HintSearch) toward the layout the stored winning taps
+// make, within the moves left. When no win is within them it says so and points at Retry.
+// H on a keyboard does the same. A hint marks the try (LevelRecords), which then earns at
+// most one star.
+#include <cstddef>
+
+#include "game/board/TapBoard.h"
+#include "platform/Behaviour.h"
+#include "platform/GameObject.h"
+
+class BlockMovingScript;
+
+class HintButtonScript : public platform::Behaviour {
+public:
+    // The finger shown for a hint, by this name.
+    static constexpr const char* kFingerName = "HintFinger";
+
+    void Start() override;
+    void Update(float dt) override;
+
+    void OnClickHint();
+
+    // The board model of the board in play: the scrambled start and the player's taps since;
+    // false when it does not agree with the board in play.
+    static bool ModelOfPlay(const BlockMovingScript& board, int level, tapboard::TapBoard& out);
+
+private:
+    BlockMovingScript* Board();
+    void Clear();
+    void Point(platform::Vec3 at);
+
+    platform::ObjectRef finger_;
+    platform::ObjectRef tryShown_;   // the empty tile of the try that the hint flag belongs to
+    std::size_t tapsWhenShown_ = 0;  // the board's tap count when the hint was shown
+    float messageLeft_ = 0;          // seconds the message stays
+};

@@ -1,0 +1,19 @@
+#pragma once
+// The gear button, always shown, and the menu panel it opens over the game: the level select
+// and close. Esc on a keyboard opens and closes it. While a panel is open it takes every tap
+// and the game pauses: no physics, no scene time.
+#include "platform/Behaviour.h"
+
+class MenuScript : public platform::Behaviour {
+public:
+    void Update(float dt) override;
+
+    void OnClickMenu();
+    void OnClickClose();
+    void OnClickLevels();
+
+    bool IsOpen() const;
+
+private:
+    void SetOpen(const char* panel, bool open);
+};

@@ -1,0 +1,21 @@
+#include "game/ui/HintButtonScript.h"
+#include "game/ui/LevelSelectScript.h"
+#include "game/ui/MenuScript.h"
+#include "game/ui/RegisterUiParts.h"
+#include "game/ui/SoundSettingsScript.h"
+#include "game/ui/UndoButtonScript.h"
+#include "platform/BehaviourRegistry.h"
+
+void RegisterPlayerAidBehaviours(platform::BehaviourRegistry& registry) {
+    registry.Add<HintButtonScript>("HintButtonScript").Method("OnClickHint", &HintButtonScript::OnClickHint);
+    registry.Add<MenuScript>("MenuScript")
+        .Method("OnClickMenu", &MenuScript::OnClickMenu)
+        .Method("OnClickClose", &MenuScript::OnClickClose)
+        .Method("OnClickLevels", &MenuScript::OnClickLevels);
+    registry.Add<LevelSelectScript>("LevelSelectScript");
+    registry.Add<SoundSettingsScript>("SoundSettingsScript")
+        .Method("OnClickSound", &SoundSettingsScript::OnClickSound)
+        .Method("OnClickMusic", &SoundSettingsScript::OnClickMusic)
+        .Method("OnClickLanguage", &SoundSettingsScript::OnClickLanguage);
+    registry.Add<UndoButtonScript>("UndoButtonScript").Method("OnClickUndo", &UndoButtonScript::OnClickUndo);
+}

@@ -1,0 +1,137 @@
+// Every level played by hints alone, in one real game from the first level to the final
+// screen: press the hint button, tap where the finger points, again until it points at the
+// roll button, then roll. Every level must end in the basket. Also the hint that says no win
+// is left, and a hint given after an undo.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/flow/LevelRecords.h"
+#include "game/levels/SceneMakeScript.h"
+#include "game/ui/HintButtonScript.h"
+#include "platform/Scene.h"
+#include "scenario/PlayKit.h"
+
+namespace play {
+namespace {
+
+constexpr int kSlideFrames = 20;
+
+// Where the hint finger points, or nothing when no finger is shown.
+std::optional<platform::Vec2> Pointed(PlayGame& game) {
+    platform::GameObject* finger = game.scene().Find(HintButtonScript::kFingerName);
+    if (finger == nullptr || finger->IsDestroyed()) return std::nullopt;
+    return (finger->WorldPosition() - SceneMakeScript::sFingerDiff).xy();
+}
+
+bool Near(platform::Vec2 a, platform::Vec3 b) { return std::abs(a.x - b.x) < 1e-3 && std::abs(a.y - b.y) < 1e-3; }
+
+void PressHint(PlayGame& game) {
+    game.Tap(game.scene().Find("HintButton")->WorldPosition().xy());
+}
+
+// Plays the level in play by hints; returns how the try ended.
+std::string PlayByHints(PlayGame& game) {
+    for (int tap = 0; tap < 60; ++tap) {
+        PressHint(game);
+        std::optional<platform::Vec2> at = Pointed(game);
+        if (!at) return "no finger";
+        platform::GameObject* roll = game.Piece("RollButton_0_5");
+        if (roll != nullptr && Near(*at, roll->WorldPosition())) {
+            game.Tap(roll->WorldPosition().xy());
+            const int ended = game.StepUntil(
+                [] {
+                    GSE s = PlayGame::Status();
+                    return s == GSE::BASKET_IN || s == GSE::GO_TO_NEXT || s == GSE::DONUTS_ZERO || s == GSE::GAME_END;
+                },
+                60 * 45);
+            return ended < 0 ? "stuck" : (game.CountStatus("BASKET_IN") > 0 ? "won" : "lost");
+        }
+        game.Tap(*at);
+        game.Step(kSlideFrames);
+    }
+    return "too many taps";
+}
+
+TEST(PlayByHints, EveryLevelIsWonByHintsAloneFromTheFirstToTheFinalScreen) {
+    PlayGame game({.scramble = true});
+    const int levels = 29;
+    for (int level = 0; level < levels; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level + 1));
+        ASSERT_TRUE(game.WaitForPuzzle(60 * 60));
+        ASSERT_EQ(StatusControlScript::sCurrentSceneNumber, level);
+        const int wins = game.CountStatus("BASKET_IN");
+        ASSERT_EQ(PlayByHints(game), "won");
+        EXPECT_EQ(game.CountStatus("BASKET_IN"), wins + 1);
+        EXPECT_EQ(game.CountStatus("DONUTS_SLEEP") + game.CountStatus("DONUTS_FALL") + game.CountStatus("DONUTS_LOOP"), 0);
+    }
+    EXPECT_GE(game.StepUntilStatus(GSE::GAME_END, 600), 0);
+}
+
+class HintOnLevel2 : public ::testing::Test {
+protected:
+    HintOnLevel2() : game({.completeScene = 0, .scramble = true}) {}
+    PlayGame game;
+};
+
+TEST_F(HintOnLevel2, AfterWastedMovesSaysNoWinIsLeftAndPointsAtRetry) {
+    ASSERT_TRUE(game.WaitForPuzzle());
+    PressHint(game);
+    std::optional<platform::Vec2> first = Pointed(game);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_TRUE(LevelRecords::sHintUsedThisTry);
+    // The hinted slide and the slide straight back: two of three moves gone, two needed.
+    const BlockMovingScript& board = game.Board();
+    const int emptyLine = board.mSpaceLine, emptyColumn = board.mSpaceColumn;
+    game.Tap(*first);
+    game.Step(kSlideFrames);
+    EXPECT_FALSE(Pointed(game).has_value()) << "the finger goes once the board changes";
+    game.Tap(game.Tile(emptyLine, emptyColumn).WorldPosition().xy());
+    game.Step(kSlideFrames);
+    ASSERT_EQ(StatusControlScript::sMoveCounter, 1);
+
+    PressHint(game);
+    EXPECT_EQ(game.log().Count("hint: no win within the moves left"), 1);
+    platform::GameObject* message = game.scene().FindPath("HintButton/HintMessage");
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(message->IsActive());
+    EXPECT_EQ(game.scene().FindPath("HintButton/HintMessage/Text")->text->text, "No win within the moves left: Retry");
+    std::optional<platform::Vec2> at = Pointed(game);
+    ASSERT_TRUE(at.has_value());
+    EXPECT_TRUE(Near(*at, game.scene().Find("TryAgainButton")->WorldPosition()));
+    const std::filesystem::path shots = std::filesystem::path(DONUTDROP_BINARY).parent_path() / "screenshots";
+    std::filesystem::create_directories(shots);
+    game.Step();
+    EXPECT_TRUE(game.runner().SaveScreenshot((shots / "hint_no_win.png").string()));
+
+    // An undo gives the move back: the win is within reach again, one slide away.
+    game.runner().engine().GetInput().QueueKey("U");
+    game.Step(kSlideFrames + 1);
+    game.runner().engine().GetInput().QueueKey("H");
+    game.Step();
+    EXPECT_EQ(game.log().Count("hint: no win within the moves left"), 1);
+    EXPECT_TRUE(Pointed(game).has_value());
+    const std::vector<std::string>& lines = game.log().Lines();
+    ASSERT_FALSE(lines.empty());
+    int lastHint = static_cast<int>(lines.size()) - 1;
+    while (lastHint > 0 && lines[lastHint].rfind("hint:", 0) != 0) --lastHint;
+    EXPECT_NE(lines[lastHint].find(", 1 slides to a win"), std::string::npos) << lines[lastHint];
+}
+
+TEST_F(HintOnLevel2, ANewTryStartsWithoutTheHintMark) {
+    ASSERT_TRUE(game.WaitForPuzzle());
+    PressHint(game);
+    ASSERT_TRUE(LevelRecords::sHintUsedThisTry);
+    game.Tap(game.scene().Find("TryAgainButton")->WorldPosition().xy());
+    ASSERT_GE(game.StepUntilStatus(GSE::GO_TO_NEXT, 10), 0);
+    ASSERT_TRUE(game.WaitForPuzzle(600));
+    game.Step();
+    EXPECT_FALSE(LevelRecords::sHintUsedThisTry);
+}
+
+}  // namespace
+}  // namespace play

@@ -1,0 +1,211 @@
+// Stars, the level select and the menu in the real game: a win keeps its best stars under
+// "Stars_N"; a cleared level played again from the level select follows the rules of play
+// but never moves progress, and after its win the game goes on with the level due; the menu
+// opens and closes with the gear and with Esc and takes the taps while it is open.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/board/LevelGoals.h"
+#include "game/flow/LevelRecords.h"
+#include "game/levels/SceneMakeScript.h"
+#include "game/ui/HintButtonScript.h"
+#include "platform/Engine.h"
+#include "platform/Scene.h"
+#include "scenario/PlayKit.h"
+
+namespace play {
+namespace {
+
+constexpr int kSlideFrames = 20;
+
+void Press(PlayGame& game, const std::string& path) {
+    platform::GameObject* o = game.scene().FindPath(path);
+    ASSERT_NE(o, nullptr) << path;
+    game.Tap(o->WorldPosition().xy());
+}
+
+// Plays the level in play by hints and rolls; true on a win.
+bool WinByHints(PlayGame& game) {
+    for (int tap = 0; tap < 40; ++tap) {
+        game.Tap(game.scene().Find("HintButton")->WorldPosition().xy());
+        platform::GameObject* finger = game.scene().Find(HintButtonScript::kFingerName);
+        if (finger == nullptr) return false;
+        const platform::Vec3 at = finger->WorldPosition() - SceneMakeScript::sFingerDiff;
+        platform::GameObject* roll = game.Piece("RollButton_0_5");
+        if (roll && std::abs(at.x - roll->WorldPosition().x) < 1e-3 && std::abs(at.y - roll->WorldPosition().y) < 1e-3) {
+            const int wins = game.CountStatus("BASKET_IN");
+            game.Tap(roll->WorldPosition().xy());
+            game.StepUntil([&] { return game.CountStatus("BASKET_IN") > wins || PlayGame::Status() == GSE::GO_TO_NEXT; }, 60 * 30);
+            return game.CountStatus("BASKET_IN") > wins;
+        }
+        game.Tap(at.xy());
+        game.Step(kSlideFrames);
+    }
+    return false;
+}
+
+TEST(Stars, FollowTheFewestSlidesAndHalfTheRestOfTheBudgetAndAHintCapsThemAtOne) {
+    PlayGame game({.completeScene = 3});
+    ASSERT_TRUE(game.WaitForPuzzle());
+    const int level = 4;
+    const int fewest = tapboard::FewestSlides(level);
+    const int budget = SceneMakeScript::sMoveCounter[level];
+    ASSERT_GT(fewest, 0);
+    ASSERT_GE(budget - fewest, 2);
+    const int half = (budget - fewest) / 2;
+    struct Case { int slides; bool hinted; int stars; };
+    for (const Case& c : {Case{fewest, false, 3}, Case{fewest - 1, false, 3}, Case{fewest + 1, false, 2},
+                          Case{fewest + half, false, 2}, Case{fewest + half + 1, false, 1}, Case{budget, false, 1},
+                          Case{fewest, true, 1}}) {
+        EXPECT_EQ(LevelRecords::StarsFor(level, c.slides, c.hinted), c.stars) << c.slides << " slides, hinted " << c.hinted;
+    }
+}
+
+TEST(Stars, AWinKeepsItsBestAndAHintedWinNeverLowersIt) {
+    PlayGame game({.scramble = true});
+    ASSERT_TRUE(game.WaitForPuzzle());
+    // Level 1 by its one slide, without a hint: three stars.
+    BlockMovingScript& board = game.Board();
+    game.Tap(game.Tile(board.mSpaceLine, board.mSpaceColumn - 1).WorldPosition().xy());
+    game.Step(kSlideFrames);
+    PlayGame::Roll();
+    ASSERT_GE(game.StepUntil([] { return PlayGame::Status() == GSE::GO_TO_NEXT; }, 60 * 30), 0);
+    EXPECT_EQ(game.CountStatus("BASKET_IN"), 1);
+    EXPECT_EQ(LevelRecords::sLastStars, 3);
+    EXPECT_EQ(game.StoredInt("Stars_1"), 3);
+    platform::GameObject* caption = game.scene().Find("Caption(Clone)");
+    ASSERT_NE(caption, nullptr) << "the win moment";
+    for (int s = 1; s <= 3; ++s) {
+        platform::GameObject* star = caption->Find("WinStar" + std::to_string(s));
+        ASSERT_NE(star, nullptr) << s;
+        EXPECT_EQ(star->sprite->sprite, "star_full") << s;
+    }
+
+    // Level 1 again from the level select, by hints: one star, and the three are kept.
+    ASSERT_TRUE(game.WaitForPuzzle());
+    Press(game, "MenuButton");
+    Press(game, "MenuButton/MenuPanel/LevelsButton");
+    Press(game, "MenuButton/LevelSelect/LevelCell_1");
+    ASSERT_TRUE(game.WaitForPuzzle());
+    EXPECT_EQ(StatusControlScript::sCurrentSceneNumber, 0);
+    ASSERT_TRUE(WinByHints(game));
+    EXPECT_EQ(LevelRecords::sLastStars, 1);
+    EXPECT_EQ(game.StoredInt("Stars_1"), 3);
+    caption = game.scene().Find("Caption(Clone)");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->Find("WinStar1")->sprite->sprite, "star_full");
+    EXPECT_EQ(caption->Find("WinStar2")->sprite->sprite, "star_empty");
+    EXPECT_EQ(game.StoredInt("CompleteScene"), 0) << "a replay never moves progress";
+    ASSERT_TRUE(game.WaitForPuzzle());
+    EXPECT_EQ(StatusControlScript::sCurrentSceneNumber, 1) << "back to the level due";
+}
+
+TEST(LevelSelect, ShowsClearedOpenAndLockedLevelsAndAReplayKeepsProgress) {
+    PlayGame game({.completeScene = 4, .scramble = true});
+    ASSERT_TRUE(game.WaitForPuzzle());
+    game.Step();
+    Press(game, "MenuButton");
+    ASSERT_TRUE(game.scene().FindPath("MenuButton/MenuPanel")->IsActive());
+    Press(game, "MenuButton/MenuPanel/LevelsButton");
+    platform::GameObject* select = game.scene().FindPath("MenuButton/LevelSelect");
+    ASSERT_NE(select, nullptr);
+    ASSERT_TRUE(select->IsActive());
+    for (int n = 1; n <= 29; ++n) {
+        platform::GameObject* cell = select->Find("LevelCell_" + std::to_string(n));
+        ASSERT_NE(cell, nullptr) << n;
+        EXPECT_EQ(cell->sprite->sprite, n <= 6 ? "level_cell" : "level_cell_locked") << n;
+        EXPECT_EQ(cell->Find("Star1")->IsActive(), n <= 5) << n;
+    }
+
+    Press(game, "MenuButton/LevelSelect/LevelCell_9");
+    EXPECT_TRUE(select->IsActive()) << "a locked level stays shut";
+    EXPECT_EQ(StatusControlScript::sCurrentSceneNumber, 5);
+
+    const int lives = StatusControlScript::GetRemainLife();
+    Press(game, "MenuButton/LevelSelect/LevelCell_2");
+    EXPECT_FALSE(select->IsActive());
+    ASSERT_TRUE(game.WaitForPuzzle(600));
+    EXPECT_EQ(StatusControlScript::sCurrentSceneNumber, 1);
+    EXPECT_EQ(StatusControlScript::GetRemainLife(), lives) << "leaving a puzzle before the roll is free";
+    game.Step();
+    EXPECT_EQ(game.scene().Find("LevelLabel")->text->text, "Level:2");
+
+    // A lost try of the replay is a lost life and the same level again.
+    Press(game, "TryAgainButton");
+    ASSERT_TRUE(game.WaitForPuzzle(600));
+    EXPECT_EQ(StatusControlScript::GetRemainLife(), lives - 1);
+    EXPECT_EQ(StatusControlScript::sCurrentSceneNumber, 1);
+
+    ASSERT_TRUE(WinByHints(game));
+    EXPECT_EQ(game.StoredInt("CompleteScene"), 4);
+    EXPECT_EQ(game.StoredInt("Stars_2"), 1);
+    ASSERT_TRUE(game.WaitForPuzzle(600));
+    EXPECT_EQ(StatusControlScript::sCurrentSceneNumber, 5);
+    game.Step();
+    EXPECT_EQ(game.scene().Find("LevelLabel")->text->text, "Level:6");
+}
+
+TEST(Menu, OpensAndClosesWithTheGearAndEscAndTakesTheTapsWhileOpen) {
+    PlayGame game({.completeScene = 4, .scramble = true});
+    ASSERT_TRUE(game.WaitForPuzzle());
+    platform::GameObject* panel = game.scene().FindPath("MenuButton/MenuPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->IsActive());
+    auto& input = game.runner().engine().GetInput();
+    input.QueueKey("Escape");
+    game.Step();
+    EXPECT_TRUE(panel->IsActive());
+
+    const int moves = StatusControlScript::sMoveCounter;
+    BlockMovingScript& board = game.Board();
+    int tapped = 0;
+    for (int l = 0; l < board.mSdLine; ++l)
+        for (int c = 0; c < board.mSdColumn; ++c) {
+            // Tiles under the panel's own buttons would press those.
+            const platform::Vec2 at = game.Tile(l, c).WorldPosition().xy();
+            if (platform::Input::HitTest(game.scene(), at) != panel) continue;
+            game.Tap(at);
+            ++tapped;
+        }
+    EXPECT_GT(tapped, 3);
+    game.Step(kSlideFrames);
+    EXPECT_EQ(StatusControlScript::sMoveCounter, moves) << "no tap reaches the board under the menu";
+    EXPECT_TRUE(panel->IsActive()) << "the panel itself takes the taps";
+
+    input.QueueKey("Escape");
+    game.Step();
+    EXPECT_FALSE(panel->IsActive());
+    Press(game, "MenuButton");
+    EXPECT_TRUE(panel->IsActive());
+    Press(game, "MenuButton/MenuPanel/CloseButton");
+    EXPECT_FALSE(panel->IsActive());
+}
+
+TEST(Menu, PausesTheRollingDonutAndTheLevelClockUntilItCloses) {
+    PlayGame game({.scramble = true});
+    ASSERT_TRUE(game.WaitForPuzzle());
+    BlockMovingScript& board = game.Board();
+    game.Tap(game.Tile(board.mSpaceLine, board.mSpaceColumn - 1).WorldPosition().xy());
+    game.Step(kSlideFrames);
+    PlayGame::Roll();
+    game.Step(20);
+    platform::GameObject& donut = game.Donut();
+    auto& input = game.runner().engine().GetInput();
+    input.QueueKey("Escape");
+    game.Step();
+    const platform::Vec3 held = donut.WorldPosition();
+    const double time = game.scene().Time();
+    game.Step(120);
+    EXPECT_EQ(donut.WorldPosition().y, held.y) << "no physics under the menu";
+    EXPECT_EQ(game.scene().Time(), time) << "no level clock under the menu";
+    EXPECT_EQ(PlayGame::Status(), GSE::GAME_START);
+    input.QueueKey("Escape");
+    game.Step(2);
+    EXPECT_NE(donut.WorldPosition().y, held.y);
+    EXPECT_GE(game.StepUntil([] { return PlayGame::Status() == GSE::GO_TO_NEXT; }, 60 * 30), 0);
+    EXPECT_EQ(game.CountStatus("BASKET_IN"), 1) << "the paused roll ends as it would have";
+}
+
+}  // namespace
+}  // namespace play
