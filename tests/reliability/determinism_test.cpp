@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/SceneDump.h"
 #include "platform/Scene.h"
 #include "reliability/GameUnderTest.h"
@@ -58,7 +60,9 @@ Trace Play(RunSetup setup, const std::function<void(GameUnderTest&)>& beforeFram
 }
 
 TEST(Determinism, AReplayedRunIsTheSameGameFrameForFrame) {
-    const std::string path = (std::filesystem::temp_directory_path() / "donut-determinism-replay.json").string();
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("donut-determinism-replay-" + std::to_string(getpid()) + ".json")).string();
+    // Two test processes at once (two builds, two checkouts) must not share one replay file.
     RunSetup setup;
     setup.seed = 4242;
     setup.startLevel = 3;
