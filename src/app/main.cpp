@@ -13,6 +13,7 @@
 #include "app/SettingsCommand.h"
 #include "app/checker/LevelCheck.h"
 #include "app/checker/LevelGenerator.h"
+#include "app/checker/PackAutoplay.h"
 #include "platform/Host.h"
 #include "platform/Log.h"
 #include "platform/Templates.h"
@@ -52,9 +53,11 @@ int main(int argc, char** argv) {
             return checker::RunPackMerge(cl.mergePacks, cl.mergeInputs, cl.packName, cl.minSlides, cl.maxSlides,
                                          std::cout);
         if (!cl.solveLevels.empty()) return checker::RunLevelSolve(assets, cl.solveLevels, std::cout);
+        RunnerOverrides overrides;
+        if (cl.autoplay && !cl.packs.empty()) overrides = checker::PreparePackAutoplay(cl.packs);
         // On the heap, not in main's frame: in a page, Run hands the frames to the browser and
         // main unwinds past the delete, while the game goes on.
-        auto* runner = new GameRunner(cl);
+        auto* runner = new GameRunner(cl, std::move(overrides));
         const int code = runner->Run();
         delete runner;
         return code;
