@@ -242,9 +242,30 @@ std::optional<PackLevel> TryCandidate(int index, BoardSize size, const Pool& poo
         ++tally.tooLarge;
         return std::nullopt;
     }
+    // Every layout short of the minimum must lose; the ones nearest the solved board (which
+    // wins) are the likeliest to win, so they go first and a doomed candidate dies early.
+    const std::string solvedLooks = solved.Looks();
+    std::vector<std::pair<int, const TapPlan*>> short_;
+    for (const TapPlan& plan : plans) {
+        if (plan.slides == 0 || plan.slides >= options.minSlides) continue;
+        TapBoard after;
+        ReplayPlayerTaps(index, plan.taps, &after);
+        const std::string looks = after.Looks();
+        int differ = 0;
+        for (std::size_t k = 0; k < looks.size(); ++k) differ += looks[k] != solvedLooks[k];
+        short_.push_back({differ, &plan});
+    }
+    std::stable_sort(short_.begin(), short_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [differ, plan] : short_)
+        if (Wins(index, plan->taps)) {
+            ++tally.fewSlides;
+            return std::nullopt;
+        }
     int fewest = home->slides;
     std::optional<TapPlan> solution;
     std::size_t i = 0;
+    while (i < plans.size() && plans[i].slides < options.minSlides) ++i;
     for (; i < plans.size(); ++i) {
         if (plans[i].slides == 0) continue;  // the turns alone were tried above
         if (plans[i].slides > options.maxSlides) break;
