@@ -45,7 +45,7 @@ std::string ReadText(const std::string& path) {
 }
 
 // The 29 levels in full, and a fixed sample of every shipped pack (every 10th level: the
-// whole packs take half a minute, `donutdrop --check-levels` proves them all).
+// whole packs take ten seconds more, `donutdrop --check-levels` proves them all).
 TEST(LevelCheck, EveryLevelIsWonByTheRealGame) {
     BinaryRun r = RunBinary("--check-levels --sample 10");
     EXPECT_EQ(r.exitCode, 0) << r.output;
