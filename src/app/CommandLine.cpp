@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -20,8 +21,24 @@ long long ParseInteger(const std::string& option, const std::string& text, long 
 
 }  // namespace
 
+std::vector<std::pair<int, int>> ParseBoardSizes(const std::string& text) {
+    std::vector<std::pair<int, int>> sizes;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', from), text.size());
+        const std::string one = text.substr(from, comma - from);
+        const auto x = one.find('x');
+        if (x == std::string::npos) throw std::invalid_argument("--size: expected CxL (columns x lines), got '" + one + "'");
+        sizes.push_back({static_cast<int>(ParseInteger("--size", one.substr(0, x), 3, 6)),
+                         static_cast<int>(ParseInteger("--size", one.substr(x + 1), 3, 6))});
+        from = comma + 1;
+    }
+    return sizes;
+}
+
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine cl;
+    std::string sizeText;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> const std::string& {
@@ -33,13 +50,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--screenshot") cl.screenshot = value();
         else if (a == "--scene") cl.scene = value();
         else if (a == "--seed") cl.seed = static_cast<std::uint64_t>(ParseInteger(a, value(), 0, 1LL << 62));
-        else if (a == "--size") {
-            const std::string& s = value();
-            auto x = s.find('x');
-            if (x == std::string::npos) throw std::invalid_argument("--size: expected WxH, got '" + s + "'");
-            cl.width = static_cast<int>(ParseInteger(a, s.substr(0, x), 16, 8192));
-            cl.height = static_cast<int>(ParseInteger(a, s.substr(x + 1), 16, 8192));
-        } else if (a == "--settings") cl.settingsPath = value();
+        else if (a == "--size") sizeText = value();
+        else if (a == "--settings") cl.settingsPath = value();
         else if (a == "--log") cl.logFile = value();
         else if (a == "--lang") {
             cl.language = value();
@@ -56,8 +68,35 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--autoplay") cl.autoplay = true;
         else if (a == "--check-levels") cl.checkLevels = true;
         else if (a == "--solve-levels") cl.solveLevels = value();
-        else if (a == "--help" || a == "-h") cl.help = true;
+        else if (a == "--pack") cl.packs.push_back(value());
+        else if (a == "--generate-levels") cl.generateLevels = value();
+        else if (a == "--count") cl.count = static_cast<int>(ParseInteger(a, value(), 1, 100'000));
+        else if (a == "--slides") {
+            const std::string& s = value();
+            const auto dash = s.find('-');
+            cl.minSlides = static_cast<int>(ParseInteger(a, s.substr(0, dash), 1, 40));
+            cl.maxSlides = dash == std::string::npos ? 99 : static_cast<int>(ParseInteger(a, s.substr(dash + 1), cl.minSlides, 40));
+        } else if (a == "--name") cl.packName = value();
+        else if (a == "--sample") cl.sample = static_cast<int>(ParseInteger(a, value(), 1, 100'000));
+        else if (a == "--merge-packs") {
+            cl.mergePacks = value();
+            // Every argument after the output file is an input pack.
+            while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) cl.mergeInputs.push_back(args[++i]);
+            if (cl.mergeInputs.empty()) throw std::invalid_argument("--merge-packs: needs OUT and at least one IN");
+        } else if (a == "--help" || a == "-h") cl.help = true;
         else throw std::invalid_argument("unknown option '" + a + "' (see --help)");
+    }
+    if (!sizeText.empty()) {
+        // A level generator's --size is the board's, in cells; otherwise the screen's, in pixels.
+        if (!cl.generateLevels.empty()) {
+            cl.boardSizes = sizeText;
+            ParseBoardSizes(sizeText);
+        } else {
+            auto x = sizeText.find('x');
+            if (x == std::string::npos) throw std::invalid_argument("--size: expected WxH, got '" + sizeText + "'");
+            cl.width = static_cast<int>(ParseInteger("--size", sizeText.substr(0, x), 16, 8192));
+            cl.height = static_cast<int>(ParseInteger("--size", sizeText.substr(x + 1), 16, 8192));
+        }
     }
     if (cl.scene.empty()) throw std::invalid_argument("--scene: needs a name");
     return cl;
@@ -85,6 +124,13 @@ Running
   --autoplay           play every level through the real input path, to the final screen
   --check-levels       prove every level winnable with the real game, headless
   --solve-levels FILE  search every level's winning taps afresh and write them to FILE
+  --pack FILE          with --check-levels or --autoplay: that level pack (may repeat);
+                       --check-levels alone checks the 29 levels and every shipped pack
+  --sample K           with --check-levels: only every K-th level of each pack
+  --generate-levels FILE --count N [--size CxL[,CxL...]] [--slides MIN[-MAX]] [--seed S] [--name NAME]
+                       make N new levels, proved by the real game, into the pack FILE
+  --merge-packs OUT IN... [--slides MIN[-MAX]] [--name NAME]
+                       every level of the IN packs once, easiest first, into OUT
 
 Testing and bug reports
   --screenshot FILE    PNG of the last frame (software renderer; works headless)

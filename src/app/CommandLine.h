@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ads/AdsConfig.h"
@@ -25,9 +26,20 @@ struct CommandLine {
     bool autoplay = false;
     bool checkLevels = false;
     std::string solveLevels;           // search every level and write the tap sequences here
+    std::vector<std::string> packs;    // --pack FILE: the level packs to check or autoplay
+    std::string generateLevels;        // make new levels and write them to this pack file
+    int count = 10;                    // levels to generate
+    std::string boardSizes = "3x3";    // CxL[,CxL...]: the boards to generate
+    int minSlides = 3, maxSlides = 99; // --slides MIN[-MAX]: fewest slides a generated level needs
+    std::string packName = "generated";
+    std::string mergePacks;            // --merge-packs OUT IN...: the packs' levels, once each, by difficulty
+    std::vector<std::string> mergeInputs;
+    int sample = 1;                    // --sample K: check every K-th level of a pack
     bool help = false;
 };
 
 // Parses argv (without the program name). Throws std::invalid_argument with a message.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 const char* CommandLineHelp();
+// "3x3,5x4" as (columns, lines) pairs; throws std::invalid_argument.
+std::vector<std::pair<int, int>> ParseBoardSizes(const std::string& text);

@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/CommandLine.h"
 #include "app/GameRunner.h"
 #include "app/PageOptions.h"
 #include "app/SettingsCommand.h"
 #include "app/checker/LevelCheck.h"
+#include "app/checker/LevelGenerator.h"
+#include "app/checker/PackAutoplay.h"
 #include "platform/Host.h"
 #include "platform/Log.h"
 #include "platform/Templates.h"
@@ -32,11 +36,28 @@ int main(int argc, char** argv) {
     }
     try {
         const std::string assets = cl.assets.empty() ? platform::Templates::FindAssetsRoot(argv[0]) : cl.assets;
-        if (cl.checkLevels) return checker::RunLevelCheck(assets, std::cout);
+        if (cl.checkLevels) return checker::RunLevelCheck(assets, cl.packs, cl.sample, std::cout);
+        if (!cl.generateLevels.empty()) {
+            checker::GenerateOptions g;
+            g.path = cl.generateLevels;
+            g.count = cl.count;
+            g.sizes.clear();
+            for (auto [columns, lines] : ParseBoardSizes(cl.boardSizes)) g.sizes.push_back({columns, lines});
+            g.minSlides = cl.minSlides;
+            g.maxSlides = cl.maxSlides;
+            g.seed = cl.seed;
+            g.name = cl.packName;
+            return checker::RunLevelGenerate(assets, g, std::cout, std::cerr, isatty(STDERR_FILENO) != 0);
+        }
+        if (!cl.mergePacks.empty())
+            return checker::RunPackMerge(cl.mergePacks, cl.mergeInputs, cl.packName, cl.minSlides, cl.maxSlides,
+                                         std::cout);
         if (!cl.solveLevels.empty()) return checker::RunLevelSolve(assets, cl.solveLevels, std::cout);
+        RunnerOverrides overrides;
+        if (cl.autoplay && !cl.packs.empty()) overrides = checker::PreparePackAutoplay(cl.packs);
         // On the heap, not in main's frame: in a page, Run hands the frames to the browser and
         // main unwinds past the delete, while the game goes on.
-        auto* runner = new GameRunner(cl);
+        auto* runner = new GameRunner(cl, std::move(overrides));
         const int code = runner->Run();
         delete runner;
         return code;

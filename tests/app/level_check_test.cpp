@@ -1,11 +1,16 @@
 // The shipped game proves every level winnable: donutdrop --check-levels plays each level's
-// stored taps in the real game, headless, and must report 29 of 29.
+// stored taps in the real game, headless, and must report 29 of 29, and every level of the
+// shipped packs it samples.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
+
+#include "platform/settings/TempFolder.h"
 
 namespace {
 
@@ -26,16 +31,75 @@ BinaryRun RunBinary(const std::string& arguments) {
     return r;
 }
 
+int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The 29 levels in full, and a fixed sample of every shipped pack (every 10th level: the
+// whole packs take ten seconds more, `donutdrop --check-levels` proves them all).
 TEST(LevelCheck, EveryLevelIsWonByTheRealGame) {
-    BinaryRun r = RunBinary("--check-levels");
+    BinaryRun r = RunBinary("--check-levels --sample 10");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("winnable: 29/29"), std::string::npos) << r.output;
     // One line a level, each a robust win.
-    int wins = 0;
-    for (std::size_t at = r.output.find("WIN "); at != std::string::npos; at = r.output.find("WIN ", at + 1)) ++wins;
-    EXPECT_EQ(wins, 29) << r.output;
+    const std::string table = r.output.substr(0, r.output.find("\npack "));
+    EXPECT_EQ(Count(table, "WIN "), 29) << r.output;
     EXPECT_EQ(r.output.find("LOST"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("FRAIL"), std::string::npos) << r.output;
+    // Every shipped pack, its sample all won.
+    for (const char* pack : {"pack Easy", "pack Medium", "pack Hard"}) {
+        const std::size_t at = r.output.find(pack);
+        ASSERT_NE(at, std::string::npos) << pack << "\n" << r.output;
+        const std::size_t summary = r.output.find("winnable: ", at);
+        ASSERT_NE(summary, std::string::npos);
+        int won = 0, checked = 0;
+        ASSERT_EQ(std::sscanf(r.output.c_str() + summary, "winnable: %d/%d", &won, &checked), 2);
+        EXPECT_GE(checked, 10) << pack;
+        EXPECT_EQ(won, checked) << pack;
+    }
+}
+
+// A pack from the generator is deterministic for its seed, and the checker proves it and
+// autoplay plays it to the final screen.
+TEST(LevelPacks, GeneratedForASeedTheSameEveryTimeProvedAndPlayed) {
+    testing_support::TempFolder folder;
+    const std::string first = folder.File("first.json"), second = folder.File("second.json");
+    for (const std::string& path : {first, second}) {
+        BinaryRun g = RunBinary("--generate-levels " + path + " --count 1 --size 3x3 --seed 6");
+        ASSERT_EQ(g.exitCode, 0) << g.output;
+        EXPECT_NE(g.output.find("kept 1 of"), std::string::npos) << g.output;
+    }
+    const std::string pack = ReadText(first);
+    EXPECT_EQ(pack, ReadText(second));
+    EXPECT_NE(pack.find("\"slides\":"), std::string::npos) << pack;
+
+    BinaryRun c = RunBinary("--check-levels --pack " + first);
+    EXPECT_EQ(c.exitCode, 0) << c.output;
+    EXPECT_NE(c.output.find("winnable: 1/1"), std::string::npos) << c.output;
+    EXPECT_EQ(c.output.find("level  29"), std::string::npos) << "the 29 levels are not checked with --pack";
+
+    BinaryRun a = RunBinary("--headless --autoplay --pack " + first);
+    EXPECT_EQ(a.exitCode, 0) << a.output;
+    EXPECT_NE(a.output.find("autoplay: level 30 won"), std::string::npos) << a.output;
+    EXPECT_NE(a.output.find("final screen after 1 wins and 0 lost tries"), std::string::npos) << a.output;
+}
+
+TEST(LevelPacks, ADamagedPackFailsTheCheck) {
+    testing_support::TempFolder folder;
+    const std::string path = folder.File("bad.json");
+    testing_support::WriteFile(path, R"({"pack": "Bad", "levels": [{"board": ["NO SP"]}]})");
+    BinaryRun c = RunBinary("--check-levels --pack " + path);
+    EXPECT_NE(c.exitCode, 0) << c.output;
+    EXPECT_NE(c.output.find("cannot read the pack"), std::string::npos) << c.output;
 }
 
 }  // namespace

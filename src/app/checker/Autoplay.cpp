@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/checker/PackAutoplay.h"
 #include "game/board/BlockMovingScript.h"
 #include "game/flow/StatusControlScript.h"
 #include "platform/Engine.h"
@@ -163,6 +164,7 @@ void InstallAutoplay(platform::Engine& engine, const std::string& assetsRoot, bo
     } catch (const std::runtime_error& e) {
         platform::Log::Error(std::string("autoplay: ") + e.what());
     }
+    for (const auto& [level, taps] : PackTaps()) solutions[level] = taps;
     if (solutions.empty()) platform::Log::Error("autoplay: no tap sequences in " + SolutionsPath(assetsRoot));
     auto play = std::make_shared<Autoplay>(engine, std::move(solutions), quitAtEnd);
     engine.AddFrameHook([play](float) { play->Frame(); });

@@ -1,14 +1,17 @@
 #include "app/checker/LevelCheck.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ostream>
 #include <stdexcept>
 
+#include "app/checker/LevelPack.h"
 #include "app/checker/LevelSearch.h"
 #include "app/checker/RealTry.h"
 #include "app/checker/Solutions.h"
 #include "app/checker/TapBoard.h"
+#include "game/levels/ExtraLevels.h"
 #include "game/levels/SceneMakeScript.h"
 
 namespace checker {
@@ -41,9 +44,59 @@ bool LightChecks() {
 #endif
 }
 
-int RunLevelCheck(const std::string& assetsRoot, std::ostream& out) {
+namespace {
+
+struct Totals {
+    int winnable = 0;
+    int alreadyWon = 0;
+};
+
+// One level's line: its taps played in the real game, then under every perturbation.
+void ProveLevel(int level, const std::string& head, const std::vector<Tap>& taps, const std::string& source,
+                const std::vector<Perturbation>& robustness, Totals& totals, std::ostream& out) {
+    const int budget = SceneMakeScript::sMoveCounter.at(level);
+    TryOptions as;
+    as.level = level;
+    if (PlayTry(as).won) {
+        ++totals.alreadyWon;
+        out << head << "note: the scrambled start already wins\n";
+    }
+    int modelSlides = 0;
+    if (!ReplayPlayerTaps(level, taps, nullptr, &modelSlides) || modelSlides > budget) {
+        out << head << "LOST  the " << source << " taps are not playable within " << budget << " slides\n";
+        return;
+    }
+    TryOptions o;
+    o.level = level;
+    o.taps = taps;
+    TryOutcome nominal = PlayTry(o);
+    if (!nominal.won) {
+        out << head << "LOST  " << source << " taps end in "
+            << (nominal.problem.empty() ? nominal.end : nominal.problem)
+            << (source == "stored" ? " (after a change to the tiles or the physics, rerun --solve-levels)" : "")
+            << "\n";
+        return;
+    }
+    RobustResult robust = CheckRobust(level, taps, robustness);
+    const bool ok = robust.held == robust.total;
+    if (ok) ++totals.winnable;
+    out << head << (ok ? "WIN   " : "FRAIL ") << "slides " << nominal.slides << "/" << budget << "  taps "
+        << taps.size() << "  basket after " << nominal.rollFrames << " frames (" << Seconds(nominal.rollFrames)
+        << ")  robust " << robust.held << "/" << robust.total;
+    if (!ok) out << " (loses with " << robust.firstLoss << ")";
+    out << "\n";
+    out.flush();
+}
+
+std::string Took(std::chrono::steady_clock::time_point started) {
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    char tail[64];
+    std::snprintf(tail, sizeof tail, "checked in %.1f s%s\n", took, LightChecks() ? " (light perturbation set)" : "");
+    return tail;
+}
+
+int CheckTable(const std::string& assetsRoot, std::ostream& out) {
     const auto started = std::chrono::steady_clock::now();
-    SetTryAssets(assetsRoot);
     Solutions stored;
     try {
         stored = ReadSolutions(SolutionsPath(assetsRoot));
@@ -51,22 +104,12 @@ int RunLevelCheck(const std::string& assetsRoot, std::ostream& out) {
         out << "cannot read the solutions: " << e.what() << "\n";
     }
     const std::vector<Perturbation> robustness = RobustnessSet(LightChecks());
+    gExtraLevels.clear();
     const int levels = LevelCount();
-    int winnable = 0;
-    int alreadyWon = 0;
+    Totals totals;
     for (int level = 0; level < levels; ++level) {
-        const int budget = SceneMakeScript::sMoveCounter.at(level);
         char head[32];
         std::snprintf(head, sizeof head, "level %2d: ", level + 1);
-
-        TryOptions as;
-        as.level = level;
-        TryOutcome scrambled = PlayTry(as);
-        if (scrambled.won) {
-            ++alreadyWon;
-            out << head << "note: the scrambled start already wins\n";
-        }
-
         std::vector<Tap> taps;
         std::string source = "stored";
         auto it = stored.find(level);
@@ -82,40 +125,55 @@ int RunLevelCheck(const std::string& assetsRoot, std::ostream& out) {
             }
             taps = found.solution->taps;
         }
-
-        int modelSlides = 0;
-        if (!ReplayPlayerTaps(level, taps, nullptr, &modelSlides) || modelSlides > budget) {
-            out << head << "LOST  the " << source << " taps are not playable within " << budget << " slides\n";
-            continue;
-        }
-        TryOptions o;
-        o.level = level;
-        o.taps = taps;
-        TryOutcome nominal = PlayTry(o);
-        if (!nominal.won) {
-            out << head << "LOST  " << source << " taps end in "
-                << (nominal.problem.empty() ? nominal.end : nominal.problem)
-                << (source == "stored" ? " (after a change to the tiles or the physics, rerun --solve-levels)" : "")
-                << "\n";
-            continue;
-        }
-        RobustResult robust = CheckRobust(level, taps, robustness);
-        const bool ok = robust.held == robust.total;
-        if (ok) ++winnable;
-        out << head << (ok ? "WIN   " : "FRAIL ") << "slides " << nominal.slides << "/" << budget << "  taps "
-            << taps.size() << "  basket after " << nominal.rollFrames << " frames (" << Seconds(nominal.rollFrames)
-            << ")  robust " << robust.held << "/" << robust.total;
-        if (!ok) out << " (loses with " << robust.firstLoss << ")";
-        out << "\n";
-        out.flush();
+        ProveLevel(level, head, taps, source, robustness, totals, out);
     }
-    const double took =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    char tail[64];
-    std::snprintf(tail, sizeof tail, "checked in %.1f s%s\n", took, LightChecks() ? " (light perturbation set)" : "");
-    out << "scrambled starts that already win: " << alreadyWon << "\n" << tail;
-    out << "winnable: " << winnable << "/" << levels << "\n";
-    return winnable == levels && levels > 0 ? 0 : 1;
+    out << "scrambled starts that already win: " << totals.alreadyWon << "\n" << Took(started);
+    out << "winnable: " << totals.winnable << "/" << levels << "\n";
+    return totals.winnable == levels && levels > 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int CheckPack(const std::string& path, int sample, std::ostream& out) {
+    const auto started = std::chrono::steady_clock::now();
+    LevelPack pack;
+    try {
+        pack = ReadPack(path);
+    } catch (const std::runtime_error& e) {
+        out << "cannot read the pack: " << e.what() << "\nwinnable: 0/0\n";
+        return 1;
+    }
+    out << "pack " << (pack.name.empty() ? path : pack.name) << " (" << path << ")\n";
+    gExtraLevels.clear();
+    for (const PackLevel& l : pack.levels) gExtraLevels.push_back(ToTableLevel(l));
+    const int builtIn = LevelCount() - static_cast<int>(pack.levels.size());
+    const std::vector<Perturbation> robustness = RobustnessSet(LightChecks());
+    Totals totals;
+    int checked = 0;
+    for (std::size_t i = 0; i < pack.levels.size(); i += static_cast<std::size_t>(std::max(1, sample))) {
+        char head[32];
+        std::snprintf(head, sizeof head, "level %3zu: ", i + 1);
+        ++checked;
+        ProveLevel(builtIn + static_cast<int>(i), head, pack.levels[i].solution, "stored", robustness, totals, out);
+    }
+    gExtraLevels.clear();
+    out << "scrambled starts that already win: " << totals.alreadyWon << "\n" << Took(started);
+    out << "winnable: " << totals.winnable << "/" << checked << (sample > 1 ? " (every " + std::to_string(sample) + "th level)" : "") << "\n";
+    return totals.winnable == checked && checked > 0 && totals.alreadyWon == 0 ? 0 : 1;
+}
+
+int RunLevelCheck(const std::string& assetsRoot, std::ostream& out) { return RunLevelCheck(assetsRoot, {}, 1, out); }
+
+int RunLevelCheck(const std::string& assetsRoot, const std::vector<std::string>& packs, int sample, std::ostream& out) {
+    SetTryAssets(assetsRoot);
+    int status = 0;
+    std::vector<std::string> toCheck = packs;
+    if (packs.empty()) {
+        status = CheckTable(assetsRoot, out);
+        toCheck = ShippedPackPaths(assetsRoot);
+    }
+    for (const std::string& path : toCheck) status |= CheckPack(path, sample, out);
+    return status;
 }
 
 int RunLevelSolve(const std::string& assetsRoot, const std::string& path, std::ostream& out) {

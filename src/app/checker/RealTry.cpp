@@ -189,10 +189,17 @@ TryOutcome PlayTry(const TryOptions& options) {
     const int lines = SceneMakeScript::sSceneArray.at(options.level).blockArray.Lines();
     const int columns = SceneMakeScript::sSceneArray.at(options.level).blockArray.Columns();
     std::set<Tap> seen;
+    bool tracked = false;
+    float lastX = 0;
     for (int frame = 1; frame <= options.maxRollFrames; ++frame) {
         if (listener.End().empty() && SCS::sGameStatus == SCS::GAME_START)
-            if (platform::GameObject* donut = FindByName(scene, "Donuts_0_1(Clone)"))
-                NoteApproach(donut->WorldPosition(), lines, columns, out.approached, seen);
+            if (platform::GameObject* donut = FindByName(scene, "Donuts_0_1(Clone)")) {
+                const platform::Vec3 p = donut->WorldPosition();
+                NoteApproach(p, lines, columns, out.approached, seen);
+                if (tracked) out.sideways += std::fabs(p.x - lastX) / SCS::sUnitScale;
+                tracked = true;
+                lastX = p.x;
+            }
         if (!listener.End().empty()) {
             out.rollFrames = frame;
             break;

@@ -37,6 +37,7 @@ struct TryOutcome {
     int slides = 0;           // slides the game counted
     int rollFrames = 0;       // frames from the roll press to the end of the try
     long long frames = 0;     // every frame the game ran, building and scrambling included
+    float sideways = 0;       // the donut's sideways travel during the roll, in cells
     std::vector<Tap> approached;  // cells the donut came near during the roll, first visit first
     std::string problem;      // why the try did not run as planned
 };

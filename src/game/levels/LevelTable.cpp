@@ -4,12 +4,15 @@
 //   WI/WO warp in/out   BH black hole   RMF/RLF turning mid/low flat   FMR mirroring mid right
 //   TR/TL triangle right/left   FT mirroring triangle   RT turning triangle
 // ":deg" turns the tile's board parts counter-clockwise; "[...]" fixes the tile to its cell.
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/flow/StatusControlScript.h"
+#include "game/levels/CellCode.h"
+#include "game/levels/ExtraLevels.h"
 #include "game/levels/SceneMakeScript.h"
 #include "platform/Log.h"
 
@@ -115,40 +118,11 @@ const std::vector<LevelSheet>& Sheets() {
     return sheets;
 }
 
-bool KindOfCode(const std::string& code, BN& kind) {
-    static const std::pair<const char*, BN> codes[] = {
-        {"SP", SceneMakeScript::SPACE},           {"NO", SceneMakeScript::NONE},
-        {"MF", SceneMakeScript::SLOPE_MID_FLAT},  {"MR", SceneMakeScript::SLOPE_MID_RIGHT},
-        {"ML", SceneMakeScript::SLOPE_MID_LEFT},  {"LF", SceneMakeScript::SLOPE_LOW_FLAT},
-        {"WI", SceneMakeScript::WARP_IN},         {"WO", SceneMakeScript::WARP_OUT},
-        {"BH", SceneMakeScript::BLACK_HOLE},      {"RMF", SceneMakeScript::ROTATE_MID_FLAT},
-        {"RLF", SceneMakeScript::ROTATE_LOW_FLAT}, {"FMR", SceneMakeScript::FLIP_MID_RIGHT},
-        {"TR", SceneMakeScript::TRIANGLE_RIGHT},  {"TL", SceneMakeScript::TRIANGLE_LEFT},
-        {"FT", SceneMakeScript::FLIP_TRIANGLE},   {"RT", SceneMakeScript::ROTATE_TRIANGLE},
-    };
-    for (const auto& [text, value] : codes)
-        if (code == text) {
-            kind = value;
-            return true;
-        }
-    return false;
-}
-
 // One written cell, "MF", "MF:90" or "[MF:90]".
-SceneMakeScript::BlockCell ReadCell(std::string word, int level) {
-    SceneMakeScript::BlockCell cell;
-    if (word.size() >= 2 && word.front() == '[' && word.back() == ']') {
-        cell.fixed = true;
-        word = word.substr(1, word.size() - 2);
-    }
-    auto colon = word.find(':');
-    if (colon != std::string::npos) {
-        cell.angle = std::strtof(word.c_str() + colon + 1, nullptr);
-        word.resize(colon);
-    }
-    if (!KindOfCode(word, cell.kind))
-        platform::Log::Error("level " + std::to_string(level + 1) + ": unknown tile code " + word);
-    return cell;
+SceneMakeScript::BlockCell ReadCell(const std::string& word, int level) {
+    if (auto cell = ParseCellCode(word)) return *cell;
+    platform::Log::Error("level " + std::to_string(level + 1) + ": unknown tile code " + word);
+    return {};
 }
 
 std::vector<std::string> Words(const char* line) {
@@ -162,7 +136,8 @@ std::vector<std::string> Words(const char* line) {
 
 void SceneMakeScript::MakeSceneData() {
     const auto& sheets = Sheets();
-    const auto levels = static_cast<std::size_t>(mSceneNumber);
+    // A second build must not count the appended levels as built-in ones.
+    const auto levels = std::min(static_cast<std::size_t>(mSceneNumber), sheets.size());
     sSceneArray.assign(levels, SceneData{});
     sDonutsPosion.assign(levels, 0);
     sBusketPosion.assign(levels, 0);
@@ -188,6 +163,9 @@ void SceneMakeScript::MakeSceneData() {
         sMoveCounter[n] = sheet.moves;
         sPuzzleClickPosition[n].puzzleArray.assign(sheet.taps.begin(), sheet.taps.end());
     }
+
+    for (const ExtraLevel& extra : gExtraLevels) PutLevelInTable(sSceneArray.size(), extra);
+    mSceneNumber = static_cast<std::int32_t>(sSceneArray.size());
 
     StatusControlScript::SetGameStatus(StatusControlScript::SCENE_META_DATA_MADE);
 }

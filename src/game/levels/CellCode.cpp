@@ -1,0 +1,50 @@
+#include "game/levels/CellCode.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+using SMS = SceneMakeScript;
+
+const std::pair<const char*, SMS::BN> kCodes[] = {
+    {"SP", SMS::SPACE},           {"NO", SMS::NONE},
+    {"MF", SMS::SLOPE_MID_FLAT},  {"MR", SMS::SLOPE_MID_RIGHT},
+    {"ML", SMS::SLOPE_MID_LEFT},  {"LF", SMS::SLOPE_LOW_FLAT},
+    {"WI", SMS::WARP_IN},         {"WO", SMS::WARP_OUT},
+    {"BH", SMS::BLACK_HOLE},      {"RMF", SMS::ROTATE_MID_FLAT},
+    {"RLF", SMS::ROTATE_LOW_FLAT}, {"FMR", SMS::FLIP_MID_RIGHT},
+    {"TR", SMS::TRIANGLE_RIGHT},  {"TL", SMS::TRIANGLE_LEFT},
+    {"FT", SMS::FLIP_TRIANGLE},   {"RT", SMS::ROTATE_TRIANGLE},
+};
+
+}  // namespace
+
+std::optional<SMS::BlockCell> ParseCellCode(std::string word) {
+    SMS::BlockCell cell;
+    if (word.size() >= 2 && word.front() == '[' && word.back() == ']') {
+        cell.fixed = true;
+        word = word.substr(1, word.size() - 2);
+    }
+    auto colon = word.find(':');
+    if (colon != std::string::npos) {
+        cell.angle = std::strtof(word.c_str() + colon + 1, nullptr);
+        word.resize(colon);
+    }
+    for (const auto& [text, value] : kCodes)
+        if (word == text) {
+            cell.kind = value;
+            return cell;
+        }
+    return std::nullopt;
+}
+
+std::string CellCode(const SMS::BlockCell& cell) {
+    std::string word = "?";
+    for (const auto& [text, value] : kCodes)
+        if (cell.kind == value) word = text;
+    const long angle = std::lround(cell.angle);
+    if (angle != 0) word += ":" + std::to_string(angle);
+    return cell.fixed ? "[" + word + "]" : word;
+}

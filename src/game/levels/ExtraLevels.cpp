@@ -1,0 +1,23 @@
+#include "game/levels/ExtraLevels.h"
+
+void PutLevelInTable(std::size_t index, const ExtraLevel& level) {
+    using SMS = SceneMakeScript;
+    if (SMS::sSceneArray.size() <= index) {
+        SMS::sSceneArray.resize(index + 1);
+        SMS::sDonutsPosion.resize(index + 1, 0);
+        SMS::sBusketPosion.resize(index + 1, 0);
+        SMS::sMoveCounter.resize(index + 1, 0);
+        SMS::sPuzzleClickPosition.resize(index + 1);
+    }
+    Grid<SMS::BlockCell> board(level.board.Lines(), level.board.Columns());
+    for (int l = 0; l < board.Lines(); ++l)
+        for (int c = 0; c < board.Columns(); ++c) {
+            board.at(l, c) = level.board.at(l, c);
+            board.at(l, c).sceneObject = {};
+        }
+    SMS::sSceneArray[index].blockArray = board;
+    SMS::sDonutsPosion[index] = level.donut;
+    SMS::sBusketPosion[index] = level.basket;
+    SMS::sMoveCounter[index] = level.moves;
+    SMS::sPuzzleClickPosition[index].puzzleArray = level.taps;
+}

@@ -1,0 +1,116 @@
+// Level packs as data: a pack written by the generator reads back the same, and a damaged pack
+// is refused with its file, its level and what is wrong, before any of it reaches the game.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/checker/LevelPack.h"
+#include "game/levels/CellCode.h"
+#include "platform/settings/TempFolder.h"
+
+namespace {
+
+const char* const kGoodLevel =
+    R"({"board": ["NO LF SP", "[MF] NO NO", "NO MF:90 MR"], "donut": 2, "basket": 0, "moves": 4,
+        "taps": [[0, 1], [2, 1]], "solution": [[2, 1], [0, 1]], "slides": 3, "sideways": 1.82, "frames": 141})";
+
+struct BadPack {
+    const char* level;  // one level's JSON, or a whole file when it does not start with '{"board'
+    const char* mentions;
+};
+
+class PackFileError : public ::testing::TestWithParam<BadPack> {};
+
+TEST_P(PackFileError, IsRefusedNamingTheFileAndTheFault) {
+    testing_support::TempFolder folder;
+    const std::string path = folder.File("pack.json");
+    const std::string level = GetParam().level;
+    testing_support::WriteFile(path, level.rfind("{\"board", 0) == 0
+                                         ? "{\"pack\": \"T\", \"levels\": [" + std::string(kGoodLevel) + ", " + level + "]}"
+                                         : level);
+    try {
+        checker::ReadPack(path);
+        FAIL() << "read " << level;
+    } catch (const std::runtime_error& e) {
+        const std::string error = e.what();
+        EXPECT_NE(error.find(path), std::string::npos) << error;
+        EXPECT_NE(error.find(GetParam().mentions), std::string::npos) << error;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PackFileError, ::testing::Values(
+    BadPack{"not json", "parse"},
+    BadPack{R"({"pack": "T"})", "levels"},
+    BadPack{R"({"board": ["NO XX SP", "NO NO NO"], "donut": 0, "basket": 0, "moves": 1, "taps": [], "solution": []})",
+            "level 2: unknown tile code XX"},
+    BadPack{R"({"board": ["NO NO SP", "NO NO"], "donut": 0, "basket": 0, "moves": 1, "taps": [], "solution": []})",
+            "line 1"},
+    BadPack{R"({"board": ["NO SP SP", "NO NO NO"], "donut": 0, "basket": 0, "moves": 1, "taps": [], "solution": []})",
+            "one empty cell"},
+    BadPack{R"({"board": ["NO NO SP", "NO NO NO"], "donut": 3, "basket": 0, "moves": 1, "taps": [], "solution": []})",
+            "outside the board"},
+    BadPack{R"({"board": ["NO NO SP", "NO NO NO"], "donut": 0, "basket": 0, "moves": 1, "taps": [[2, 0]], "solution": []})",
+            "off the board"},
+    BadPack{R"({"board": ["NO NO SP", "NO NO NO"], "donut": 0, "basket": 0, "moves": 1, "taps": [], "solution": [[0, 4294967296]]})",
+            "solution"},
+    BadPack{R"({"board": ["NO NO SP", "NO NO NO"], "donut": 0, "basket": 0, "moves": 1, "taps": []})", "solution"}));
+
+TEST(PackFile, WrittenLevelsReadBackTheSame) {
+    testing_support::TempFolder folder;
+    const std::string source = folder.File("source.json");
+    testing_support::WriteFile(source, "{\"pack\": \"Easy\", \"levels\": [" + std::string(kGoodLevel) + "]}");
+    const checker::LevelPack read = checker::ReadPack(source);
+    const std::string copy = folder.File("copy.json");
+    ASSERT_TRUE(checker::WritePack(copy, read));
+    const checker::LevelPack again = checker::ReadPack(copy);
+    ASSERT_EQ(again.levels.size(), 1u);
+    EXPECT_EQ(again.name, "Easy");
+    const checker::PackLevel& l = again.levels[0];
+    EXPECT_EQ(l.board, (std::vector<std::string>{"NO LF SP", "[MF] NO NO", "NO MF:90 MR"}));
+    EXPECT_EQ(l.BoardKey(), read.levels[0].BoardKey());
+    EXPECT_EQ(l.moves, 4);
+    EXPECT_EQ(l.scramble, (std::vector<checker::Tap>{{0, 1}, {2, 1}}));
+    EXPECT_EQ(l.solution, (std::vector<checker::Tap>{{2, 1}, {0, 1}}));
+    EXPECT_EQ(l.slides, 3);
+    EXPECT_FLOAT_EQ(l.sideways, 1.82f);
+    EXPECT_EQ(l.frames, 141);
+    // The game's table takes the board as written.
+    const ExtraLevel table = checker::ToTableLevel(l);
+    EXPECT_EQ(table.board.at(1, 0).kind, SceneMakeScript::SLOPE_MID_FLAT);
+    EXPECT_TRUE(table.board.at(1, 0).fixed);
+    EXPECT_FLOAT_EQ(table.board.at(2, 1).angle, 90.0f);
+    EXPECT_EQ(table.board.at(0, 2).kind, SceneMakeScript::SPACE);
+}
+
+TEST(CellCode, EveryWordReadsBackAsItWasWritten) {
+    for (const char* word : {"SP", "NO", "MF", "MR:-90", "[ML]", "LF:180", "WI", "[WO]", "BH", "[RMF:90]", "RLF",
+                             "FMR", "TR:180", "TL", "[FT]", "RT:90"}) {
+        auto cell = ParseCellCode(word);
+        ASSERT_TRUE(cell) << word;
+        EXPECT_EQ(CellCode(*cell), word);
+    }
+    EXPECT_FALSE(ParseCellCode("XX"));
+    EXPECT_FALSE(ParseCellCode("[]"));
+}
+
+TEST(GenerateCommandLine, SizeIsTheBoardsWhenGeneratingAndTheScreensOtherwise) {
+    CommandLine g = ParseCommandLine({"--generate-levels", "p.json", "--size", "3x3,5x4", "--count", "7", "--slides", "4-5"});
+    EXPECT_EQ(ParseBoardSizes(g.boardSizes), (std::vector<std::pair<int, int>>{{3, 3}, {5, 4}}));
+    EXPECT_EQ(g.count, 7);
+    EXPECT_EQ(g.minSlides, 4);
+    EXPECT_EQ(g.maxSlides, 5);
+    EXPECT_EQ(g.width, 540);
+    CommandLine w = ParseCommandLine({"--size", "300x400"});
+    EXPECT_EQ(w.width, 300);
+    EXPECT_EQ(w.height, 400);
+    for (std::vector<std::string> bad : {std::vector<std::string>{"--generate-levels", "p", "--size", "9x3"},
+                                         {"--generate-levels", "p", "--size", "3x3,"},
+                                         {"--generate-levels", "p", "--slides", "5-4"},
+                                         {"--size", "3x3"},
+                                         {"--merge-packs", "out.json"}})
+        EXPECT_THROW(ParseCommandLine(bad), std::invalid_argument) << bad.back();
+}
+
+}  // namespace
