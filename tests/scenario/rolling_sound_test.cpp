@@ -38,8 +38,11 @@ TEST(RollingSound, IsHeardOnlyWhileTheDonutRolls) {
     for (const auto& clip : clips) EXPECT_TRUE(clip == "roll_low" || clip == "roll" || clip == "roll_high") << clip;
     EXPECT_GE(clips.size(), 2u) << "the pitch follows the speed down the slopes";
     game.Step();
-    if (platform::GameObject* still = game.Piece("Donuts_0_1"))
-        if (platform::GameObject* r = still->Find("RollSound")) EXPECT_FALSE(r->audio->IsPlaying()) << "silent after the try";
+    if (platform::GameObject* still = game.Piece("Donuts_0_1")) {
+        if (platform::GameObject* r = still->Find("RollSound")) {
+            EXPECT_FALSE(r->audio->IsPlaying()) << "silent after the try";
+        }
+    }
 }
 
 }  // namespace

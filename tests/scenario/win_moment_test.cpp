@@ -64,7 +64,9 @@ TEST_P(WinMoment, ClearIsCelebratedAndTheLabelChangesOnlyWithTheNextBoard) {
     ASSERT_TRUE(game.StepUntil([&] { return PlayGame::Status() == (last ? GSE::GAME_END : GSE::MADE_PUZZLE); }, 600) >= 0);
     game.Step();
     EXPECT_EQ(Label(game), win.next);
-    if (!last) EXPECT_EQ(StatusControlScript::sCurrentSceneNumber, win.completeScene + 2);
+    if (!last) {
+        EXPECT_EQ(StatusControlScript::sCurrentSceneNumber, win.completeScene + 2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Wins, WinMoment, ::testing::ValuesIn(kWins),
