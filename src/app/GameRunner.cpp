@@ -171,6 +171,20 @@ bool GameRunner::SaveScreenshot(const std::string& path) {
     return renderer->SaveScreenshot(path);
 }
 
+int RunGame(const CommandLine& commandLine, RunnerOverrides overrides) {
+    try {
+        // On the heap, not in this frame: in a page, Run hands the frames to the browser and
+        // the stack unwinds past the delete, while the game goes on.
+        auto* runner = new GameRunner(commandLine, std::move(overrides));
+        const int code = runner->Run();
+        delete runner;
+        return code;
+    } catch (const std::exception& e) {
+        platform::Log::Error(std::string("cannot start the game: ") + e.what());
+        return 3;
+    }
+}
+
 int GameRunner::Finish() {
     int code = 0;
     if (!cl_.screenshot.empty() && !SaveScreenshot(cl_.screenshot)) code = 1;

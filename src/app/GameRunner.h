@@ -56,5 +56,10 @@ private:
     std::map<long long, std::vector<platform::ReplayEvent>> replay_;
 };
 
+// The game as the binary plays it: built from the command line and run to its end. Content
+// that cannot load stops it with the reason logged. Returns the process's exit code: 0, 1
+// when the screenshot or the dump could not be written, 3 when the game cannot start.
+int RunGame(const CommandLine& commandLine, RunnerOverrides overrides = {});
+
 // Registers every behaviour the game and the engine provide (once per process).
 void RegisterAllBehaviours();

@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
         std::fputs(CommandLineHelp(), stdout);
         return 0;
     }
+    RunnerOverrides overrides;
     try {
         const std::string assets = cl.assets.empty() ? platform::Templates::FindAssetsRoot(argv[0]) : cl.assets;
         if (cl.checkLevels) return checker::RunLevelCheck(assets, cl.packs, cl.sample, std::cout);
@@ -53,19 +54,10 @@ int main(int argc, char** argv) {
             return checker::RunPackMerge(cl.mergePacks, cl.mergeInputs, cl.packName, cl.minSlides, cl.maxSlides,
                                          std::cout);
         if (!cl.solveLevels.empty()) return checker::RunLevelSolve(assets, cl.solveLevels, std::cout);
-        RunnerOverrides overrides;
         if (cl.autoplay && !cl.packs.empty()) overrides = checker::PreparePackAutoplay(cl.packs);
-        // On the heap, not in main's frame: in a page, Run hands the frames to the browser and
-        // main unwinds past the delete, while the game goes on.
-        auto* runner = new GameRunner(cl, std::move(overrides));
-        const int code = runner->Run();
-        delete runner;
-        return code;
-    } catch (const platform::TemplateError& e) {
-        platform::Log::Error(std::string("cannot start the game: ") + e.what());
-        return 3;
     } catch (const std::exception& e) {
         platform::Log::Error(std::string("cannot start the game: ") + e.what());
         return 3;
     }
+    return RunGame(cl, std::move(overrides));
 }
