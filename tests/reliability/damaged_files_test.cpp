@@ -1,5 +1,5 @@
 // The real binary on damaged files: one file of each kind the game reads (the settings
-// store, the scene, a template, an SVG sprite, a sound) missing, empty, cut in half and
+// store, the scene, a template, an SVG sprite, a sound, a level pack) missing, empty, cut in half and
 // filled with garbage, on each road that reads it; and the fonts, which come from the system,
 // with fontconfig shown only damaged copies. The sweep over every other file runs the same
 // cases in-process (damaged_files_sweep.cpp). The game scene's camera block is also spoiled
@@ -31,7 +31,7 @@ TEST_P(DamagedFile, IsReportedByNameOrChangesNothing) { CheckDamagedFile(GetPara
 
 INSTANTIATE_TEST_SUITE_P(OneOfEachKind, DamagedFile,
                          ::testing::Values(kSettingsFile, "scenes/game.json", "templates/BaseWoodTile_0_2.json",
-                                           "sprites/tile_wood.svg", "sounds/slide.wav"),
+                                           "sprites/tile_wood.svg", "sounds/slide.wav", "packs/easy.json"),
                          [](const auto& info) {
                              std::string name = info.param;
                              for (char& c : name)
@@ -43,7 +43,7 @@ TEST(DamagedFiles, OneOfEachKindStandsForEveryFileOfItsFolder) {
     // The in-process sweep covers the rest; a new folder of content needs a file here too.
     std::set<std::string> folders;
     for (const std::string& file : FilesTheGameReads()) folders.insert(fs::path(file).parent_path().string());
-    EXPECT_EQ(folders, (std::set<std::string>{"", "scenes", "templates", "sprites", "sounds", "sounds/BGM"}));
+    EXPECT_EQ(folders, (std::set<std::string>{"", "scenes", "templates", "sprites", "sounds", "sounds/BGM", "packs"}));
 }
 
 struct DamagedCameraCase {
