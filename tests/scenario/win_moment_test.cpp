@@ -1,7 +1,7 @@
 // A win in the real game is celebrated and shown honestly: the donut lands with a thump, a
 // "Clear!" caption pops up with the fanfare and the firework, and the level label keeps the
 // won level's number until the next level's board is there; after the last level no number
-// of a level that does not exist is ever shown.
+// of a level that does not exist is ever shown. The developer's jump label follows the board too.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,14 +22,19 @@ const WinCase kWins[] = {{"Level26", 24, "Level:27"}, {"LastLevel", 27, ""}};
 class WinMoment : public ::testing::TestWithParam<WinCase> {};
 
 std::string Label(PlayGame& game) { return game.scene().Find("LevelLabel")->text->text; }
+// The developer's jump label ("Go LvN"), shown with --dev.
+std::string DevLabel(PlayGame& game) { return game.scene().Find("DevControls")->Find("LevelButton/Label")->text->text; }
 
 TEST_P(WinMoment, ClearIsCelebratedAndTheLabelChangesOnlyWithTheNextBoard) {
     const WinCase& win = GetParam();
     PlayGame game({.completeScene = win.completeScene});
     ASSERT_TRUE(game.WaitForPuzzle());
+    game.scene().Find("DevControls")->SetActive(true);
     game.Step();
     const std::string played = "Level:" + std::to_string(win.completeScene + 2);
+    const std::string devPlayed = "Go Lv" + std::to_string(win.completeScene + 2);
     ASSERT_EQ(Label(game), played);
+    ASSERT_EQ(DevLabel(game), devPlayed);
     platform::GameObject* basket = game.Piece("Basket_0_2_5");
     ASSERT_NE(basket, nullptr);
 
@@ -56,6 +61,7 @@ TEST_P(WinMoment, ClearIsCelebratedAndTheLabelChangesOnlyWithTheNextBoard) {
             if (PlayGame::Status() != GSE::GO_TO_NEXT) return true;
             ++wonFrames;
             EXPECT_EQ(Label(game), played) << "frame " << wonFrames << " of the win";
+            EXPECT_EQ(DevLabel(game), devPlayed) << "frame " << wonFrames << " of the win";
             return false;
         },
         60 * 10);
@@ -66,6 +72,7 @@ TEST_P(WinMoment, ClearIsCelebratedAndTheLabelChangesOnlyWithTheNextBoard) {
     EXPECT_EQ(Label(game), win.next);
     if (!last) {
         EXPECT_EQ(StatusControlScript::sCurrentSceneNumber, win.completeScene + 2);
+        EXPECT_EQ(DevLabel(game), "Go Lv" + std::to_string(win.completeScene + 3));
     }
 }
 

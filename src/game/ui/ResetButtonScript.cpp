@@ -27,10 +27,18 @@ void ResetButtonScript::Start() {
     testMode = S::sTestMode;
     // As held now, which may still be the not-loaded mark if nothing has read the store yet.
     levelInput = S::sCompleteSceneNumber;
+    boardShown_ = S::sCurrentSceneNumber;
     ShowLevelInput();
 }
 
 void ResetButtonScript::Update(float) {
+    // The jump follows the board: once the next level's board is built, the label offers
+    // that level, as it offered the first board's level at the start. A won level's board
+    // stays on screen (and the label with it) until the next one replaces it.
+    if (S::sCurrentSceneNumber != boardShown_) {
+        boardShown_ = S::sCurrentSceneNumber;
+        levelInput = std::clamp(boardShown_ - 1, kLowestJump, HighestJump());
+    }
     levelCheck = levelInput;
     ShowLevelInput();
 }

@@ -32,4 +32,7 @@ public:
 
 private:
     void ShowLevelInput();
+
+    // The level index of the board the label last followed.
+    std::int32_t boardShown_ = 0;
 };

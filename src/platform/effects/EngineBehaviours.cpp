@@ -1,11 +1,13 @@
 #include "platform/effects/EngineBehaviours.h"
 
 #include "platform/BehaviourRegistry.h"
+#include "platform/effects/CoverView.h"
 #include "platform/effects/ParticleBurst.h"
 
 namespace platform {
 
 void RegisterEngineBehaviours(BehaviourRegistry& registry) {
+    registry.Add<CoverView>("CoverView");
     registry.Add<ParticleBurst>("ParticleBurst")
         .Field("count", &ParticleBurst::count)
         .Field("speed", &ParticleBurst::speed)
