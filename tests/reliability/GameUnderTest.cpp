@@ -1,5 +1,6 @@
 #include "reliability/GameUnderTest.h"
 
+#include "game/ui/PieceCardScript.h"
 #include "platform/SettingsStore.h"
 #include "platform/clock/PackedDate.h"
 
@@ -20,6 +21,7 @@ GameUnderTest::GameUnderTest(const RunSetup& setup)
         auto store = platform::OpenSqliteSettings(settingsPath_);
         store->SetInt("CompleteScene", setup.startLevel - 1);
         store->SetInt("RemainLife", setup.lives);
+        PieceCardScript::MarkAllMet(*store);
         if (setup.seedSettings) setup.seedSettings(*store);
         store->Save();
     }

@@ -18,6 +18,7 @@
 #include "app/GameRunner.h"
 #include "game/flow/StatusControlScript.h"
 #include "game/lives/TimeHandleScript.h"
+#include "game/ui/PieceCardScript.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -45,6 +46,8 @@ public:
         dir_ = std::filesystem::temp_directory_path() /
                ("donut-lives-ads-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::create_directories(dir_);
+        // A player who has met every kind of piece: no introduction card over the boards.
+        Seed([](platform::SettingsStore& s) { PieceCardScript::MarkAllMet(s); });
     }
     ~SettingsFile() {
         std::error_code ignored;

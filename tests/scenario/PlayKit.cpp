@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "game/GameStatics.h"
+#include "game/ui/PieceCardScript.h"
 #include "platform/Scene.h"
 #include "platform/SettingsStore.h"
 
@@ -27,6 +28,7 @@ PlayGame::PlayGame(PlayOptions options) : options_(options) {
         auto store = platform::OpenSqliteSettings(folder_.File("settings.sqlite"));
         store->SetInt("CompleteScene", options.completeScene);
         store->SetInt("RemainLife", options.remainLife);
+        if (options.metPieces) PieceCardScript::MarkAllMet(*store);
         store->Save();
     }
     Open();

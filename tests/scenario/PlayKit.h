@@ -25,6 +25,7 @@ struct PlayOptions {
     int completeScene = -1;  // stored "CompleteScene": the level played is this index + 1
     int remainLife = 6;      // stored "RemainLife"
     bool scramble = false;   // false: the level starts from its solved board (test mode)
+    bool metPieces = true;   // the player has met every kind of piece (no introduction cards)
 };
 
 class PlayGame {

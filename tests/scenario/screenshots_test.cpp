@@ -13,6 +13,7 @@
 
 #include "game/levels/SceneMakeScript.h"
 #include "game/ui/CaptionScript.h"
+#include "game/ui/PieceCardScript.h"
 #include "platform/render/SceneDrawer.h"
 #include "scenario/LivesAndAdsPlay.h"
 
@@ -77,6 +78,7 @@ protected:
         settings.Seed([&](platform::SettingsStore& s) {
             s.SetInt("CompleteScene", completeScene);
             s.SetInt("RemainLife", lives);
+            PieceCardScript::MarkAllMet(s);
         });
         game = std::make_unique<PlayedGame>(settings, options);
     }

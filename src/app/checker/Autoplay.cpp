@@ -100,6 +100,14 @@ void Autoplay::Frame() {
                 phase_ = Phase::Releasing;
                 return;
             }
+            // A card introducing a new piece: a player reads it and taps it away.
+            if (platform::GameObject* card = FindByName(scene, "PieceCard(Clone)")) {
+                if (static_cast<long long>(engine_.FrameCount()) < restUntil_) return;
+                Press(*card);
+                afterRelease_ = Phase::Waiting;
+                phase_ = Phase::Releasing;
+                return;
+            }
             if (SCS::sGameStatus != SCS::MADE_PUZZLE || SCS::GetMovingBlockStatus() != SCS::STOP) return;
             complained_ = false;
             if (!solutions_.count(SCS::sCurrentSceneNumber)) {

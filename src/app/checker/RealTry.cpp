@@ -7,6 +7,7 @@
 
 #include "app/GameRunner.h"
 #include "app/checker/StatusWatch.h"
+#include "game/ui/PieceCardScript.h"
 #include "game/board/BlockMovingScript.h"
 #include "game/flow/StatusControlScript.h"
 #include "game/levels/SceneMakeScript.h"
@@ -148,6 +149,8 @@ std::unique_ptr<GameRunner> OpenLevel(int level, std::uint64_t seed, std::string
     overrides.settings = platform::MakeMemorySettings();
     overrides.settings->SetInt("CompleteScene", level - 1);
     overrides.settings->SetInt("RemainLife", SCS::MAX_LIFE);
+    // The checker plays as a player who has met every kind of piece: no card between it and the board.
+    PieceCardScript::MarkAllMet(*overrides.settings);
     overrides.quietLog = true;
     // Every try reads the same files: they are parsed, and the scene's templates checked, once.
     if (!gContent) gContent = std::make_shared<platform::SharedContent>();

@@ -9,6 +9,7 @@
 #include "game/levels/SceneMakeScript.h"
 #include "game/ui/CaptionScript.h"
 #include "game/ui/LocalizeScript.h"
+#include "game/ui/PieceCardScript.h"
 #include "game/ui/WinStars.h"
 #include "game/pieces/DefaultGOScript.h"
 #include "platform/Engine.h"
@@ -97,6 +98,7 @@ void GameControlScript::CallbackStatusUpdate(GSE gse) {
             break;
         case StatusControlScript::MADE_PUZZLE:
             StatusControlScript::ResetTouchCount();
+            PieceCardScript::ShowIfNew(scene());
             if (StatusControlScript::sCurrentSceneNumber == 0) ShowTemplate(scene(), "TrainingObject");
             break;
         case StatusControlScript::DONUTS_SLEEP:

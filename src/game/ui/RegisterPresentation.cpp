@@ -4,6 +4,7 @@
 #include "game/ui/EyeScript.h"
 #include "game/ui/FingerScript.h"
 #include "game/ui/InstScript.h"
+#include "game/ui/PieceCardScript.h"
 #include "game/ui/RegisterUiParts.h"
 #include "game/ui/TrainingScript.h"
 #include "platform/BehaviourRegistry.h"
@@ -16,4 +17,5 @@ void RegisterPresentationBehaviours(platform::BehaviourRegistry& registry) {
     registry.Add<EyeScript>("EyeScript").Field("random", &EyeScript::random);
     registry.Add<DebugLogScript>("DebugLogScript");
     registry.Add<CaptionScript>("CaptionScript");
+    registry.Add<PieceCardScript>("PieceCardScript").Method("OnClickClose", &PieceCardScript::OnClickClose);
 }

@@ -2,6 +2,7 @@
 
 #include "game/flow/StatusControlScript.h"
 #include "game/levels/SceneMakeScript.h"
+#include "game/ui/PieceCardScript.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Templates.h"
@@ -41,6 +42,8 @@ void TrainingScript::Update(float) {
         RemoveAll();
         return;
     }
+    // A card introducing a new piece comes first; the finger waits for it to go.
+    if (PieceCardScript::IsShowing(scene())) return;
     const int moves = SCS::getTouchCount();
     // An undo brings the count back down: the finger goes back to the board.
     if (moves == 0) Remove(scene(), finger2);

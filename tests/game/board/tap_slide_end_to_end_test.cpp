@@ -5,6 +5,7 @@
 #include "app/GameRunner.h"
 #include "board_fixture.h"
 #include "game/GameStatics.h"
+#include "game/ui/PieceCardScript.h"
 #include "platform/SettingsStore.h"
 
 namespace {
@@ -17,6 +18,7 @@ TEST(TapSlideEndToEnd, APressOnTheTileSlidesItIntoTheEmptyCell) {
     cl.headless = true;
     RunnerOverrides overrides;
     overrides.settings = platform::MakeMemorySettings();
+    PieceCardScript::MarkAllMet(*overrides.settings);  // no introduction card over the board
     overrides.quietLog = true;
     GameRunner game(cl, std::move(overrides));
 

@@ -8,6 +8,7 @@
 #include "game/Registration.h"
 #include "game/ads/AdsHandleScript.h"
 #include "game/lives/TimeHandleScript.h"
+#include "game/ui/PieceCardScript.h"
 #include "platform/Templates.h"
 
 namespace flowtest {
@@ -92,6 +93,7 @@ GameSceneKit::GameSceneKit(Options options) {
     engine_ = std::make_unique<platform::Engine>(std::move(services), registry_);
     if (options.storedCompleteScene) store().SetInt("CompleteScene", *options.storedCompleteScene);
     if (options.storedRemainLife) store().SetInt("RemainLife", *options.storedRemainLife);
+    if (options.metPieces) PieceCardScript::MarkAllMet(store());
     store().Save();
 
     scene().LoadScene("game");

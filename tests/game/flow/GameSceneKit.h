@@ -35,6 +35,7 @@ public:
     struct Options {
         std::optional<int> storedCompleteScene = std::nullopt;  // "CompleteScene" before start
         std::optional<int> storedRemainLife = std::nullopt;   // "RemainLife" before start
+        bool metPieces = true;  // the player has met every kind of piece (no introduction cards)
         bool testMode = false;                   // replay no scramble taps
         std::vector<std::string> leaveOut = {};       // template paths not to write
         std::map<std::string, nlohmann::json> replace = {};  // template paths to write differently

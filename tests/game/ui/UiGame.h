@@ -9,6 +9,7 @@
 #include "app/GameRunner.h"
 #include "game/GameStatics.h"
 #include "game/flow/StatusControlScript.h"
+#include "game/ui/PieceCardScript.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 
@@ -31,6 +32,8 @@ public:
         cl.language = options.language;
         RunnerOverrides overrides;
         overrides.settings = platform::MakeMemorySettings();
+        // A player who has met every kind of piece: no introduction card over the board.
+        PieceCardScript::MarkAllMet(*overrides.settings);
         for (const auto& [key, value] : options.stored) overrides.settings->SetInt(key, value);
         overrides.settings->Save();
         overrides.quietLog = true;

@@ -1,0 +1,112 @@
+#include "game/ui/PieceCardScript.h"
+
+#include "game/ui/LocalizeScript.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Templates.h"
+
+namespace {
+
+constexpr const char* kCardTemplate = "PieceCard";
+constexpr const char* kCardName = "PieceCard(Clone)";
+
+bool StartsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
+
+// Whether a piece of this kind is on the board now (the board's pieces are instances of
+// the piece templates, named after them; a bolted tile is a tile wearing the steel look).
+bool OnBoard(platform::Scene& scene, const PieceCardScript::Kind& kind) {
+    for (platform::GameObject* o : scene.Objects()) {
+        if (o == nullptr || !o->IsActive()) continue;
+        if (!kind.markSprite.empty() && o->sprite && o->sprite->sprite == kind.markSprite) return true;
+        for (const std::string& p : kind.prefixes)
+            if (StartsWith(o->Name(), p)) return true;
+    }
+    return false;
+}
+
+void SetText(platform::GameObject& card, const std::string& child, const std::string& text) {
+    platform::GameObject* o = card.Find(child);
+    if (o != nullptr && o->text) o->text->text = text;
+}
+
+void SetSprite(platform::GameObject& card, const std::string& child, const std::string& sprite) {
+    platform::GameObject* o = card.Find(child);
+    if (o == nullptr || !o->sprite) return;
+    o->sprite->sprite = sprite;
+    o->sprite->enabled = !sprite.empty();
+}
+
+}  // namespace
+
+const std::vector<PieceCardScript::Kind>& PieceCardScript::Kinds() {
+    static const std::vector<Kind> kinds = {
+        {"Steel", {}, "fix_block_tile", "fix_block_tile", "",
+         "鉄のタイル", "Steel tile",
+         "ボルトで留められていて\n動かせません。", "It is bolted down:\nit never moves."},
+        {"Turn", {"Rotate"}, "", "tile_wood", "badge_rotate",
+         "回るタイル", "Turning tile",
+         "タップすると\n右に90度回ります。", "Tap it to turn it\na quarter turn."},
+        {"Mirror", {"Flip"}, "", "tile_wood", "badge_flip",
+         "反転タイル", "Mirroring tile",
+         "タップすると\n左右が入れ替わります。", "Tap it to flip it\nleft to right."},
+        {"Triangle", {"Triangle"}, "", "board_triangle_left", "",
+         "三角", "Triangle",
+         "ドーナツを\n横へ転がします。", "It rolls the donut\noff to the side."},
+        {"BlackHole", {"BlackHole_"}, "", "black_hole", "",
+         "ブラックホール", "Black hole",
+         "ドーナツを\n吸い込んでしまいます。", "It swallows the donut:\nsteer clear of it."},
+        {"Warp", {"WarpIn_", "Warpout_"}, "", "warp_in_ring", "warp_out_ring",
+         "ワープ", "Warp",
+         "入口に入ったドーナツは\n出口から出てきます。", "A donut that rolls in\ncomes out of the exit."},
+    };
+    return kinds;
+}
+
+void PieceCardScript::MarkAllMet(platform::SettingsStore& store) {
+    for (const Kind& kind : Kinds()) store.SetInt(StoreKey(kind.key), 1);
+}
+
+bool PieceCardScript::IsShowing(platform::Scene& scene) {
+    for (platform::GameObject* o : scene.Objects())
+        if (o != nullptr && o->Name() == kCardName && !o->IsDestroyed()) return true;
+    return false;
+}
+
+bool PieceCardScript::ShowIfNew(platform::Scene& scene) {
+    if (IsShowing(scene)) return true;
+    auto& store = platform::Engine::Current().Settings();
+    for (const Kind& kind : Kinds()) {
+        if (store.GetInt(StoreKey(kind.key), 0) != 0 || !OnBoard(scene, kind)) continue;
+        try {
+            platform::GameObject& card = scene.Instantiate(kCardTemplate, {0, 0, 0}, 0.0f);
+            if (auto* script = card.GetBehaviour<PieceCardScript>()) script->Present(kind);
+            platform::Log::Info("piece card: " + kind.key);
+            return true;
+        } catch (const platform::TemplateError& e) {
+            platform::Log::Error(std::string("cannot show ") + kCardTemplate + ": " + e.what());
+            return false;
+        }
+    }
+    return false;
+}
+
+void PieceCardScript::Present(const Kind& kind) {
+    key_ = kind.key;
+    platform::GameObject& card = gameObject();
+    SetSprite(card, "Panel/Piece", kind.sprite);
+    SetSprite(card, "Panel/Badge", kind.badge);
+    SetText(card, "Panel/Title", LocalizeScript::TranslateWord(kind.jpnTitle, kind.engTitle));
+    SetText(card, "Panel/Text", LocalizeScript::TranslateWord(kind.jpnText, kind.engText));
+    SetText(card, "Panel/Hint", LocalizeScript::TranslateWord("タップして続ける", "Tap to go on"));
+}
+
+void PieceCardScript::OnClickClose() {
+    if (gameObject().IsDestroyed()) return;
+    auto& store = platform::Engine::Current().Settings();
+    store.SetInt(StoreKey(key_), 1);
+    store.Save();
+    platform::Scene& s = scene();
+    s.Destroy(&gameObject());
+    ShowIfNew(s);
+}

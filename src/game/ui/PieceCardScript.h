@@ -1,0 +1,45 @@
+#pragma once
+// The first time a level holds a kind of piece the player has never met, a card over the
+// whole screen shows that piece and says what it does; a tap anywhere puts it away. Each
+// kind is introduced once per player: the store remembers it under "MetPiece.<kind>".
+// With several new kinds on one board the cards follow one another. The first level's
+// tutorial finger waits until the last card has gone.
+#include <string>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/Scene.h"
+#include "platform/SettingsStore.h"
+
+class PieceCardScript : public platform::Behaviour {
+public:
+    struct Kind {
+        std::string key;                     // the store key's tail, "MetPiece." + key
+        std::vector<std::string> prefixes;   // names of the pieces of this kind start so
+        std::string markSprite;              // or: the pieces of this kind wear this sprite
+        std::string sprite;                  // what the card shows
+        std::string badge;                   // drawn over it, when the kind has one
+        std::string jpnTitle, engTitle;
+        std::string jpnText, engText;
+    };
+    static const std::vector<Kind>& Kinds();
+    static std::string StoreKey(const std::string& kindKey) { return "MetPiece." + kindKey; }
+    // Remembers every kind as met, for a player who needs no introductions (the level checker).
+    static void MarkAllMet(platform::SettingsStore& store);
+
+    // Shows the card of the first kind on the board that the player has not met, if any.
+    // Returns whether a card is up.
+    static bool ShowIfNew(platform::Scene& scene);
+    // Whether a card is on screen now.
+    static bool IsShowing(platform::Scene& scene);
+
+    // Fills the card for `kind`.
+    void Present(const Kind& kind);
+    // The tap that puts the card away: the kind is remembered as met and the next new one shows.
+    void OnClickClose();
+
+    const std::string& KindKey() const { return key_; }
+
+private:
+    std::string key_;
+};
