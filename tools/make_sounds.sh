@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Remakes the game's sound effects under assets/sounds with sox.
-# Every clip is 22050 Hz, mono, 16-bit WAV. sox runs in repeatable mode (-R) and without
-# dither (-D), so the same sox version writes the same bytes on every run.
+# Every effect is 22050 Hz, mono, 16-bit WAV (the music 8000 Hz). sox runs in repeatable
+# mode (-R) and without dither (-D), so the same sox version writes the same bytes on every run.
 #
 #   tools/make_sounds.sh            writes into assets/sounds next to this script's project
 #   tools/make_sounds.sh OUT_DIR    writes into OUT_DIR instead
@@ -97,7 +97,10 @@ finish "$work/land.wav" "$out/land.wav" -8
 # music: a calm 16 s pad (C major over a low C) that swells twice, made to loop: every tone
 # and the swell complete whole cycles in the clip (frequencies in sixteenths of a hertz), so
 # the last sample runs into the first without a click. Kept quiet: the effects lie on top.
-synth "$work/pad.wav" synth 16 sine 130.8125 sine 261.625 sine 329.625 sine 392 remix - tremolo 0.125 40
-finish "$work/pad.wav" "$out/music.wav" -18
+# Its highest tone is 392 Hz, so 8000 samples a second carry it whole at a third of the
+# effects' size: a song is most of what a phone downloads of the sounds.
+music_fmt=(-r 8000 -c 1 -b 16 -e signed-integer)
+sox -R -D -r 8000 -n "${music_fmt[@]}" "$work/pad.wav" synth 16 sine 130.8125 sine 261.625 sine 329.625 sine 392 remix - tremolo 0.125 40
+sox -R -D "$work/pad.wav" "${music_fmt[@]}" "$out/music.wav" gain -n -18
 
 echo "sounds written to $out"
