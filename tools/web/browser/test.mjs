@@ -188,6 +188,7 @@ async function tapAt(page, point, byTouch) {
 async function playLevelOne(page, log, byTouch, label) {
   await waitFor('the puzzle', async () => log.count(/^status:MADE_PUZZLE$/) > 0);
   await waitForRest(page);
+  await readPieceCards(page, byTouch);
   for (const [line, column] of levelOneTaps) {
     const clicks = log.count(/^clicked position:/);
     const d = await dump(page);
@@ -203,6 +204,21 @@ async function playLevelOne(page, log, byTouch, label) {
   await tapAt(page, named(await dump(page), 'RollButton_0_5(Clone)').position, byTouch);
   await waitFor('the donut in the basket', async () => log.count(/^status:GO_TO_NEXT$/) > 0, 20000);
   check(log.count(/^status:BASKET_IN$/) > 0, `${label}: the donut reached the basket`);
+}
+
+// A new player meets a card for each kind of piece on the board; one tap puts each away.
+async function readPieceCards(page, byTouch) {
+  for (let shown = 0; shown < 10; ++shown) {
+    const card = named(await dump(page), 'PieceCard(Clone)');
+    if (!card) return;
+    await tapAt(page, card.position, byTouch);
+    await waitFor('the card to go', async () => {
+      const now = named(await dump(page), 'PieceCard(Clone)');
+      return !now || JSON.stringify(now) !== JSON.stringify(card);
+    });
+    await sleep(100);
+  }
+  throw new Error('the piece cards did not go away');
 }
 
 async function levelAfterLoad(page) {
