@@ -74,11 +74,11 @@ int CountAround(const Picture& picture, platform::Vec2 centre, int half, Test te
 
 class Screenshots : public ::testing::Test {
 protected:
-    void Open(PlayOptions options, int completeScene = -1, int lives = 6) {
+    void Open(PlayOptions options, int completeScene = -1, int lives = 6, bool metPieces = true) {
         settings.Seed([&](platform::SettingsStore& s) {
+            if (!metPieces) s.DeleteAll();  // a new player: the settings file starts as one who met them all
             s.SetInt("CompleteScene", completeScene);
             s.SetInt("RemainLife", lives);
-            PieceCardScript::MarkAllMet(s);
         });
         game = std::make_unique<PlayedGame>(settings, options);
     }
@@ -207,6 +207,23 @@ INSTANTIATE_TEST_SUITE_P(Languages, TutorialShot,
                          ::testing::Values(std::make_tuple("ja", "動く", "動かない"),
                                            std::make_tuple("en", "Can move", "Can't move")),
                          [](const auto& info) { return std::string(std::get<0>(info.param)); });
+
+// A new player's first board brings the card that introduces the bolted steel tile.
+class PieceCardShot : public Screenshots, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(PieceCardShot, ANewPlayerMeetsTheSteelTileOnACardOverTheFirstLevel) {
+    const auto [language, title] = GetParam();
+    Open({.language = language, .width = 1080, .height = 1920}, -1, 6, false);
+    ASSERT_TRUE(game->RunUntil([&] { return game->Instances("PieceCard") == 1; }, 600));
+    game->Frames(10);
+    EXPECT_EQ(game->LabelAt("PieceCard(Clone)/Panel/Title"), title);
+    EXPECT_EQ(game->Instances("Finger"), 0) << "the finger waits for the card";
+    ASSERT_TRUE(Shoot(std::string("piece_card_") + language)->Loaded());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PieceCardShot,
+                         ::testing::Values(std::make_pair("ja", "鉄のタイル"), std::make_pair("en", "Steel tile")),
+                         [](const auto& info) { return std::string(info.param.first); });
 
 TEST_F(Screenshots, AFiveByFiveLevelOnATabletKeepsItsShapeBetweenDarkBands) {
     Open({.width = 1536, .height = 2048}, 22);
