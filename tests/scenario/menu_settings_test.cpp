@@ -70,11 +70,15 @@ TEST_F(MenuSettings, TheLanguageCyclesAndEveryCaptionFollowsAtOnce) {
     EXPECT_EQ(engine.Language(), "ja");
     game->Step();
     EXPECT_EQ(Label("TryAgainButton/Label"), "再挑戦");
+    EXPECT_EQ(Label("ImageCan/Text"), "動く");
+    EXPECT_EQ(Label("ImageCannot/Text"), "動かない");
     EXPECT_EQ(Label("MenuButton/MenuPanel/LanguageButton/Label"), "言語: 日本語");
     Press("LanguageButton");
     EXPECT_EQ(engine.Language(), "en");
     game->Step();
     EXPECT_EQ(Label("TryAgainButton/Label"), "Retry");
+    EXPECT_EQ(Label("ImageCan/Text"), "Can move");
+    EXPECT_EQ(Label("ImageCannot/Text"), "Can't move");
     EXPECT_EQ(Label("MenuButton/MenuPanel/LanguageButton/Label"), "Language: English");
     Press("LanguageButton");
     EXPECT_EQ(Label("MenuButton/MenuPanel/LanguageButton/Label"), "Language: Device");
