@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "game/ui/PieceCardScript.h"
 #include "game/ui/SoundSettingsScript.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
@@ -69,11 +70,15 @@ TEST_F(MenuSettings, TheLanguageCyclesAndEveryCaptionFollowsAtOnce) {
     EXPECT_EQ(engine.Language(), "ja");
     game->Step();
     EXPECT_EQ(Label("TryAgainButton/Label"), "再挑戦");
+    EXPECT_EQ(Label("ImageCan/Text"), "動く");
+    EXPECT_EQ(Label("ImageCannot/Text"), "動かない");
     EXPECT_EQ(Label("MenuButton/MenuPanel/LanguageButton/Label"), "言語: 日本語");
     Press("LanguageButton");
     EXPECT_EQ(engine.Language(), "en");
     game->Step();
     EXPECT_EQ(Label("TryAgainButton/Label"), "Retry");
+    EXPECT_EQ(Label("ImageCan/Text"), "Can move");
+    EXPECT_EQ(Label("ImageCannot/Text"), "Can't move");
     EXPECT_EQ(Label("MenuButton/MenuPanel/LanguageButton/Label"), "Language: English");
     Press("LanguageButton");
     EXPECT_EQ(Label("MenuButton/MenuPanel/LanguageButton/Label"), "Language: Device");
@@ -89,6 +94,36 @@ TEST_F(MenuSettings, ALanguageFromTheCommandLineHoldsForItsRunOverTheStoredOne) 
     ASSERT_TRUE(game->WaitForPuzzle());
     EXPECT_EQ(game->runner().engine().Language(), "en");
     platform::SetLanguageOverride("");
+}
+
+TEST_F(MenuSettings, HowToPlayShowsEveryPieceCardInTurnAndGoesBackToTheMenu) {
+    game.reset();  // one game at a time: this one starts before any piece is met
+    game = std::make_unique<PlayGame>(PlayOptions{.scramble = false, .metPieces = false});
+    ASSERT_TRUE(game->WaitForPuzzle());
+    game->Step(2);
+    game->Tap({0, 0});  // the first board's own card, steel, is met the usual way
+    game->Step(2);
+    ASSERT_EQ(game->StoredInt("MetPiece.Steel"), 1);
+
+    OpenMenu();
+    Press("LanguageButton");  // Japanese: the cards speak the language chosen now
+    Press("HowToPlayButton");
+    EXPECT_FALSE(game->scene().FindPath("MenuButton/MenuPanel")->IsActive());
+    for (const PieceCardScript::Kind& kind : PieceCardScript::Kinds()) {
+        game->Step();
+        platform::GameObject* card = game->scene().Find("PieceCard(Clone)");
+        ASSERT_NE(card, nullptr) << kind.key;
+        EXPECT_EQ(card->Find("Panel/Title")->text->text, kind.jpnTitle);
+        EXPECT_EQ(card->Find("Panel/Text")->text->text, kind.jpnText);
+        EXPECT_TRUE(game->runner().engine().Paused()) << "the game holds still under the lesson";
+        game->Tap({0, 0});
+    }
+    game->Step();
+    EXPECT_EQ(game->scene().Find("PieceCard(Clone)"), nullptr);
+    EXPECT_TRUE(game->scene().FindPath("MenuButton/MenuPanel")->IsActive());
+    EXPECT_EQ(game->StoredInt("MetPiece.Steel"), 1);
+    for (const PieceCardScript::Kind& kind : PieceCardScript::Kinds())
+        if (kind.key != "Steel") EXPECT_EQ(game->StoredInt("MetPiece." + kind.key), -100) << kind.key;
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 
-void InstScript::Start() {
+void InstScript::Start() { ShowLabel(); }
+
+void InstScript::ShowLabel() {
+    shownJapanese_ = LocalizeScript::IsJapanese();
     const bool can = gameObject().Name() == "ImageCan";
     platform::GameObject* label = gameObject().Find("Text");
     if (label == nullptr || !label->text) {
@@ -18,5 +21,9 @@ void InstScript::Start() {
 }
 
 void InstScript::Update(float) {
-    if (StatusControlScript::sCurrentSceneNumber > kLastLevelShown) scene().Destroy(&gameObject());
+    if (StatusControlScript::sCurrentSceneNumber > kLastLevelShown) {
+        scene().Destroy(&gameObject());
+        return;
+    }
+    if (LocalizeScript::IsJapanese() != shownJapanese_) ShowLabel();
 }

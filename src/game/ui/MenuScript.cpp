@@ -1,6 +1,7 @@
 #include "game/ui/MenuScript.h"
 
 #include "game/ui/LevelSelectScript.h"
+#include "game/ui/PieceCardScript.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 
@@ -16,7 +17,7 @@ void MenuScript::SetOpen(const char* panel, bool open) {
 bool MenuScript::IsOpen() const {
     for (const char* panel : {kMenuPanel, kLevelSelect})
         if (platform::GameObject* p = gameObject().Find(panel); p && p->IsActive()) return true;
-    return false;
+    return PieceCardScript::IsInLesson(scene());
 }
 
 void MenuScript::Update(float) {
@@ -32,12 +33,14 @@ void MenuScript::Update(float) {
 }
 
 void MenuScript::OnClickMenu() {
-    const bool open = IsOpen();
+    const bool open = IsOpen() && !PieceCardScript::IsInLesson(scene());
+    PieceCardScript::EndLesson(scene());
     SetOpen(kLevelSelect, false);
     SetOpen(kMenuPanel, !open);
 }
 
 void MenuScript::OnClickClose() {
+    PieceCardScript::EndLesson(scene());
     SetOpen(kMenuPanel, false);
     SetOpen(kLevelSelect, false);
 }
@@ -47,4 +50,10 @@ void MenuScript::OnClickLevels() {
     SetOpen(kLevelSelect, true);
     if (platform::GameObject* p = gameObject().Find(kLevelSelect))
         if (auto* select = p->GetBehaviour<LevelSelectScript>()) select->Refresh();
+}
+
+void MenuScript::OnClickHowToPlay() {
+    SetOpen(kMenuPanel, false);
+    SetOpen(kLevelSelect, false);
+    PieceCardScript::ShowLesson(scene());
 }

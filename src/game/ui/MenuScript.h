@@ -1,6 +1,6 @@
 #pragma once
-// The gear button, always shown, and the menu panel it opens over the game: the level select
-// and close. Esc on a keyboard opens and closes it. While a panel is open it takes every tap
+// The gear button, always shown, and the menu panel it opens over the game: the level select,
+// the lesson of the piece cards ("How to play") and close. Esc on a keyboard opens and closes it. While a panel is open it takes every tap
 // and the game pauses: no physics, no scene time.
 #include "platform/Behaviour.h"
 
@@ -11,6 +11,7 @@ public:
     void OnClickMenu();
     void OnClickClose();
     void OnClickLevels();
+    void OnClickHowToPlay();
 
     bool IsOpen() const;
 

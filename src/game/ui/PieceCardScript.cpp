@@ -1,6 +1,7 @@
 #include "game/ui/PieceCardScript.h"
 
 #include "game/ui/LocalizeScript.h"
+#include "game/ui/MenuScript.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -73,22 +74,49 @@ bool PieceCardScript::IsShowing(platform::Scene& scene) {
     return false;
 }
 
+PieceCardScript* PieceCardScript::Show(platform::Scene& scene, const Kind& kind) {
+    try {
+        platform::GameObject& card = scene.Instantiate(kCardTemplate, {0, 0, 0}, 0.0f);
+        auto* script = card.GetBehaviour<PieceCardScript>();
+        if (script != nullptr) script->Present(kind);
+        platform::Log::Info("piece card: " + kind.key);
+        return script;
+    } catch (const platform::TemplateError& e) {
+        platform::Log::Error(std::string("cannot show ") + kCardTemplate + ": " + e.what());
+        return nullptr;
+    }
+}
+
 bool PieceCardScript::ShowIfNew(platform::Scene& scene) {
     if (IsShowing(scene)) return true;
     auto& store = platform::Engine::Current().Settings();
     for (const Kind& kind : Kinds()) {
         if (store.GetInt(StoreKey(kind.key), 0) != 0 || !OnBoard(scene, kind)) continue;
-        try {
-            platform::GameObject& card = scene.Instantiate(kCardTemplate, {0, 0, 0}, 0.0f);
-            if (auto* script = card.GetBehaviour<PieceCardScript>()) script->Present(kind);
-            platform::Log::Info("piece card: " + kind.key);
-            return true;
-        } catch (const platform::TemplateError& e) {
-            platform::Log::Error(std::string("cannot show ") + kCardTemplate + ": " + e.what());
-            return false;
-        }
+        return Show(scene, kind) != nullptr;
     }
     return false;
+}
+
+PieceCardScript* PieceCardScript::LessonCard(platform::Scene& scene) {
+    for (platform::GameObject* o : scene.Objects()) {
+        if (o == nullptr || o->Name() != kCardName || o->IsDestroyed()) continue;
+        auto* script = o->GetBehaviour<PieceCardScript>();
+        if (script != nullptr && script->lessonIndex_ >= 0) return script;
+    }
+    return nullptr;
+}
+
+bool PieceCardScript::IsInLesson(platform::Scene& scene) { return LessonCard(scene) != nullptr; }
+
+void PieceCardScript::EndLesson(platform::Scene& scene) {
+    if (PieceCardScript* card = LessonCard(scene)) scene.Destroy(&card->gameObject());
+}
+
+bool PieceCardScript::ShowLesson(platform::Scene& scene) {
+    if (IsInLesson(scene)) return true;
+    PieceCardScript* card = Show(scene, Kinds().front());
+    if (card != nullptr) card->lessonIndex_ = 0;
+    return card != nullptr;
 }
 
 void PieceCardScript::Present(const Kind& kind) {
@@ -103,10 +131,21 @@ void PieceCardScript::Present(const Kind& kind) {
 
 void PieceCardScript::OnClickClose() {
     if (gameObject().IsDestroyed()) return;
+    platform::Scene& s = scene();
+    if (lessonIndex_ >= 0) {
+        // A lesson teaches without meeting: the store is left as it was.
+        const int next = lessonIndex_ + 1;
+        s.Destroy(&gameObject());
+        if (next < static_cast<int>(Kinds().size())) {
+            if (PieceCardScript* card = Show(s, Kinds()[static_cast<std::size_t>(next)])) card->lessonIndex_ = next;
+        } else if (platform::GameObject* menu = s.Find("MenuButton")) {
+            if (auto* script = menu->GetBehaviour<MenuScript>()) script->OnClickMenu();
+        }
+        return;
+    }
     auto& store = platform::Engine::Current().Settings();
     store.SetInt(StoreKey(key_), 1);
     store.Save();
-    platform::Scene& s = scene();
     s.Destroy(&gameObject());
     ShowIfNew(s);
 }

@@ -4,6 +4,8 @@
 // kind is introduced once per player: the store remembers it under "MetPiece.<kind>".
 // With several new kinds on one board the cards follow one another. The first level's
 // tutorial finger waits until the last card has gone.
+// The menu's "How to play" shows every card in turn, as a lesson: it remembers nothing, and
+// the last tap goes back to the menu.
 #include <string>
 #include <vector>
 
@@ -32,6 +34,11 @@ public:
     static bool ShowIfNew(platform::Scene& scene);
     // Whether a card is on screen now.
     static bool IsShowing(platform::Scene& scene);
+    // Starts the lesson of every kind, from the first. Returns whether a card is up.
+    static bool ShowLesson(platform::Scene& scene);
+    // Whether a lesson card is on screen now; EndLesson takes it away.
+    static bool IsInLesson(platform::Scene& scene);
+    static void EndLesson(platform::Scene& scene);
 
     // Fills the card for `kind`.
     void Present(const Kind& kind);
@@ -41,5 +48,9 @@ public:
     const std::string& KindKey() const { return key_; }
 
 private:
+    static PieceCardScript* Show(platform::Scene& scene, const Kind& kind);
+    static PieceCardScript* LessonCard(platform::Scene& scene);
+
     std::string key_;
+    int lessonIndex_ = -1;  // which kind of the lesson this card shows; -1 when it is no lesson
 };

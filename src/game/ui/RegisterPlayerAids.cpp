@@ -11,7 +11,8 @@ void RegisterPlayerAidBehaviours(platform::BehaviourRegistry& registry) {
     registry.Add<MenuScript>("MenuScript")
         .Method("OnClickMenu", &MenuScript::OnClickMenu)
         .Method("OnClickClose", &MenuScript::OnClickClose)
-        .Method("OnClickLevels", &MenuScript::OnClickLevels);
+        .Method("OnClickLevels", &MenuScript::OnClickLevels)
+        .Method("OnClickHowToPlay", &MenuScript::OnClickHowToPlay);
     registry.Add<LevelSelectScript>("LevelSelectScript");
     registry.Add<SoundSettingsScript>("SoundSettingsScript")
         .Method("OnClickSound", &SoundSettingsScript::OnClickSound)
