@@ -4,17 +4,16 @@ language, must have a glyph in the subset the page packs (latin.ttf for ASCII, j
 for the rest, as the game picks its faces), unless the full system font lacks it too. A text
 added without a new build, or a subset that dropped glyphs, fails here.
   check-fonts.py FONTS_DIR"""
-import importlib.util
 import pathlib
+import runpy
 import subprocess
 import sys
 
 from fontTools.ttLib import TTFont
 
 here = pathlib.Path(__file__).resolve().parent
-spec = importlib.util.spec_from_file_location('font_texts', here / 'font-texts.py')
-font_texts = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(font_texts)
+# The text gatherer's file name has a hyphen, so it is run by path rather than imported.
+text_characters = runpy.run_path(str(here / 'font-texts.py'))['characters']
 
 
 def cmap(path):
@@ -27,7 +26,7 @@ def system_font(pattern):
 
 def main():
     fonts = pathlib.Path(sys.argv[1])
-    wanted = font_texts.characters()
+    wanted = text_characters()
     problems = []
     for face, pattern, chars in (('latin.ttf', 'Quicksand', {c for c in wanted if c < '\x7f'}),
                                  ('japanese.ttf', 'VL Gothic:lang=ja', {c for c in wanted if c >= '\x7f'})):
