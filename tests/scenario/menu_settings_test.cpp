@@ -122,8 +122,11 @@ TEST_F(MenuSettings, HowToPlayShowsEveryPieceCardInTurnAndGoesBackToTheMenu) {
     EXPECT_EQ(game->scene().Find("PieceCard(Clone)"), nullptr);
     EXPECT_TRUE(game->scene().FindPath("MenuButton/MenuPanel")->IsActive());
     EXPECT_EQ(game->StoredInt("MetPiece.Steel"), 1);
-    for (const PieceCardScript::Kind& kind : PieceCardScript::Kinds())
-        if (kind.key != "Steel") EXPECT_EQ(game->StoredInt("MetPiece." + kind.key), -100) << kind.key;
+    for (const PieceCardScript::Kind& kind : PieceCardScript::Kinds()) {
+        if (kind.key != "Steel") {
+            EXPECT_EQ(game->StoredInt("MetPiece." + kind.key), -100) << kind.key;
+        }
+    }
 }
 
 }  // namespace

@@ -25,6 +25,14 @@ void Press(PlayGame& game, const std::string& path) {
     game.Tap(o->WorldPosition().xy());
 }
 
+// Level 1's one winning slide (the tile left of the empty cell), then the roll.
+void SlideLevelOneAndRoll(PlayGame& game) {
+    BlockMovingScript& board = game.Board();
+    game.Tap(game.Tile(board.mSpaceLine, board.mSpaceColumn - 1).WorldPosition().xy());
+    game.Step(kSlideFrames);
+    PlayGame::Roll();
+}
+
 // Plays the level in play by hints and rolls; true on a win.
 bool WinByHints(PlayGame& game) {
     for (int tap = 0; tap < 40; ++tap) {
@@ -66,10 +74,7 @@ TEST(Stars, AWinKeepsItsBestAndAHintedWinNeverLowersIt) {
     PlayGame game({.scramble = true});
     ASSERT_TRUE(game.WaitForPuzzle());
     // Level 1 by its one slide, without a hint: three stars.
-    BlockMovingScript& board = game.Board();
-    game.Tap(game.Tile(board.mSpaceLine, board.mSpaceColumn - 1).WorldPosition().xy());
-    game.Step(kSlideFrames);
-    PlayGame::Roll();
+    SlideLevelOneAndRoll(game);
     ASSERT_GE(game.StepUntil([] { return PlayGame::Status() == GSE::GO_TO_NEXT; }, 60 * 30), 0);
     EXPECT_EQ(game.CountStatus("BASKET_IN"), 1);
     EXPECT_EQ(LevelRecords::sLastStars, 3);
@@ -185,10 +190,7 @@ TEST(Menu, OpensAndClosesWithTheGearAndEscAndTakesTheTapsWhileOpen) {
 TEST(Menu, PausesTheRollingDonutAndTheLevelClockUntilItCloses) {
     PlayGame game({.scramble = true});
     ASSERT_TRUE(game.WaitForPuzzle());
-    BlockMovingScript& board = game.Board();
-    game.Tap(game.Tile(board.mSpaceLine, board.mSpaceColumn - 1).WorldPosition().xy());
-    game.Step(kSlideFrames);
-    PlayGame::Roll();
+    SlideLevelOneAndRoll(game);
     game.Step(20);
     platform::GameObject& donut = game.Donut();
     auto& input = game.runner().engine().GetInput();
