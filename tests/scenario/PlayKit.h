@@ -21,6 +21,11 @@ namespace play {
 
 using GSE = StatusControlScript::GSE;
 
+// Frames a slide takes from the tap until the tile rests on its new cell.
+inline constexpr int kSlideFrames = 20;
+// The stored "CompleteScene" that makes level 5 (the first with leaving pieces) the one played.
+inline constexpr int kBeforeLevel5 = 3;
+
 struct PlayOptions {
     int completeScene = -1;  // stored "CompleteScene": the level played is this index + 1
     int remainLife = 6;      // stored "RemainLife"

@@ -19,7 +19,6 @@
 namespace play {
 namespace {
 
-constexpr int kSlideFrames = 20;
 
 // Where the hint finger points, or nothing when no finger is shown.
 std::optional<platform::Vec2> Pointed(PlayGame& game) {

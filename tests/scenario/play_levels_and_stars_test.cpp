@@ -17,7 +17,6 @@
 namespace play {
 namespace {
 
-constexpr int kSlideFrames = 20;
 
 void Press(PlayGame& game, const std::string& path) {
     platform::GameObject* o = game.scene().FindPath(path);

@@ -17,7 +17,6 @@ namespace play {
 namespace {
 
 // Level 5, played scrambled as a player meets it.
-constexpr int kBeforeLevel5 = 3;
 constexpr int kBeforeTheLastLevel = 27;
 
 struct Tracked {

@@ -11,7 +11,6 @@ namespace {
 
 // Level 5 on its solved board: the empty cell at the right end of the top line, a flat tile
 // beside it.
-constexpr int kBeforeLevel5 = 3;
 
 TEST(RollAgainstASlide, PressedDuringASlideStartsNothingAndPressedTwiceStartsOnce) {
     PlayGame game({.completeScene = kBeforeLevel5});

@@ -9,7 +9,6 @@
 namespace play {
 namespace {
 
-constexpr int kBeforeLevel5 = 3;
 
 TEST(TryAgainWithNoLives, GoesToMinusOneOffersAgainKeepsItOverARestartAndAVideoGivesFive) {
     PlayGame game({.completeScene = kBeforeLevel5, .remainLife = 0});

@@ -17,7 +17,6 @@ namespace play {
 namespace {
 
 constexpr int kBeforeLevel14 = 12;
-constexpr int kSlideFrames = 20;
 
 struct CellLook {
     platform::GameObject* tile = nullptr;

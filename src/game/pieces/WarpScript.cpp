@@ -7,7 +7,7 @@ namespace {
 // More passes than this through one gate in a single try end the try.
 constexpr std::int32_t kMaxPasses = 5;
 
-bool InPlay() { return StatusControlScript::sGameStatus == StatusControlScript::GSE::GAME_START; }
+bool TryUnderWay() { return StatusControlScript::sGameStatus == StatusControlScript::GSE::GAME_START; }
 
 }  // namespace
 
@@ -22,12 +22,12 @@ bool WarpScript::Looped() const { return warpCounter > kMaxPasses; }
 
 void WarpScript::Update(float dt) {
     // Only from play: once the try has ended the gate raises nothing more, so a loop costs one life.
-    if (Looped() && InPlay())
+    if (Looped() && TryUnderWay())
         StatusControlScript::SetGameStatus(StatusControlScript::GSE::DONUTS_LOOP);
 }
 
 void WarpScript::OnTriggerEnter2D(const platform::TriggerContact& contact) {
-    if (!InPlay()) return;
+    if (!TryUnderWay()) return;
     // Entrance or exit alike: during play only the donut moves, so whatever entered is the donut.
     ++warpCounter;
     StatusControlScript::WarpIn(sWarpOutObject);

@@ -9,17 +9,12 @@
 #include <SDL_image.h>
 
 #include "platform/Log.h"
+#include "platform/render/FileBytes.h"
 #include "platform/Templates.h"
 
 namespace platform::render {
 
 namespace {
-
-std::vector<char> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 SurfacePtr Rasterise(const std::vector<char>& bytes, int width, int height) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -90,7 +85,7 @@ const SpriteCache::Source& SpriteCache::Load(const std::string& sprite) {
     if (found != sources_.end()) return found->second;
     Source& source = sources_[sprite];
     const std::string file = templates_.SpriteFile(sprite);
-    source.bytes = ReadFile(file);
+    source.bytes = ReadFileBytes(file);
     if (source.bytes.empty()) {
         Log::Error("sprite missing: " + file);
         return source;

@@ -5,16 +5,11 @@
 #include <iterator>
 
 #include "platform/Log.h"
+#include "platform/render/FileBytes.h"
 
 namespace platform::render {
 
 namespace {
-
-std::vector<char> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 FontPtr OpenFromMemory(const std::vector<char>& bytes, int pixelSize) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -56,7 +51,7 @@ const std::vector<char>* TextCache::FontBytes(FontFace face) {
     if (found != fontBytes_.end()) return found->second ? &*found->second : nullptr;
     auto& slot = fontBytes_[face];
     for (const std::string& file : FontFilesFor(face)) {
-        std::vector<char> bytes = ReadFile(file);
+        std::vector<char> bytes = ReadFileBytes(file);
         if (bytes.empty() || !OpenFromMemory(bytes, 16)) continue;
         Log::Info(std::string(FaceName(face)) + " font: " + file);
         slot = std::move(bytes);

@@ -13,14 +13,14 @@ using namespace livestest;
 namespace pc = platform::clock;
 using S = StatusControlScript;
 
-const std::int64_t kNow = pc::CivilToTicks(2026, 12, 23, 3);  // UTC
+const std::int64_t kNowUtc = pc::CivilToTicks(2026, 12, 23, 3);  // UTC
 
 std::string Packed(std::int64_t local, const platform::Clock& clock) {
     return pc::ToDecimal(pc::PackLocal(local, clock));
 }
 
 TEST(RefillClock, AFreshInstallStartsThePeriodNowAndEarnsNothingYet) {
-    LivesKit kit(kNow, 9 * kHour);
+    LivesKit kit(kNowUtc, 9 * kHour);
     kit.AddClockAndRefill();
     kit.Frame();
     EXPECT_EQ(kit.StoredStart(), Packed(kit.clock().NowLocalTicks(), kit.clock()));
@@ -46,7 +46,7 @@ TEST(RefillClock, WholePeriodsSinceTheStoredStartBecomeLivesOnTheFirstFrame) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        LivesKit kit(kNow, 9 * kHour);
+        LivesKit kit(kNowUtc, 9 * kHour);
         kit.store().SetInt("RemainLife", 2);
         kit.StoreStartAgo(row.closedFor);
         std::int64_t storedStart = kit.clock().NowLocalTicks() - row.closedFor;
@@ -63,7 +63,7 @@ TEST(RefillClock, WholePeriodsSinceTheStoredStartBecomeLivesOnTheFirstFrame) {
 }
 
 TEST(RefillClock, ARunningClockEarnsOneLifeExactlyAtThePeriodBoundary) {
-    LivesKit kit(kNow);
+    LivesKit kit(kNowUtc);
     kit.store().SetInt("RemainLife", 0);
     auto& timer = kit.AddClockAndRefill();
     kit.Frame();
@@ -81,7 +81,7 @@ TEST(RefillClock, ARunningClockEarnsOneLifeExactlyAtThePeriodBoundary) {
 }
 
 TEST(RefillClock, FullLivesStillMoveThePeriodAndTheDepositIsCappedAway) {
-    LivesKit kit(kNow);
+    LivesKit kit(kNowUtc);
     kit.store().SetInt("RemainLife", 6);
     kit.StoreStartAgo(65 * kMinute);
     std::int64_t storedStart = kit.clock().NowLocalTicks() - 65 * kMinute;
@@ -94,7 +94,7 @@ TEST(RefillClock, FullLivesStillMoveThePeriodAndTheDepositIsCappedAway) {
 }
 
 TEST(RefillClock, AClockTurnedBackEarnsNothingUntilItPassesTheStartAgain) {
-    LivesKit kit(kNow);
+    LivesKit kit(kNowUtc);
     kit.store().SetInt("RemainLife", 0);
     kit.StoreStartAgo(0);
     kit.clock().Advance(-2 * kHour);
@@ -137,12 +137,12 @@ TEST(RefillClock, AStartCenturiesBackIsCountedInBoundedSteps) {
 TEST(RefillClock, AZoneChangeBetweenRunsDoesNotChangeTheTimeThatPassed) {
     std::shared_ptr<platform::SettingsStore> store(platform::MakeMemorySettings());
     {
-        LivesKit tokyo(kNow, 9 * kHour, store);
+        LivesKit tokyo(kNowUtc, 9 * kHour, store);
         store->SetInt("RemainLife", 1);
         tokyo.AddClockAndRefill();
         tokyo.Frame();
     }
-    LivesKit newYork(kNow + 95 * kMinute, -5 * kHour, store);
+    LivesKit newYork(kNowUtc + 95 * kMinute, -5 * kHour, store);
     newYork.AddClockAndRefill();
     newYork.Frame();
     newYork.Frame();
@@ -153,7 +153,7 @@ TEST(RefillClock, AZoneChangeBetweenRunsDoesNotChangeTheTimeThatPassed) {
 TEST(RefillClock, AStoredStartThatIsNotADecimalIntegerStartsANewPeriodNow) {
     for (const char* damaged : {"yesterday", "", "12 34", "-"}) {
         SCOPED_TRACE(damaged);
-        LivesKit kit(kNow);
+        LivesKit kit(kNowUtc);
         platform::LogCapture log;
         kit.store().SetInt("RemainLife", 2);
         kit.store().SetString("StartTime", damaged);
@@ -174,7 +174,7 @@ TEST(RefillClock, AMinuteInWhichNothingChangesCommitsNothing) {
     ASSERT_NE(mkdtemp(dir), nullptr);
     std::shared_ptr<platform::SettingsStore> store(platform::OpenSqliteSettings(std::string(dir) + "/s.sqlite"));
     {
-        LivesKit kit(kNow, 0, store);
+        LivesKit kit(kNowUtc, 0, store);
         store->SetInt("RemainLife", 3);
         kit.AddClockAndRefill();
         kit.Frame();

@@ -14,7 +14,7 @@ namespace pc = platform::clock;
 using platform::kTicksPerDay;
 using platform::kTicksPerMinute;
 using platform::kTicksPerSecond;
-constexpr std::int64_t kHour = 60 * kTicksPerMinute;
+using platform::kTicksPerHour;
 
 // A zone with New York's 2026 rules: EST (UTC-5), EDT (UTC-4) from 2026-03-08 07:00 UTC to
 // 2026-11-01 06:00 UTC. Wall times in the spring gap and the autumn repeat take standard time.
@@ -23,12 +23,12 @@ public:
     explicit EasternZone2026(std::int64_t nowUtc) : now_(nowUtc) {}
     std::int64_t NowUtcTicks() const override { return now_; }
     std::int64_t UtcOffsetTicksAt(std::int64_t utc) const override {
-        return utc >= pc::CivilToTicks(2026, 3, 8, 7) && utc < pc::CivilToTicks(2026, 11, 1, 6) ? -4 * kHour
-                                                                                                 : -5 * kHour;
+        return utc >= pc::CivilToTicks(2026, 3, 8, 7) && utc < pc::CivilToTicks(2026, 11, 1, 6) ? -4 * kTicksPerHour
+                                                                                                 : -5 * kTicksPerHour;
     }
     std::int64_t UtcOffsetTicksForLocal(std::int64_t local) const override {
-        return local >= pc::CivilToTicks(2026, 3, 8, 3) && local < pc::CivilToTicks(2026, 11, 1, 1) ? -4 * kHour
-                                                                                                     : -5 * kHour;
+        return local >= pc::CivilToTicks(2026, 3, 8, 3) && local < pc::CivilToTicks(2026, 11, 1, 1) ? -4 * kTicksPerHour
+                                                                                                     : -5 * kTicksPerHour;
     }
 
 private:
@@ -39,7 +39,7 @@ TEST(CivilTicks, MatchTheCalendar) {
     EXPECT_EQ(pc::CivilToTicks(1, 1, 1), 0);
     EXPECT_EQ(pc::CivilToTicks(1970, 1, 1), platform::kUnixEpochTicks);
     // 2026-12-23 is day 739972 counted from 0001-01-01.
-    EXPECT_EQ(pc::CivilToTicks(2026, 12, 23, 12), 739972 * kTicksPerDay + 12 * kHour);
+    EXPECT_EQ(pc::CivilToTicks(2026, 12, 23, 12), 739972 * kTicksPerDay + 12 * kTicksPerHour);
     // 2024 is a leap year, 1900 is not, 2000 is.
     EXPECT_EQ(pc::CivilToTicks(2024, 3, 1) - pc::CivilToTicks(2024, 2, 28), 2 * kTicksPerDay);
     EXPECT_EQ(pc::CivilToTicks(1900, 3, 1) - pc::CivilToTicks(1900, 2, 28), 1 * kTicksPerDay);
@@ -67,7 +67,7 @@ const KnownValue kKnown[] = {
 TEST(PackedDate, KnownValuesAtAFixedOffsetAndTheirRoundTrip) {
     for (const auto& k : kKnown) {
         SCOPED_TRACE(k.what);
-        platform::ManualClock clock(0, k.offsetHours * kHour);
+        platform::ManualClock clock(0, k.offsetHours * kTicksPerHour);
         std::int64_t local = pc::CivilToTicks(k.y, k.mo, k.d, k.h, k.mi);
         std::int64_t packed = pc::PackLocal(local, clock);
         EXPECT_EQ(pc::ToDecimal(packed), k.text);
@@ -97,21 +97,21 @@ TEST(PackedDate, ADaylightSavingZoneUsesTheOffsetInForceAtThatDateNotNow) {
     // 01:30 EST and 03:30 EDT on 2026-03-08.
     std::int64_t before = pc::PackLocal(pc::CivilToTicks(2026, 3, 8, 1, 30), zone);
     std::int64_t after = pc::PackLocal(pc::CivilToTicks(2026, 3, 8, 3, 30), zone);
-    EXPECT_EQ(after - before, kHour);
+    EXPECT_EQ(after - before, kTicksPerHour);
 }
 
 TEST(PackedDate, TheSameInstantReadsAsLocalTimeInWhateverZoneTheDeviceIsIn) {
-    platform::ManualClock tokyo(0, 9 * kHour);
-    platform::ManualClock newYork(0, -5 * kHour);
+    platform::ManualClock tokyo(0, 9 * kTicksPerHour);
+    platform::ManualClock newYork(0, -5 * kTicksPerHour);
     std::int64_t packed = pc::PackLocal(pc::CivilToTicks(2026, 12, 23, 12), tokyo);
     EXPECT_EQ(pc::UnpackToLocal(packed, newYork), pc::CivilToTicks(2026, 12, 22, 22));
 }
 
 TEST(PackedDate, OtherKindsUnpackByTheirKind) {
-    platform::ManualClock clock(0, 9 * kHour);
+    platform::ManualClock clock(0, 9 * kTicksPerHour);
     std::int64_t ticks = pc::CivilToTicks(2020, 5, 5, 5);
     EXPECT_EQ(pc::UnpackToLocal(ticks, clock), ticks);                                  // unspecified
-    EXPECT_EQ(pc::UnpackToLocal(ticks | (std::int64_t{1} << 62), clock), ticks + 9 * kHour);  // UTC
+    EXPECT_EQ(pc::UnpackToLocal(ticks | (std::int64_t{1} << 62), clock), ticks + 9 * kTicksPerHour);  // UTC
 }
 
 TEST(DecimalText, AcceptsOnlyTheStoredForm) {
@@ -147,10 +147,10 @@ TEST(SpanComponents, WholeMinutesAndSecondsModuloSixtyTruncatedTowardZero) {
         int minutes, seconds;
     } rows[] = {
         {7 * kTicksPerMinute + 5 * kTicksPerSecond, 7, 5},
-        {2 * kHour + 30 * kTicksPerMinute, 30, 0},     // hours dropped
+        {2 * kTicksPerHour + 30 * kTicksPerMinute, 30, 0},     // hours dropped
         {29 * kTicksPerMinute + 59 * kTicksPerSecond + 9'000'000, 29, 59},
         {-(5 * kTicksPerMinute + 3 * kTicksPerSecond), -5, -3},
-        {-(kHour + kTicksPerMinute), -1, 0},
+        {-(kTicksPerHour + kTicksPerMinute), -1, 0},
         {-kTicksPerSecond / 2, 0, 0},
     };
     for (const auto& row : rows) {

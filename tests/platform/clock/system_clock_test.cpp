@@ -14,7 +14,7 @@ using platform::kTicksPerMinute;
 using platform::kTicksPerSecond;
 using platform::kUnixEpochTicks;
 
-constexpr std::int64_t kHour = 60 * kTicksPerMinute;
+using platform::kTicksPerHour;
 
 // UTC ticks of a calendar time, through the C library's own UTC conversion.
 std::int64_t UtcTicks(int year, int month, int day, int hour, int minute) {
@@ -70,16 +70,16 @@ TEST_F(ZoneTest, OffsetsFollowTheZone) {
     } cases[] = {
         {"UTC", UtcTicks(2024, 1, 15, 12, 0), 0},
         {"UTC", UtcTicks(2024, 7, 15, 12, 0), 0},
-        {"Asia/Tokyo", UtcTicks(2024, 1, 15, 12, 0), 9 * kHour},
-        {"Asia/Tokyo", UtcTicks(2024, 7, 15, 12, 0), 9 * kHour},
-        {"America/New_York", UtcTicks(2024, 1, 15, 12, 0), -5 * kHour},
-        {"America/New_York", UtcTicks(2024, 7, 15, 12, 0), -4 * kHour},
+        {"Asia/Tokyo", UtcTicks(2024, 1, 15, 12, 0), 9 * kTicksPerHour},
+        {"Asia/Tokyo", UtcTicks(2024, 7, 15, 12, 0), 9 * kTicksPerHour},
+        {"America/New_York", UtcTicks(2024, 1, 15, 12, 0), -5 * kTicksPerHour},
+        {"America/New_York", UtcTicks(2024, 7, 15, 12, 0), -4 * kTicksPerHour},
         // Clocks went forward at 07:00 UTC on 2024-03-10 and back at 06:00 UTC on 2024-11-03.
-        {"America/New_York", UtcTicks(2024, 3, 10, 6, 59), -5 * kHour},
-        {"America/New_York", UtcTicks(2024, 3, 10, 7, 0), -4 * kHour},
-        {"America/New_York", UtcTicks(2024, 11, 3, 5, 59), -4 * kHour},
-        {"America/New_York", UtcTicks(2024, 11, 3, 6, 0), -5 * kHour},
-        {"Asia/Kolkata", UtcTicks(2024, 1, 15, 12, 0), 5 * kHour + 30 * kTicksPerMinute},
+        {"America/New_York", UtcTicks(2024, 3, 10, 6, 59), -5 * kTicksPerHour},
+        {"America/New_York", UtcTicks(2024, 3, 10, 7, 0), -4 * kTicksPerHour},
+        {"America/New_York", UtcTicks(2024, 11, 3, 5, 59), -4 * kTicksPerHour},
+        {"America/New_York", UtcTicks(2024, 11, 3, 6, 0), -5 * kTicksPerHour},
+        {"Asia/Kolkata", UtcTicks(2024, 1, 15, 12, 0), 5 * kTicksPerHour + 30 * kTicksPerMinute},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.zone) + " at " + std::to_string(c.utc));
@@ -92,7 +92,7 @@ TEST_F(ZoneTest, NowLocalAddsTheCurrentOffset) {
     SetZone("Asia/Tokyo");
     const std::int64_t local = clock_->NowLocalTicks();
     const std::int64_t utc = clock_->NowUtcTicks();
-    EXPECT_NEAR(static_cast<double>(local - utc), static_cast<double>(9 * kHour), 60.0 * kTicksPerSecond);
+    EXPECT_NEAR(static_cast<double>(local - utc), static_cast<double>(9 * kTicksPerHour), 60.0 * kTicksPerSecond);
 }
 
 TEST_F(ZoneTest, OffsetForLocalTimeIsTheOneInForceThere) {
@@ -103,16 +103,16 @@ TEST_F(ZoneTest, OffsetForLocalTimeIsTheOneInForceThere) {
         std::int64_t offset;
     } cases[] = {
         {"no zone rules", "UTC", LocalTicks(2024, 3, 10, 2, 30), 0},
-        {"fixed offset", "Asia/Tokyo", LocalTicks(2024, 3, 10, 2, 30), 9 * kHour},
-        {"winter", "America/New_York", LocalTicks(2024, 1, 15, 12, 0), -5 * kHour},
-        {"summer", "America/New_York", LocalTicks(2024, 7, 15, 12, 0), -4 * kHour},
-        {"just before clocks go forward", "America/New_York", LocalTicks(2024, 3, 10, 1, 59), -5 * kHour},
-        {"just after clocks went forward", "America/New_York", LocalTicks(2024, 3, 10, 3, 0), -4 * kHour},
+        {"fixed offset", "Asia/Tokyo", LocalTicks(2024, 3, 10, 2, 30), 9 * kTicksPerHour},
+        {"winter", "America/New_York", LocalTicks(2024, 1, 15, 12, 0), -5 * kTicksPerHour},
+        {"summer", "America/New_York", LocalTicks(2024, 7, 15, 12, 0), -4 * kTicksPerHour},
+        {"just before clocks go forward", "America/New_York", LocalTicks(2024, 3, 10, 1, 59), -5 * kTicksPerHour},
+        {"just after clocks went forward", "America/New_York", LocalTicks(2024, 3, 10, 3, 0), -4 * kTicksPerHour},
         // 02:30 never shows on the wall that night: taken with the offset before the change.
-        {"skipped hour", "America/New_York", LocalTicks(2024, 3, 10, 2, 30), -5 * kHour},
+        {"skipped hour", "America/New_York", LocalTicks(2024, 3, 10, 2, 30), -5 * kTicksPerHour},
         // 01:30 shows twice that night: its first occurrence, still in summer time.
-        {"repeated hour", "America/New_York", LocalTicks(2024, 11, 3, 1, 30), -4 * kHour},
-        {"after the repeated hour", "America/New_York", LocalTicks(2024, 11, 3, 2, 0), -5 * kHour},
+        {"repeated hour", "America/New_York", LocalTicks(2024, 11, 3, 1, 30), -4 * kTicksPerHour},
+        {"after the repeated hour", "America/New_York", LocalTicks(2024, 11, 3, 2, 0), -5 * kTicksPerHour},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,13 +134,13 @@ TEST_F(ZoneTest, LocalTimeRoundTripsThroughUtc) {
         // The repeated hour's second pass reads back as its first; everything else exactly.
         const bool secondPass = utc >= UtcTicks(2024, 11, 3, 6, 0) && utc < UtcTicks(2024, 11, 3, 7, 0);
         const std::int64_t back = local - clock_->UtcOffsetTicksForLocal(local);
-        EXPECT_EQ(back, secondPass ? utc - kHour : utc) << "utc " << utc;
+        EXPECT_EQ(back, secondPass ? utc - kTicksPerHour : utc) << "utc " << utc;
     }
 }
 
 TEST(ManualClockZone, OffsetForLocalUsesItsFixedOffset) {
-    platform::ManualClock clock(UtcTicks(2024, 1, 1, 0, 0), 9 * kHour);
-    EXPECT_EQ(clock.UtcOffsetTicksForLocal(LocalTicks(2024, 6, 1, 12, 0)), 9 * kHour);
+    platform::ManualClock clock(UtcTicks(2024, 1, 1, 0, 0), 9 * kTicksPerHour);
+    EXPECT_EQ(clock.UtcOffsetTicksForLocal(LocalTicks(2024, 6, 1, 12, 0)), 9 * kTicksPerHour);
     EXPECT_EQ(clock.NowLocalTicks(), UtcTicks(2024, 1, 1, 9, 0));
 }
 
