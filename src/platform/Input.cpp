@@ -10,7 +10,7 @@
 namespace platform {
 namespace {
 
-bool ActiveInTree(const GameObject& o) {
+bool ActiveAndAliveInTree(const GameObject& o) {
     for (const GameObject* p = &o; p; p = p->Parent())
         if (!p->IsActive() || p->IsDestroyed()) return false;
     return true;
@@ -31,7 +31,7 @@ void Fire(const std::function<void()>& handler) {
 GameObject* Input::HitTest(Scene& scene, Vec2 world) {
     GameObject* best = nullptr;
     for (GameObject* o : scene.Objects()) {
-        if (!o->pointer || !o->pointer->enabled || !ActiveInTree(*o)) continue;
+        if (!o->pointer || !o->pointer->enabled || !ActiveAndAliveInTree(*o)) continue;
         if (!Contains(*o, *o->pointer, world)) continue;
         // Topmost: the highest order; among equals the one made last, as it draws on top.
         if (!best || o->pointer->sortingOrder > best->pointer->sortingOrder ||

@@ -19,6 +19,8 @@ struct LossCase {
     std::function<void(PlayGame&)> setUp;  // hangs the donut where it will be lost, or ends the try
     const char* caption;                   // nullptr: no caption
 };
+// The case's name, not its bytes, in the test's description.
+void PrintTo(const LossCase& loss, std::ostream* out) { *out << loss.name; }
 
 const LossCase kLosses[] = {
     {"FellOut", kFirstLevel, [](PlayGame& g) { g.HangDonutAt({3.4f, 1.0f, 0}); PlayGame::Roll(); }, "Fell out!"},
