@@ -4,6 +4,7 @@
 // fixed turning tile, a tile that slides alone and a run of two.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -17,6 +18,12 @@ namespace play {
 namespace {
 
 constexpr int kBeforeLevel14 = 12;
+
+// The "undo:(line,column)" lines logged so far: one a tap taken back.
+int UndoLines(const PlayGame& game) {
+    const auto& lines = game.log().Lines();
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("undo:", 0) == 0; }));
+}
 
 struct CellLook {
     platform::GameObject* tile = nullptr;
@@ -111,9 +118,10 @@ TEST_F(Undo, TakesBackEveryTapInTurnWithTheSameMotionAndGivesTheMovesBack) {
     ExpectSame(start, Look(game), "back at the scrambled start");
     EXPECT_LT(Button().sprite->tint.a, 255);
 
-    const int undone = game.log().Count("undo:");
+    const int undone = UndoLines(game);
+    ASSERT_GT(undone, 0);
     Key("U");
-    EXPECT_EQ(game.log().Count("undo:"), undone) << "nothing before the scrambled start";
+    EXPECT_EQ(UndoLines(game), undone) << "nothing before the scrambled start";
     ExpectSame(start, Look(game), "an undo too many");
 }
 
@@ -138,9 +146,10 @@ TEST_F(Undo, NeverBuysMoreSlidesThanTheBudgetAndEndsWithTheRoll) {
     PlayGame::Roll();
     game.Step();
     EXPECT_FALSE(side_button::Shown(Button())) << "no undo once the donut rolls";
-    const int undone = game.log().Count("undo:");
+    const int undone = UndoLines(game);
+    ASSERT_GT(undone, 0);
     Key("U");
-    EXPECT_EQ(game.log().Count("undo:"), undone);
+    EXPECT_EQ(UndoLines(game), undone);
     EXPECT_EQ(StatusControlScript::sMoveCounter, 0);
 }
 
