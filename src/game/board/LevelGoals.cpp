@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "game/levels/LevelPacks.h"
 #include "game/levels/SceneMakeScript.h"
 #include "game/levels/Solutions.h"
 #include "platform/Engine.h"
@@ -28,10 +29,15 @@ HintGoal* LevelGoal(int level) {
         }
         if (solutions.empty()) platform::Log::Error("no hints: no winning taps in " + path);
     }
-    auto it = solutions.find(level);
-    if (it == solutions.end()) return nullptr;
+    // A pack level carries its own winning taps; the game's levels have theirs in the file.
+    const std::vector<Tap>* taps = LevelPacks::WinningTaps(level);
+    if (taps == nullptr) {
+        auto it = solutions.find(level);
+        if (it == solutions.end()) return nullptr;
+        taps = &it->second.taps;
+    }
     TapBoard goal;
-    if (!ReplayPlayerTaps(level, it->second.taps, &goal)) return nullptr;
+    if (!ReplayPlayerTaps(level, *taps, &goal)) return nullptr;
     auto made = std::make_unique<HintGoal>(goal, SceneMakeScript::sMoveCounter[level]);
     return goals.emplace(level, std::move(made)).first->second.get();
 }
