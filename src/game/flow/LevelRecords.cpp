@@ -68,5 +68,5 @@ bool LevelRecords::Cleared(std::int32_t level) {
 bool LevelRecords::Open(std::int32_t level) {
     if (const int pack = LevelPacks::PackOf(level); pack >= 0)
         return PackProgress::Open(pack) && LevelPacks::NumberOf(level) <= PackProgress::Cleared(pack);
-    return level >= 0 && level < static_cast<int>(SceneMakeScript::sSceneArray.size()) && level <= S::GetCompleteScene() + 1;
+    return level >= 0 && level < static_cast<int>(LevelPacks::LevelsBeforeThePacks()) && level <= S::GetCompleteScene() + 1;
 }

@@ -109,6 +109,11 @@ int LevelPacks::NumberOf(int level) {
     return pack < 0 ? -1 : level - State().packs[pack].first;
 }
 
+std::size_t LevelPacks::LevelsBeforeThePacks() {
+    const Packs& s = State();
+    return s.installed ? static_cast<std::size_t>(s.packs[0].first) : SceneMakeScript::sSceneArray.size();
+}
+
 const std::vector<tapboard::Tap>* LevelPacks::WinningTaps(int level) {
     const int pack = PackOf(level);
     return pack < 0 ? nullptr : &State().packs[pack].solutions[level - State().packs[pack].first];

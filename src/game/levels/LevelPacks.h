@@ -4,6 +4,7 @@
 // every other level, so a pack level is built, scrambled, played and hinted as the table's own
 // levels are; the winning taps each level carries steer the hints toward its proved layout.
 // A pack that cannot be read is named in the log and left out.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ public:
     static int PackOf(int level);
     // The level's number in its pack, 0 for the first; -1 for a level of no pack.
     static int NumberOf(int level);
+    // How many levels the table holds before the packs' levels (all of them while the packs'
+    // levels are not in it).
+    static std::size_t LevelsBeforeThePacks();
     // The winning taps from the scrambled start of a pack level; null for any other level.
     static const std::vector<tapboard::Tap>* WinningTaps(int level);
 

@@ -57,7 +57,7 @@ void LevelScript::Update(float) {
     // A cleared level played again shows its own number.
     const int due = LevelRecords::sReplayLevel >= 0 ? LevelRecords::sReplayLevel + 1 : S::GetCompleteScene() + 2;
     const int shown = WonLevelStillShown() ? S::sCurrentSceneNumber + 1 : due;
-    const auto levels = static_cast<int>(SceneMakeScript::sSceneArray.size());
+    const auto levels = static_cast<int>(LevelPacks::LevelsBeforeThePacks());
     if (S::sGameStatus == S::GAME_END || (levels > 0 && shown > levels)) {
         levelText->text = "";
         return;
