@@ -66,22 +66,15 @@ GameControlScript::~GameControlScript() {
 void GameControlScript::Update(float dt) {
     if (StatusControlScript::sGameStatus != StatusControlScript::GO_TO_NEXT) return;
     if (CountLivePieces() > 0) return;
-    if (LastLevelWon())
+    if (NothingDue())
         StatusControlScript::SetGameStatus(StatusControlScript::GAME_END);
     else
         StatusControlScript::SetGameStatus(StatusControlScript::ALL_CLEARED);
 }
 
-bool GameControlScript::LastLevelWon() const {
-    // A replay, won or lost, goes on to a level: the replay again or the one due.
-    if (LevelRecords::sReplayLevel >= 0) return false;
-    if (const int pack = PackProgress::Playing(); pack >= 0) return PackProgress::Cleared(pack) >= LevelPacks::Size(pack);
-    const int levels = sms != nullptr ? sms->mSceneNumber : 0;
-    return levels == StatusControlScript::GetCompleteScene() + 1;
-}
-
 bool GameControlScript::NothingDue() const {
-    if (LevelRecords::sReplayLevel >= 0) return false;
+    // A replay, won or lost, goes on to a level: the replay again or the one due.
+    if (LevelRecords::sReplayLevel >= 0 || sms == nullptr) return false;
     if (const int pack = PackProgress::Playing(); pack >= 0) return PackProgress::Cleared(pack) >= LevelPacks::Size(pack);
     return StatusControlScript::GetCompleteScene() + 1 >= sms->mSceneNumber;
 }

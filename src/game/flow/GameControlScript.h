@@ -45,11 +45,9 @@ public:
     // How many registered pieces still exist.
     int CountLivePieces() const;
 
-    // Whether the win just recorded was the last level of the game's own levels, or of the
-    // pack being played: the final screen comes next instead of a build.
-    bool LastLevelWon() const;
-    // Whether no level is left to build: every level of the game's own, or of the pack being
-    // played, is cleared and no cleared one is being played again.
+    // Whether no level is left to build, so the final screen comes instead: every level of
+    // the game's own, or of the pack being played, is cleared and no cleared one is being
+    // played again.
     bool NothingDue() const;
     // The final screen gives way to the level due, as the player chose it (a pack, or a
     // level from the level select).
