@@ -92,24 +92,35 @@ TEST(Packs, AWinMovesOnlyThePacksProgressAndTheGameReopensInThePack) {
     EXPECT_EQ(game.StoredInt("CompleteScene"), kLastOwnLevel);
 }
 
-TEST(Packs, ALostTryCostsALifeAndTheLastOneBringsTheVideoOffer) {
-    PlayGame game(InPack(kHard, 0, /*scramble=*/true, /*lives=*/2));
+TEST(Packs, ALostTryCostsALifeStartsTheRefillClockAndTriesTheSameLevelAgain) {
+    PlayGame game(InPack(kHard, 0, /*scramble=*/true));
     ASSERT_TRUE(game.WaitForPuzzle());
     const int level = S::sCurrentSceneNumber;
     EXPECT_EQ(level, LevelPacks::TableIndex(kHard, 0));
+    game.Step();
+    EXPECT_EQ(game.scene().Find("NextLifeLabel")->text->text, "") << "full lives: no clock";
     RollAndWait(game);  // the scrambled start never wins
     EXPECT_EQ(game.CountStatus("BASKET_IN"), 0);
-    EXPECT_EQ(game.StoredInt("RemainLife"), 1);
-    EXPECT_NE(game.StoredString("StartTime"), "<none>") << "the refill clock runs";
+    EXPECT_EQ(game.StoredInt("RemainLife"), 5);
+    game.Step();
+    EXPECT_EQ(game.scene().Find("NextLifeLabel")->text->text.rfind("next in ", 0), 0u) << "the refill clock counts down";
     ASSERT_TRUE(game.WaitForPuzzle(60 * 20));
     EXPECT_EQ(S::sCurrentSceneNumber, level) << "the same pack level again";
-
-    RollAndWait(game);
-    EXPECT_EQ(PlayGame::Status(), GSE::DONUTS_ZERO);
-    EXPECT_EQ(game.StoredInt("RemainLife"), 0);
-    EXPECT_EQ(game.Instances("AdsBoard"), 1);
     EXPECT_EQ(game.StoredInt(PackProgress::ClearedKey(kHard)), 0);
     EXPECT_EQ(game.StoredInt("CompleteScene"), kLastOwnLevel);
+}
+
+TEST(Packs, WithNoLifeLeftTheVideoOfferComesFirstAndThenThePackLevel) {
+    PlayGame game(InPack(kHard, 2, /*scramble=*/false, /*lives=*/0));
+    ASSERT_GE(game.StepUntilStatus(GSE::DONUTS_ZERO, 10), 0);
+    game.Step();
+    ASSERT_EQ(game.Instances("AdsBoard"), 1);
+    EXPECT_EQ(Label(game), "Hard 3");
+    game.Step(60);  // the first video loads while the board shows
+    game.Press("AdsBoard(Clone)/YesButton");
+    ASSERT_TRUE(game.WaitForPuzzle(60 * 60));
+    EXPECT_EQ(S::sCurrentSceneNumber, LevelPacks::TableIndex(kHard, 2));
+    EXPECT_EQ(game.StoredInt("RemainLife"), S::MAX_LIFE);
 }
 
 TEST(Packs, APieceCardIntroducesAKindTheBoardHoldsForTheFirstTime) {
