@@ -68,6 +68,20 @@ TEST(Packs, TheFinalScreenOffersThePacksAndEntersTheOneChosen) {
     EXPECT_EQ(game.StoredInt("CompleteScene"), kLastOwnLevel);
 }
 
+TEST(Packs, TheLevelSelectOpenedOverTheFinalScreenLeadsIntoAPack) {
+    PlayGame game({.completeScene = kLastOwnLevel});
+    ASSERT_GE(game.StepUntilStatus(GSE::GAME_END, 10), 0);
+    game.runner().engine().GetInput().QueueKey("Escape");
+    game.Step();
+    game.Press("MenuButton/MenuPanel/LevelsButton");
+    game.Press("MenuButton/LevelSelect/Tab_Easy");
+    game.Press("MenuButton/LevelSelect/PackCell_1");
+    ASSERT_TRUE(game.WaitForPuzzle());
+    EXPECT_EQ(game.Instances("FinishObject"), 0);
+    EXPECT_EQ(S::sCurrentSceneNumber, LevelPacks::TableIndex(kEasy, 0));
+    EXPECT_EQ(game.StoredString("PackPlaying"), "Easy");
+}
+
 TEST(Packs, AWinMovesOnlyThePacksProgressAndTheGameReopensInThePack) {
     PlayGame game(InPack(kEasy, 4));
     ASSERT_TRUE(game.WaitForPuzzle());
