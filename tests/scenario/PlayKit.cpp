@@ -160,7 +160,6 @@ void PlayGame::Press(const std::string& path) {
 }
 
 bool PlayGame::WinByHints() {
-    constexpr int kSlideFrames = 20;
     for (int tap = 0; tap < 40; ++tap) {
         Tap(scene().Find("HintButton")->WorldPosition().xy());
         platform::GameObject* finger = scene().Find(HintButtonScript::kFingerName);

@@ -86,6 +86,8 @@ public:
     int StoredInt(const std::string& key, int missing = -100) const;
     std::string StoredString(const std::string& key, const std::string& missing = "<none>") const;
 
+    // What the level label says now.
+    std::string LevelLabel() { return scene().Find("LevelLabel")->text->text; }
     // Presses what a path names ("MenuButton/LevelSelect/LevelCell_2") where it stands.
     void Press(const std::string& path);
     // Plays the level in play by the hint button's finger and rolls; true on a win.

@@ -23,7 +23,6 @@ using S = StatusControlScript;
 
 constexpr int kEasy = 0, kMedium = 1, kHard = 2;
 constexpr int kLastOwnLevel = 28;  // "CompleteScene" once the game's own levels are cleared
-constexpr int kSlideFrames = 20;
 
 // A player who has cleared the game's own levels and stands at `cleared` levels of `pack`.
 PlayOptions InPack(int pack, int cleared, bool scramble = false, int lives = 6) {
@@ -34,8 +33,6 @@ PlayOptions InPack(int pack, int cleared, bool scramble = false, int lives = 6) 
     };
     return options;
 }
-
-std::string Label(PlayGame& game) { return game.scene().Find("LevelLabel")->text->text; }
 
 // Rolls the level's donut from its board as it stands and waits for the try to end.
 void RollAndWait(PlayGame& game) {
@@ -62,7 +59,7 @@ TEST(Packs, TheFinalScreenOffersThePacksAndEntersTheOneChosen) {
     game.Step();
     EXPECT_EQ(game.Instances("FinishObject"), 0);
     EXPECT_EQ(S::sCurrentSceneNumber, LevelPacks::TableIndex(kMedium, 0));
-    EXPECT_EQ(Label(game), "Medium 1");
+    EXPECT_EQ(game.LevelLabel(), "Medium 1");
     EXPECT_EQ(S::sMoveCounter, SceneMakeScript::sMoveCounter[S::sCurrentSceneNumber]) << "the pack level's own budget";
     EXPECT_EQ(game.StoredString("PackPlaying"), "Medium");
     EXPECT_EQ(game.StoredInt("CompleteScene"), kLastOwnLevel);
@@ -87,7 +84,7 @@ TEST(Packs, AWinMovesOnlyThePacksProgressAndTheGameReopensInThePack) {
     ASSERT_TRUE(game.WaitForPuzzle());
     EXPECT_EQ(S::sCurrentSceneNumber, LevelPacks::TableIndex(kEasy, 4));
     game.Step();
-    EXPECT_EQ(Label(game), "Easy 5");
+    EXPECT_EQ(game.LevelLabel(), "Easy 5");
     // Left solved, a pack level's board carries the donut into the basket.
     RollAndWait(game);
     EXPECT_EQ(game.CountStatus("BASKET_IN"), 1);
@@ -102,7 +99,7 @@ TEST(Packs, AWinMovesOnlyThePacksProgressAndTheGameReopensInThePack) {
     ASSERT_TRUE(game.WaitForPuzzle());
     game.Step();
     EXPECT_EQ(S::sCurrentSceneNumber, LevelPacks::TableIndex(kEasy, 5));
-    EXPECT_EQ(Label(game), "Easy 6");
+    EXPECT_EQ(game.LevelLabel(), "Easy 6");
     EXPECT_EQ(game.StoredInt("CompleteScene"), kLastOwnLevel);
 }
 
@@ -129,7 +126,7 @@ TEST(Packs, WithNoLifeLeftTheVideoOfferComesFirstAndThenThePackLevel) {
     ASSERT_GE(game.StepUntilStatus(GSE::DONUTS_ZERO, 10), 0);
     game.Step();
     ASSERT_EQ(game.Instances("AdsBoard"), 1);
-    EXPECT_EQ(Label(game), "Hard 3");
+    EXPECT_EQ(game.LevelLabel(), "Hard 3");
     game.Step(60);  // the first video loads while the board shows
     game.Press("AdsBoard(Clone)/YesButton");
     ASSERT_TRUE(game.WaitForPuzzle(60 * 60));
