@@ -31,15 +31,15 @@ struct Packs {
     std::array<LoadedPack, LevelPacks::kPacks> packs;
 };
 
-Packs& State() {
+Packs& PackState() {
     static Packs state;
     return state;
 }
 
-bool Valid(int pack) { return pack >= 0 && pack < LevelPacks::kPacks; }
+bool IsPack(int pack) { return pack >= 0 && pack < LevelPacks::kPacks; }
 
-Packs& Read() {
-    Packs& s = State();
+Packs& ReadPacks() {
+    Packs& s = PackState();
     if (s.read) return s;
     s.read = true;
     const std::string root = platform::Engine::Current().GetTemplates().Root();
@@ -61,8 +61,8 @@ Packs& Read() {
 }
 
 // The packs' levels go after every level the table holds, in the packs' order.
-Packs& Installed() {
-    Packs& s = Read();
+Packs& InstalledPacks() {
+    Packs& s = ReadPacks();
     if (s.installed) return s;
     s.installed = true;
     for (LoadedPack& pack : s.packs) {
@@ -74,7 +74,7 @@ Packs& Installed() {
 
 }  // namespace
 
-const LevelPacks::Shipped& LevelPacks::Info(int pack) { return kShipped[Valid(pack) ? pack : 0]; }
+const LevelPacks::Shipped& LevelPacks::Info(int pack) { return kShipped[IsPack(pack) ? pack : 0]; }
 
 int LevelPacks::PackNamed(const std::string& key) {
     for (int p = 0; p < kPacks; ++p)
@@ -83,19 +83,19 @@ int LevelPacks::PackNamed(const std::string& key) {
 }
 
 std::string LevelPacks::ShownName(int pack) {
-    return Valid(pack) ? LocalizeScript::TranslateWord(kShipped[pack].jpn, kShipped[pack].eng) : "";
+    return IsPack(pack) ? LocalizeScript::TranslateWord(kShipped[pack].jpn, kShipped[pack].eng) : "";
 }
 
-int LevelPacks::Size(int pack) { return Valid(pack) ? static_cast<int>(Read().packs[pack].levels.size()) : 0; }
+int LevelPacks::Size(int pack) { return IsPack(pack) ? static_cast<int>(ReadPacks().packs[pack].levels.size()) : 0; }
 
 int LevelPacks::TableIndex(int pack, int number) {
     if (number < 0 || number >= Size(pack)) return -1;
-    return Installed().packs[pack].first + number;
+    return InstalledPacks().packs[pack].first + number;
 }
 
 int LevelPacks::PackOf(int level) {
     // Before the packs are installed no level of the table is theirs.
-    const Packs& s = State();
+    const Packs& s = PackState();
     if (!s.installed) return -1;
     for (int p = 0; p < kPacks; ++p) {
         const LoadedPack& pack = s.packs[p];
@@ -106,22 +106,22 @@ int LevelPacks::PackOf(int level) {
 
 int LevelPacks::NumberOf(int level) {
     const int pack = PackOf(level);
-    return pack < 0 ? -1 : level - State().packs[pack].first;
+    return pack < 0 ? -1 : level - PackState().packs[pack].first;
 }
 
 std::size_t LevelPacks::LevelsBeforeThePacks() {
-    const Packs& s = State();
+    const Packs& s = PackState();
     return s.installed ? static_cast<std::size_t>(s.packs[0].first) : SceneMakeScript::sSceneArray.size();
 }
 
 const std::vector<tapboard::Tap>* LevelPacks::WinningTaps(int level) {
     const int pack = PackOf(level);
-    return pack < 0 ? nullptr : &State().packs[pack].solutions[level - State().packs[pack].first];
+    return pack < 0 ? nullptr : &PackState().packs[pack].solutions[level - PackState().packs[pack].first];
 }
 
 void LevelPacks::TableRebuilt() {
-    State().installed = false;
-    for (LoadedPack& pack : State().packs) pack.first = -1;
+    PackState().installed = false;
+    for (LoadedPack& pack : PackState().packs) pack.first = -1;
 }
 
-void LevelPacks::Reset() { State() = Packs{}; }
+void LevelPacks::Reset() { PackState() = Packs{}; }
