@@ -3,7 +3,9 @@
 #include "game/ads/AdsHandleScript.h"
 #include "game/board/TouchInputScript.h"
 #include "game/flow/LevelRecords.h"
+#include "game/flow/PackProgress.h"
 #include "game/flow/StatusControlScript.h"
+#include "game/levels/LevelPacks.h"
 #include "game/levels/SceneMakeScript.h"
 #include "game/lives/TimeHandleScript.h"
 #include "game/pieces/WarpScript.h"
@@ -33,6 +35,8 @@ void ResetGameStatics() {
     LevelRecords::sReplayLevel = -1;
     LevelRecords::sHintUsedThisTry = false;
     LevelRecords::sLastStars = 0;
+    PackProgress::sPlaying = -10;
+    LevelPacks::Reset();
 
     SceneMakeScript::sSceneArray.clear();
     SceneMakeScript::sDonutsPosion.clear();

@@ -140,7 +140,8 @@ bool StatusWatch::Allowed(GSE from, GSE to) {
         case SCS::BASKET_IN: return to == SCS::GO_TO_NEXT;
         case SCS::GO_TO_NEXT: return to == SCS::ALL_CLEARED || to == SCS::GAME_END;
         case SCS::ALL_CLEARED: return to == SCS::SCENE_META_DATA_MADE;
-        case SCS::GAME_END: return false;
+        // A pack chosen on the final screen (or a level in the level select) goes on to a level.
+        case SCS::GAME_END: return to == SCS::ALL_CLEARED;
     }
     return false;
 }

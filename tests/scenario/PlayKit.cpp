@@ -1,8 +1,11 @@
 #include "scenario/PlayKit.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "game/GameStatics.h"
+#include "game/levels/SceneMakeScript.h"
+#include "game/ui/HintButtonScript.h"
 #include "game/ui/PieceCardScript.h"
 #include "platform/Scene.h"
 #include "platform/SettingsStore.h"
@@ -29,6 +32,7 @@ PlayGame::PlayGame(PlayOptions options) : options_(options) {
         store->SetInt("CompleteScene", options.completeScene);
         store->SetInt("RemainLife", options.remainLife);
         if (options.metPieces) PieceCardScript::MarkAllMet(*store);
+        if (options.seed) options.seed(*store);
         store->Save();
     }
     Open();
@@ -142,6 +146,36 @@ void PlayGame::HangDonutAt(platform::Vec3 world) {
 int PlayGame::StoredInt(const std::string& key, int missing) const {
     auto store = platform::OpenSqliteSettings(folder_.File("settings.sqlite"));
     return store->GetInt(key, missing);
+}
+
+std::string PlayGame::StoredString(const std::string& key, const std::string& missing) const {
+    auto store = platform::OpenSqliteSettings(folder_.File("settings.sqlite"));
+    return store->GetString(key, missing);
+}
+
+void PlayGame::Press(const std::string& path) {
+    platform::GameObject* o = scene().FindPath(path);
+    if (o == nullptr) throw std::logic_error("nothing at " + path);
+    Tap(o->WorldPosition().xy());
+}
+
+bool PlayGame::WinByHints() {
+    for (int tap = 0; tap < 40; ++tap) {
+        Tap(scene().Find("HintButton")->WorldPosition().xy());
+        platform::GameObject* finger = scene().Find(HintButtonScript::kFingerName);
+        if (finger == nullptr) return false;
+        const platform::Vec3 at = finger->WorldPosition() - SceneMakeScript::sFingerDiff;
+        platform::GameObject* roll = Piece("RollButton_0_5");
+        if (roll && std::abs(at.x - roll->WorldPosition().x) < 1e-3 && std::abs(at.y - roll->WorldPosition().y) < 1e-3) {
+            const int wins = CountStatus("BASKET_IN");
+            Tap(roll->WorldPosition().xy());
+            StepUntil([&] { return CountStatus("BASKET_IN") > wins || Status() == GSE::GO_TO_NEXT; }, 60 * 30);
+            return CountStatus("BASKET_IN") > wins;
+        }
+        Tap(at.xy());
+        Step(kSlideFrames);
+    }
+    return false;
 }
 
 }  // namespace play

@@ -15,6 +15,7 @@
 #include "game/flow/StatusControlScript.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SettingsStore.h"
 #include "platform/settings/TempFolder.h"
 
 namespace play {
@@ -31,6 +32,8 @@ struct PlayOptions {
     int remainLife = 6;      // stored "RemainLife"
     bool scramble = false;   // false: the level starts from its solved board (test mode)
     bool metPieces = true;   // the player has met every kind of piece (no introduction cards)
+    // Further values a previous run would have left in the store.
+    std::function<void(platform::SettingsStore&)> seed = nullptr;
 };
 
 class PlayGame {
@@ -81,6 +84,14 @@ public:
 
     // The value in the settings file as a fresh reader of the file sees it.
     int StoredInt(const std::string& key, int missing = -100) const;
+    std::string StoredString(const std::string& key, const std::string& missing = "<none>") const;
+
+    // What the level label says now.
+    std::string LevelLabel() { return scene().Find("LevelLabel")->text->text; }
+    // Presses what a path names ("MenuButton/LevelSelect/LevelCell_2") where it stands.
+    void Press(const std::string& path);
+    // Plays the level in play by the hint button's finger and rolls; true on a win.
+    bool WinByHints();
 
 private:
     void Open();

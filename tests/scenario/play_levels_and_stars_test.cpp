@@ -18,38 +18,12 @@ namespace play {
 namespace {
 
 
-void Press(PlayGame& game, const std::string& path) {
-    platform::GameObject* o = game.scene().FindPath(path);
-    ASSERT_NE(o, nullptr) << path;
-    game.Tap(o->WorldPosition().xy());
-}
-
 // Level 1's one winning slide (the tile left of the empty cell), then the roll.
 void SlideLevelOneAndRoll(PlayGame& game) {
     BlockMovingScript& board = game.Board();
     game.Tap(game.Tile(board.mSpaceLine, board.mSpaceColumn - 1).WorldPosition().xy());
     game.Step(kSlideFrames);
     PlayGame::Roll();
-}
-
-// Plays the level in play by hints and rolls; true on a win.
-bool WinByHints(PlayGame& game) {
-    for (int tap = 0; tap < 40; ++tap) {
-        game.Tap(game.scene().Find("HintButton")->WorldPosition().xy());
-        platform::GameObject* finger = game.scene().Find(HintButtonScript::kFingerName);
-        if (finger == nullptr) return false;
-        const platform::Vec3 at = finger->WorldPosition() - SceneMakeScript::sFingerDiff;
-        platform::GameObject* roll = game.Piece("RollButton_0_5");
-        if (roll && std::abs(at.x - roll->WorldPosition().x) < 1e-3 && std::abs(at.y - roll->WorldPosition().y) < 1e-3) {
-            const int wins = game.CountStatus("BASKET_IN");
-            game.Tap(roll->WorldPosition().xy());
-            game.StepUntil([&] { return game.CountStatus("BASKET_IN") > wins || PlayGame::Status() == GSE::GO_TO_NEXT; }, 60 * 30);
-            return game.CountStatus("BASKET_IN") > wins;
-        }
-        game.Tap(at.xy());
-        game.Step(kSlideFrames);
-    }
-    return false;
 }
 
 TEST(Stars, FollowTheFewestSlidesAndHalfTheRestOfTheBudgetAndAHintCapsThemAtOne) {
@@ -88,12 +62,12 @@ TEST(Stars, AWinKeepsItsBestAndAHintedWinNeverLowersIt) {
 
     // Level 1 again from the level select, by hints: one star, and the three are kept.
     ASSERT_TRUE(game.WaitForPuzzle());
-    Press(game, "MenuButton");
-    Press(game, "MenuButton/MenuPanel/LevelsButton");
-    Press(game, "MenuButton/LevelSelect/LevelCell_1");
+    game.Press("MenuButton");
+    game.Press("MenuButton/MenuPanel/LevelsButton");
+    game.Press("MenuButton/LevelSelect/LevelCell_1");
     ASSERT_TRUE(game.WaitForPuzzle());
     EXPECT_EQ(StatusControlScript::sCurrentSceneNumber, 0);
-    ASSERT_TRUE(WinByHints(game));
+    ASSERT_TRUE(game.WinByHints());
     EXPECT_EQ(LevelRecords::sLastStars, 1);
     EXPECT_EQ(game.StoredInt("Stars_1"), 3);
     caption = game.scene().Find("Caption(Clone)");
@@ -109,9 +83,9 @@ TEST(LevelSelect, ShowsClearedOpenAndLockedLevelsAndAReplayKeepsProgress) {
     PlayGame game({.completeScene = 4, .scramble = true});
     ASSERT_TRUE(game.WaitForPuzzle());
     game.Step();
-    Press(game, "MenuButton");
+    game.Press("MenuButton");
     ASSERT_TRUE(game.scene().FindPath("MenuButton/MenuPanel")->IsActive());
-    Press(game, "MenuButton/MenuPanel/LevelsButton");
+    game.Press("MenuButton/MenuPanel/LevelsButton");
     platform::GameObject* select = game.scene().FindPath("MenuButton/LevelSelect");
     ASSERT_NE(select, nullptr);
     ASSERT_TRUE(select->IsActive());
@@ -122,12 +96,12 @@ TEST(LevelSelect, ShowsClearedOpenAndLockedLevelsAndAReplayKeepsProgress) {
         EXPECT_EQ(cell->Find("Star1")->IsActive(), n <= 5) << n;
     }
 
-    Press(game, "MenuButton/LevelSelect/LevelCell_9");
+    game.Press("MenuButton/LevelSelect/LevelCell_9");
     EXPECT_TRUE(select->IsActive()) << "a locked level stays shut";
     EXPECT_EQ(StatusControlScript::sCurrentSceneNumber, 5);
 
     const int lives = StatusControlScript::GetRemainLife();
-    Press(game, "MenuButton/LevelSelect/LevelCell_2");
+    game.Press("MenuButton/LevelSelect/LevelCell_2");
     EXPECT_FALSE(select->IsActive());
     ASSERT_TRUE(game.WaitForPuzzle(600));
     EXPECT_EQ(StatusControlScript::sCurrentSceneNumber, 1);
@@ -136,12 +110,12 @@ TEST(LevelSelect, ShowsClearedOpenAndLockedLevelsAndAReplayKeepsProgress) {
     EXPECT_EQ(game.scene().Find("LevelLabel")->text->text, "Level:2");
 
     // A lost try of the replay is a lost life and the same level again.
-    Press(game, "TryAgainButton");
+    game.Press("TryAgainButton");
     ASSERT_TRUE(game.WaitForPuzzle(600));
     EXPECT_EQ(StatusControlScript::GetRemainLife(), lives - 1);
     EXPECT_EQ(StatusControlScript::sCurrentSceneNumber, 1);
 
-    ASSERT_TRUE(WinByHints(game));
+    ASSERT_TRUE(game.WinByHints());
     EXPECT_EQ(game.StoredInt("CompleteScene"), 4);
     EXPECT_EQ(game.StoredInt("Stars_2"), 1);
     ASSERT_TRUE(game.WaitForPuzzle(600));
@@ -180,9 +154,9 @@ TEST(Menu, OpensAndClosesWithTheGearAndEscAndTakesTheTapsWhileOpen) {
     input.QueueKey("Escape");
     game.Step();
     EXPECT_FALSE(panel->IsActive());
-    Press(game, "MenuButton");
+    game.Press("MenuButton");
     EXPECT_TRUE(panel->IsActive());
-    Press(game, "MenuButton/MenuPanel/CloseButton");
+    game.Press("MenuButton/MenuPanel/CloseButton");
     EXPECT_FALSE(panel->IsActive());
 }
 

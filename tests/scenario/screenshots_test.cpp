@@ -349,6 +349,13 @@ TEST_F(Screenshots, AfterTheLastLevelTheFinalScreenThanksThePlayer) {
     const platform::Vec2 title = OnScreen(game->scene().FindPath("FinishObject(Clone)/CanvasThanks/Title")->WorldPosition());
     EXPECT_GT(CountAround(*shot, title, 40, [](platform::Color c) { return c.r > 200 && c.g < 150 && c.b < 140; }), 500);
 
+    // The packs are offered below the thanks, each with how far the player has come in it.
+    for (const char* pack : {"Easy", "Medium", "Hard"}) {
+        const std::string button = std::string("FinishObject(Clone)/PackButton_") + pack;
+        EXPECT_EQ(game->LabelAt(button + "/Label"), pack);
+        EXPECT_EQ(game->LabelAt(button + "/Progress").rfind("0/", 0), 0u) << game->LabelAt(button + "/Progress");
+    }
+
     // Its button asks once before anything is wiped.
     game->Tap("FinishObject(Clone)/ResetButton");
     ASSERT_TRUE(game->scene().FindPath("FinishObject(Clone)/Confirm")->IsActive());
@@ -357,6 +364,40 @@ TEST_F(Screenshots, AfterTheLastLevelTheFinalScreenThanksThePlayer) {
     ASSERT_TRUE(ask->Loaded());
     const platform::Vec2 yes = OnScreen(game->scene().FindPath("FinishObject(Clone)/Confirm/YesButton")->WorldPosition());
     EXPECT_GT(CountAround(*ask, yes, 30, [](platform::Color c) { return c.g > c.r + 40 && c.g > c.b + 40; }), 400);
+}
+
+// The last level of a pack won: the screen says so and offers the packs again.
+TEST_F(Screenshots, AfterAPacksLastLevelTheScreenLeadsBackToThePacks) {
+    settings.Seed([](platform::SettingsStore& s) {
+        s.SetString("PackPlaying", "Easy");
+        s.SetInt("PackLevel.Easy", 100000);  // held to the pack's size: every level cleared
+        s.SetInt("PackLevel.Medium", 7);
+    });
+    Open({.width = 1080, .height = 1920}, 28);
+    ASSERT_TRUE(game->RunUntil([&] { return game->Instances("FinishObject") == 1; }, 120));
+    game->Frames(3);
+    EXPECT_EQ(game->LabelAt("FinishObject(Clone)/CanvasThanks/Title"), "Well done!");
+    EXPECT_EQ(game->LabelAt("FinishObject(Clone)/PackButton_Medium/Progress").rfind("7/", 0), 0u);
+    ASSERT_TRUE(Shoot("pack_complete")->Loaded());
+}
+
+// The level select on a pack's tab, in Japanese: a page of the pack's levels, cleared ones
+// with their stars.
+TEST_F(Screenshots, TheLevelSelectShowsAPacksPage) {
+    settings.Seed([](platform::SettingsStore& s) {
+        s.SetString("PackPlaying", "Medium");
+        s.SetInt("PackLevel.Medium", 4);
+        for (int n = 1; n <= 4; ++n) s.SetInt("PackStars.Medium_" + std::to_string(n), 1 + n % 3);
+    });
+    Open({.language = "ja", .width = 1080, .height = 1920}, 28);
+    ASSERT_TRUE(game->RunUntil([] { return SCS::sGameStatus == SCS::MADE_PUZZLE; }, 600));
+    game->Tap("MenuButton");
+    game->Tap("MenuButton/MenuPanel/LevelsButton");
+    game->Frames(2);
+    EXPECT_EQ(game->LabelAt("LevelLabel"), "中級 5");
+    EXPECT_EQ(game->LabelAt("MenuButton/LevelSelect/Title"), "中級 1-30");
+    EXPECT_EQ(game->LabelAt("MenuButton/LevelSelect/Tab_Medium/Label"), "中級");
+    ASSERT_TRUE(Shoot("level_select_pack_ja")->Loaded());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/checker/PackAutoplay.h"
 #include "game/board/BlockMovingScript.h"
 #include "game/flow/StatusControlScript.h"
+#include "game/levels/LevelPacks.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -110,6 +111,14 @@ void Autoplay::Frame() {
             }
             if (SCS::sGameStatus != SCS::MADE_PUZZLE || SCS::GetMovingBlockStatus() != SCS::STOP) return;
             complained_ = false;
+            // A level pack's levels carry their own winning taps.
+            if (!solutions_.count(SCS::sCurrentSceneNumber))
+                if (const auto* taps = LevelPacks::WinningTaps(SCS::sCurrentSceneNumber)) {
+                    Solution s;
+                    s.level = SCS::sCurrentSceneNumber;
+                    s.taps = *taps;
+                    solutions_[s.level] = s;
+                }
             if (!solutions_.count(SCS::sCurrentSceneNumber)) {
                 if (level_ != SCS::sCurrentSceneNumber)
                     platform::Log::Error("autoplay: no taps known for level " +

@@ -1,47 +1,15 @@
 #pragma once
-// A level pack: levels made by the generator and proved by the game, kept as data (a JSON
-// file in the assets, one level a line). Each level carries what the level table holds for a
-// level (the solved board in the sheets' cell codes, donut and basket columns, slide budget,
-// scramble taps), the taps that win it from the scrambled start, and the figures it is graded
-// by.
-#include <string>
-#include <vector>
-
+// Level packs, as the level checker, the generator and autoplay use them.
 #include "app/checker/TapBoard.h"
-#include "game/levels/ExtraLevels.h"
+#include "game/levels/LevelPack.h"
 
 namespace checker {
 
-struct PackLevel {
-    std::vector<std::string> board;  // line by line, cells in the sheets' codes
-    int donut = 0;
-    int basket = 0;
-    int moves = 0;
-    std::vector<Tap> scramble;
-    std::vector<Tap> solution;  // from the scrambled start
-    int slides = 0;             // the fewest slides that win
-    float sideways = 0;         // how far the donut travels sideways on the winning roll, in cells
-    int frames = 0;             // frames from the roll to the basket
-
-    // The same board, donut and basket: the same level to a player.
-    std::string BoardKey() const;
-};
-
-struct LevelPack {
-    std::string name;
-    std::vector<PackLevel> levels;
-};
-
-// Throws std::runtime_error, naming the file and the level, when the file is missing or
-// malformed or a level is not a playable board.
-LevelPack ReadPack(const std::string& path);
-bool WritePack(const std::string& path, const LevelPack& pack);
-
-// The level as the game's table takes it; throws std::runtime_error when it is not a board
-// (unknown codes, ragged lines, not exactly one empty cell, columns or taps off the board).
-ExtraLevel ToTableLevel(const PackLevel& level);
-
-// The shipped packs, easiest first.
-std::vector<std::string> ShippedPackPaths(const std::string& assetsRoot);
+using levelpack::LevelPack;
+using levelpack::PackLevel;
+using levelpack::ReadPack;
+using levelpack::ShippedPackPaths;
+using levelpack::ToTableLevel;
+using levelpack::WritePack;
 
 }  // namespace checker

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "game/levels/LevelPacks.h"
 #include "game/levels/SceneMakeScript.h"
 #include "game/levels/Solutions.h"
 #include "platform/Engine.h"
@@ -12,12 +13,21 @@
 
 namespace tapboard {
 
-HintGoal* LevelGoal(int level) {
-    static std::map<int, std::unique_ptr<HintGoal>> goals;
+namespace {
+
+// A level's goal as made from its winning taps and budget. The table of one process can hold
+// other levels at the same index from game to game (a level pack's, or the checker's), so an
+// entry counts only while the level's taps and budget are the ones it was made from.
+struct GoalEntry {
+    std::vector<Tap> taps;
+    int budget = 0;
+    std::unique_ptr<HintGoal> goal;
+    int fewest = -2;  // -2: not worked out yet
+};
+
+const std::vector<Tap>* WinningTaps(int level) {
     static Solutions solutions;
     static bool read = false;
-    if (level < 0 || level >= static_cast<int>(SceneMakeScript::sMoveCounter.size())) return nullptr;
-    if (auto it = goals.find(level); it != goals.end()) return it->second.get();
     if (!read) {
         read = true;
         const std::string path = SolutionsPath(platform::Engine::Current().GetTemplates().Root());
@@ -28,24 +38,43 @@ HintGoal* LevelGoal(int level) {
         }
         if (solutions.empty()) platform::Log::Error("no hints: no winning taps in " + path);
     }
+    // A pack level carries its own winning taps; the game's levels have theirs in the file.
+    if (const std::vector<Tap>* taps = LevelPacks::WinningTaps(level)) return taps;
     auto it = solutions.find(level);
-    if (it == solutions.end()) return nullptr;
+    return it == solutions.end() ? nullptr : &it->second.taps;
+}
+
+GoalEntry* Entry(int level) {
+    static std::map<int, GoalEntry> goals;
+    if (level < 0 || level >= static_cast<int>(SceneMakeScript::sMoveCounter.size())) return nullptr;
+    const std::vector<Tap>* taps = WinningTaps(level);
+    if (taps == nullptr) return nullptr;
+    const int budget = SceneMakeScript::sMoveCounter[level];
+    if (auto it = goals.find(level); it != goals.end() && it->second.taps == *taps && it->second.budget == budget)
+        return &it->second;
     TapBoard goal;
-    if (!ReplayPlayerTaps(level, it->second.taps, &goal)) return nullptr;
-    auto made = std::make_unique<HintGoal>(goal, SceneMakeScript::sMoveCounter[level]);
-    return goals.emplace(level, std::move(made)).first->second.get();
+    if (!ReplayPlayerTaps(level, *taps, &goal)) return nullptr;
+    GoalEntry& entry = goals[level];
+    entry = GoalEntry{*taps, budget, std::make_unique<HintGoal>(goal, budget)};
+    return &entry;
+}
+
+}  // namespace
+
+HintGoal* LevelGoal(int level) {
+    GoalEntry* entry = Entry(level);
+    return entry != nullptr ? entry->goal.get() : nullptr;
 }
 
 int FewestSlides(int level) {
-    static std::map<int, int> fewest;
-    if (auto it = fewest.find(level); it != fewest.end()) return it->second;
-    HintGoal* goal = LevelGoal(level);
-    if (goal == nullptr) return -1;
-    goal->CompleteTable();
-    const Hint h = goal->Next(TapBoard::ScrambledLevel(level), SceneMakeScript::sMoveCounter[level]);
-    const int slides = h.kind == Hint::Kind::NoWin ? -1 : h.slides;
-    fewest[level] = slides;
-    return slides;
+    GoalEntry* entry = Entry(level);
+    if (entry == nullptr) return -1;
+    if (entry->fewest == -2) {
+        entry->goal->CompleteTable();
+        const Hint h = entry->goal->Next(TapBoard::ScrambledLevel(level), entry->budget);
+        entry->fewest = h.kind == Hint::Kind::NoWin ? -1 : h.slides;
+    }
+    return entry->fewest;
 }
 
 }  // namespace tapboard

@@ -6,6 +6,8 @@
 #include "game/board/BlockMovingScript.h"
 #include "game/flow/LevelRecords.h"
 #include "game/flow/LossCaption.h"
+#include "game/flow/PackProgress.h"
+#include "game/levels/LevelPacks.h"
 #include "game/levels/SceneMakeScript.h"
 #include "game/ui/CaptionScript.h"
 #include "game/ui/LocalizeScript.h"
@@ -64,11 +66,25 @@ GameControlScript::~GameControlScript() {
 void GameControlScript::Update(float dt) {
     if (StatusControlScript::sGameStatus != StatusControlScript::GO_TO_NEXT) return;
     if (CountLivePieces() > 0) return;
-    int levels = sms != nullptr ? sms->mSceneNumber : 0;
-    if (levels == StatusControlScript::GetCompleteScene() + 1)
+    if (NothingDue())
         StatusControlScript::SetGameStatus(StatusControlScript::GAME_END);
     else
         StatusControlScript::SetGameStatus(StatusControlScript::ALL_CLEARED);
+}
+
+bool GameControlScript::NothingDue() const {
+    // A replay, won or lost, goes on to a level: the replay again or the one due.
+    if (LevelRecords::sReplayLevel >= 0 || sms == nullptr) return false;
+    if (const int pack = PackProgress::Playing(); pack >= 0) return PackProgress::Cleared(pack) >= LevelPacks::Size(pack);
+    return StatusControlScript::GetCompleteScene() + 1 >= sms->mSceneNumber;
+}
+
+void GameControlScript::PlayOnFromTheFinalScreen() {
+    if (StatusControlScript::sGameStatus != StatusControlScript::GAME_END) return;
+    // Objects are removed at the end of the frame, so the list does not change under the loop.
+    for (platform::GameObject* o : scene().Objects())
+        if (o != nullptr && o->Name() == "FinishObject(Clone)") scene().Destroy(o);
+    StatusControlScript::SetGameStatus(StatusControlScript::ALL_CLEARED);
 }
 
 void GameControlScript::CallbackStatusUpdate(GSE gse) {
@@ -78,10 +94,10 @@ void GameControlScript::CallbackStatusUpdate(GSE gse) {
                 platform::Log::Error("GameControlScript: the level maker or the board is missing");
                 return;
             }
-            // After the last level the stored progress points past the table until the
-            // final screen resets it: show the final screen again instead of a level.
-            int due = StatusControlScript::GetCompleteScene() + 1;
-            if (due >= sms->mSceneNumber) {
+            // After the last level the stored progress points past the table (or the pack
+            // being played) until the player starts over or picks a pack: show the final
+            // screen again instead of a level.
+            if (NothingDue()) {
                 StatusControlScript::SetGameStatus(StatusControlScript::GAME_END);
                 return;
             }
@@ -171,7 +187,7 @@ void GameControlScript::CompleteGame() {
                            ? SceneMakeScript::sMoveCounter[level] : 0;
     const int slidesUsed = budget - StatusControlScript::sMoveCounter;
     // A cleared level played again earns stars but never moves progress.
-    if (!LevelRecords::RecordWin(level, slidesUsed)) StatusControlScript::SetCompleteScene();
+    if (!LevelRecords::RecordWin(level, slidesUsed)) LevelRecords::Advance(level);
     if (platform::GameObject* caption = CaptionScript::Show(scene(), LocalizeScript::TranslateWord("クリア!", "Clear!"), "fanfare"))
         win_stars::Attach(*caption, LevelRecords::sLastStars);
     ShowTemplate(scene(), "FireWork");

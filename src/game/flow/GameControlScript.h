@@ -45,6 +45,14 @@ public:
     // How many registered pieces still exist.
     int CountLivePieces() const;
 
+    // Whether no level is left to build, so the final screen comes instead: every level of
+    // the game's own, or of the pack being played, is cleared and no cleared one is being
+    // played again.
+    bool NothingDue() const;
+    // The final screen gives way to the level due, as the player chose it (a pack, or a
+    // level from the level select).
+    void PlayOnFromTheFinalScreen();
+
 private:
     // The ad broker outlives the scene: its callbacks hold this token weakly and fall silent
     // once the controller is gone.

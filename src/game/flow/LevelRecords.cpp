@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "game/board/LevelGoals.h"
+#include "game/flow/PackProgress.h"
 #include "game/flow/StatusControlScript.h"
+#include "game/levels/LevelPacks.h"
 #include "game/levels/SceneMakeScript.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -11,7 +13,10 @@
 
 using S = StatusControlScript;
 
-std::string LevelRecords::StarsKey(std::int32_t level) { return "Stars_" + std::to_string(level + 1); }
+std::string LevelRecords::StarsKey(std::int32_t level) {
+    if (const int pack = LevelPacks::PackOf(level); pack >= 0) return PackProgress::StarsKey(pack, LevelPacks::NumberOf(level));
+    return "Stars_" + std::to_string(level + 1);
+}
 
 std::int32_t LevelRecords::StarsFor(std::int32_t level, std::int32_t slidesUsed, bool hinted) {
     if (hinted) return 1;
@@ -42,10 +47,26 @@ bool LevelRecords::RecordWin(std::int32_t level, std::int32_t slidesUsed) {
     return replay;
 }
 
-std::int32_t LevelRecords::LevelToBuild() { return sReplayLevel >= 0 ? sReplayLevel : S::GetCompleteScene() + 1; }
+void LevelRecords::Advance(std::int32_t level) {
+    if (const int pack = LevelPacks::PackOf(level); pack >= 0)
+        PackProgress::ClearOneMore(pack);
+    else
+        S::SetCompleteScene();
+}
 
-bool LevelRecords::Cleared(std::int32_t level) { return level >= 0 && level <= S::GetCompleteScene(); }
+std::int32_t LevelRecords::LevelToBuild() {
+    if (sReplayLevel >= 0) return sReplayLevel;
+    if (const int pack = PackProgress::Playing(); pack >= 0) return LevelPacks::TableIndex(pack, PackProgress::Cleared(pack));
+    return S::GetCompleteScene() + 1;
+}
+
+bool LevelRecords::Cleared(std::int32_t level) {
+    if (const int pack = LevelPacks::PackOf(level); pack >= 0) return LevelPacks::NumberOf(level) < PackProgress::Cleared(pack);
+    return level >= 0 && level <= S::GetCompleteScene();
+}
 
 bool LevelRecords::Open(std::int32_t level) {
-    return level >= 0 && level < static_cast<int>(SceneMakeScript::sSceneArray.size()) && level <= S::GetCompleteScene() + 1;
+    if (const int pack = LevelPacks::PackOf(level); pack >= 0)
+        return PackProgress::Open(pack) && LevelPacks::NumberOf(level) <= PackProgress::Cleared(pack);
+    return level >= 0 && level < static_cast<int>(LevelPacks::LevelsBeforeThePacks()) && level <= S::GetCompleteScene() + 1;
 }

@@ -1,10 +1,11 @@
 #pragma once
 // What the player has earned on each level beyond progress: the best stars of a win, kept in
-// the store under "Stars_N" (N the level number from 1), and the replay of a cleared level.
+// the store under "Stars_N" (N the level number from 1; a pack's levels keep theirs under the
+// pack's own keys, see PackProgress), and the replay of a cleared level.
 // A win earns 3 stars when its slides are no more than the fewest known for the level, 2
 // within half of the rest of the budget, 1 otherwise, and 1 at most after a hint. A replay
 // plays by every rule of a level but never moves progress, and once won the game goes back
-// to the level due.
+// to the level due: in the pack being played, if any, else among the game's own levels.
 #include <cstdint>
 #include <string>
 
@@ -27,7 +28,11 @@ public:
     // Called on a win: works out and keeps the stars; true when the win was a replay (then
     // progress must not move).
     static bool RecordWin(std::int32_t level, std::int32_t slidesUsed);
-    // The level the next build lays out: the replay, else the one after the last cleared.
+    // A win that was not a replay: the progress of the level's pack, or of the game's own
+    // levels, moves on by one.
+    static void Advance(std::int32_t level);
+    // The level the next build lays out: the replay, else the one due (in the pack being
+    // played, -1 once its last level is cleared; else the one after the last cleared).
     static std::int32_t LevelToBuild();
     // Whether `level` may be chosen: every cleared level and the one due.
     static bool Open(std::int32_t level);

@@ -13,6 +13,7 @@
 #include "game/flow/StatusControlScript.h"
 #include "game/levels/CellCode.h"
 #include "game/levels/ExtraLevels.h"
+#include "game/levels/LevelPacks.h"
 #include "game/levels/SceneMakeScript.h"
 #include "platform/Log.h"
 
@@ -166,6 +167,8 @@ void SceneMakeScript::MakeSceneData() {
 
     for (const ExtraLevel& extra : gExtraLevels) PutLevelInTable(sSceneArray.size(), extra);
     mSceneNumber = static_cast<std::int32_t>(sSceneArray.size());
+    // The level packs' levels come after these, put in when a pack is first needed.
+    LevelPacks::TableRebuilt();
 
     StatusControlScript::SetGameStatus(StatusControlScript::SCENE_META_DATA_MADE);
 }

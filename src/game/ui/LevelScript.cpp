@@ -3,7 +3,9 @@
 #include <string>
 
 #include "game/flow/LevelRecords.h"
+#include "game/flow/PackProgress.h"
 #include "game/flow/StatusControlScript.h"
+#include "game/levels/LevelPacks.h"
 #include "game/levels/SceneMakeScript.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -11,6 +13,7 @@
 void LevelScript::Start() {
     levelText = gameObject().text ? &*gameObject().text : nullptr;
     if (levelText == nullptr) platform::Log::Error(gameObject().Name() + ": LevelScript needs a text label");
+    else shownSize = levelText->fontSize;
 }
 
 namespace {
@@ -24,15 +27,37 @@ bool WonLevelStillShown() {
            S::GetCompleteScene() == S::sCurrentSceneNumber;
 }
 
+// The pack level the label names, or -1 when it names one of the game's own levels: the
+// level played again, else in the pack being played the level won and still on screen or
+// the level due.
+int PackLevelShown() {
+    if (LevelRecords::sReplayLevel >= 0)
+        return LevelPacks::PackOf(LevelRecords::sReplayLevel) >= 0 ? LevelRecords::sReplayLevel : -1;
+    if (PackProgress::Playing() < 0) return -1;
+    const bool wonStillShown = (S::sGameStatus == S::BASKET_IN || S::sGameStatus == S::GO_TO_NEXT) &&
+                               LevelPacks::PackOf(S::sCurrentSceneNumber) >= 0;
+    return wonStillShown ? S::sCurrentSceneNumber : LevelRecords::LevelToBuild();
+}
+
 }  // namespace
 
 void LevelScript::Update(float) {
     if (levelText == nullptr) return;
+    // A pack's levels are named by the pack and counted from 1 in it: "Easy 5".
+    constexpr float kPackNameScale = 0.83f;  // "Medium 123" in the room of "Level:26"
+    if (S::sGameStatus != S::GAME_END)
+        if (const int level = PackLevelShown(); level >= 0) {
+            levelText->text = LevelPacks::ShownName(LevelPacks::PackOf(level)) + " " +
+                              std::to_string(LevelPacks::NumberOf(level) + 1);
+            levelText->fontSize = shownSize * kPackNameScale;
+            return;
+        }
+    levelText->fontSize = shownSize;
     // The completed index is -1 before the first win, and levels are shown counted from 1.
     // A cleared level played again shows its own number.
     const int due = LevelRecords::sReplayLevel >= 0 ? LevelRecords::sReplayLevel + 1 : S::GetCompleteScene() + 2;
     const int shown = WonLevelStillShown() ? S::sCurrentSceneNumber + 1 : due;
-    const auto levels = static_cast<int>(SceneMakeScript::sSceneArray.size());
+    const auto levels = static_cast<int>(LevelPacks::LevelsBeforeThePacks());
     if (S::sGameStatus == S::GAME_END || (levels > 0 && shown > levels)) {
         levelText->text = "";
         return;

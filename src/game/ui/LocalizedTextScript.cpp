@@ -21,3 +21,11 @@ void LocalizedTextScript::Update(float) {
     shownJapanese = LocalizeScript::IsJapanese();
     gameObject().text->text = LocalizeScript::TranslateWord(jpn, eng);
 }
+
+void LocalizedTextScript::Set(platform::GameObject& object, const std::string& jpn, const std::string& eng) {
+    if (auto* both = object.GetBehaviour<LocalizedTextScript>()) {
+        both->jpn = jpn;
+        both->eng = eng;
+    }
+    if (object.text) object.text->text = LocalizeScript::TranslateWord(jpn, eng);
+}

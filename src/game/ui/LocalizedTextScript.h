@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Behaviour.h"
+#include "platform/GameObject.h"
 
 class LocalizedTextScript : public platform::Behaviour {
 public:
@@ -13,6 +14,10 @@ public:
 
     void Start() override;
     void Update(float dt) override;
+
+    // Gives the label on `object` both texts now: shown at once, and followed on a change of
+    // language when the object carries this behaviour.
+    static void Set(platform::GameObject& object, const std::string& jpn, const std::string& eng);
 
 private:
     bool shownJapanese = false;

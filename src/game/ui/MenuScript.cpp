@@ -49,7 +49,7 @@ void MenuScript::OnClickLevels() {
     SetOpen(kMenuPanel, false);
     SetOpen(kLevelSelect, true);
     if (platform::GameObject* p = gameObject().Find(kLevelSelect))
-        if (auto* select = p->GetBehaviour<LevelSelectScript>()) select->Refresh();
+        if (auto* select = p->GetBehaviour<LevelSelectScript>()) select->ShowWhereThePlayerIs();
 }
 
 void MenuScript::OnClickHowToPlay() {

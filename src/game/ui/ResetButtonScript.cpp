@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/flow/StatusControlScript.h"
+#include "game/levels/LevelPacks.h"
 #include "game/levels/SceneMakeScript.h"
 #include "game/ui/LocalizeScript.h"
 #include "platform/Engine.h"
@@ -18,8 +19,9 @@ const char* const kCompleteSceneKey = "CompleteScene";
 }  // namespace
 
 std::int32_t ResetButtonScript::HighestJump() {
-    // The table may not be built yet when the buttons start; 29 levels is its size.
-    auto levels = static_cast<std::int32_t>(SceneMakeScript::sSceneArray.size());
+    // The table may not be built yet when the buttons start; 29 levels is its size. The
+    // level packs' levels after it are no jump's target: the jump sets the 29 levels' progress.
+    auto levels = static_cast<std::int32_t>(LevelPacks::LevelsBeforeThePacks());
     return (levels > 0 ? levels : 29) - 1;
 }
 

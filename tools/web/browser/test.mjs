@@ -406,6 +406,34 @@ async function desktopByMouse(url, profile) {
   }
 }
 
+// The level packs in the page: the developer's jump past the 29 levels and a retry bring the
+// final screen, a pack chosen there is played, and a reload resumes in that pack.
+async function packsAfterTheLastLevel(url, profile) {
+  const browser = await launch(profile);
+  try {
+    const log = newLog();
+    const {page} = await open(browser, phone, url + '?args=' + encodeURIComponent('--lang en --dev'), log);
+    await waitFor('the puzzle', async () => log.count(/^status:MADE_PUZZLE$/) > 0);
+    await readPieceCards(page, true);
+    const controls = await dump(page);
+    for (let i = 0; i < 30; ++i) await tapAt(page, named(controls, 'LevelUp').position, true);
+    await tapAt(page, named(controls, 'LevelButton').position, true);
+    await waitFor('the jump', async () => log.count(/^SetLevel:28:28$/) > 0);
+    await tapAt(page, named(controls, 'TryAgainButton').position, true);
+    await waitFor('the final screen', async () => named(await dump(page), 'PackButton_Medium'), 20000);
+    await sleep(200);
+    await tapAt(page, named(await dump(page), 'PackButton_Medium').position, true);
+    await waitFor('the pack level', async () => log.count(/^status:MADE_PUZZLE$/) > 1, 20000);
+    check(await levelAfterLoad(page) === 'Medium 1', 'packs: the final screen\'s Medium button plays Medium 1');
+    await page.reload({waitUntil: 'load'});
+    const reloaded = await levelAfterLoad(page);
+    check(reloaded === 'Medium 1', `packs: after a reload the game is still in the pack (${reloaded})`);
+    check(log.errors.length === 0, 'packs: no errors in the console' + (log.errors.length ? ': ' + log.errors.join(' | ') : ''));
+  } finally {
+    await browser.close();
+  }
+}
+
 // Everything the page loads, as a browser fetches it compressed.
 function siteSize() {
   let total = 0;
@@ -426,6 +454,7 @@ try {
   await startServer();
   await killedAfterWin(url, path.join(scratch, 'killed'));
   await desktopByMouse(url, path.join(scratch, 'desktop'));
+  await packsAfterTheLastLevel(url, path.join(scratch, 'packs'));
 } catch (e) {
   check(false, 'the browser tests ran to the end: ' + (e.stack || e));
 } finally {

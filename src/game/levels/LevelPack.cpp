@@ -1,4 +1,4 @@
-#include "app/checker/LevelPack.h"
+#include "game/levels/LevelPack.h"
 
 #include <cmath>
 #include <fstream>
@@ -10,7 +10,7 @@
 #include "game/levels/CellCode.h"
 #include "platform/CheckedJson.h"
 
-namespace checker {
+namespace levelpack {
 
 using nlohmann::json;
 
@@ -162,4 +162,4 @@ std::vector<std::string> ShippedPackPaths(const std::string& assetsRoot) {
     return out;
 }
 
-}  // namespace checker
+}  // namespace levelpack

@@ -1,0 +1,127 @@
+#include "game/levels/LevelPacks.h"
+
+#include <array>
+#include <stdexcept>
+
+#include "game/levels/ExtraLevels.h"
+#include "game/levels/LevelPack.h"
+#include "game/levels/SceneMakeScript.h"
+#include "game/ui/LocalizeScript.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Templates.h"
+
+namespace {
+
+constexpr std::array<LevelPacks::Shipped, LevelPacks::kPacks> kShipped{{
+    {"Easy", "packs/easy.json", "初級", "Easy"},
+    {"Medium", "packs/medium.json", "中級", "Medium"},
+    {"Hard", "packs/hard.json", "上級", "Hard"},
+}};
+
+struct LoadedPack {
+    std::vector<ExtraLevel> levels;
+    std::vector<std::vector<tapboard::Tap>> solutions;
+    int first = -1;  // table index of its first level while installed
+};
+
+struct Packs {
+    bool read = false;
+    bool installed = false;
+    std::array<LoadedPack, LevelPacks::kPacks> packs;
+};
+
+Packs& PackState() {
+    static Packs state;
+    return state;
+}
+
+bool IsPack(int pack) { return pack >= 0 && pack < LevelPacks::kPacks; }
+
+Packs& ReadPacks() {
+    Packs& s = PackState();
+    if (s.read) return s;
+    s.read = true;
+    const std::string root = platform::Engine::Current().GetTemplates().Root();
+    for (int p = 0; p < LevelPacks::kPacks; ++p) {
+        LoadedPack& loaded = s.packs[p];
+        try {
+            const levelpack::LevelPack pack = levelpack::ReadPack(root + "/" + kShipped[p].file);
+            for (const levelpack::PackLevel& level : pack.levels) {
+                loaded.levels.push_back(levelpack::ToTableLevel(level));
+                loaded.solutions.push_back(level.solution);
+            }
+        } catch (const std::runtime_error& e) {
+            // The game goes on without the pack; the packs that could be read still play.
+            loaded = {};
+            platform::Log::Error(std::string("level pack left out: ") + e.what());
+        }
+    }
+    return s;
+}
+
+// The packs' levels go after every level the table holds, in the packs' order.
+Packs& InstalledPacks() {
+    Packs& s = ReadPacks();
+    if (s.installed) return s;
+    s.installed = true;
+    for (LoadedPack& pack : s.packs) {
+        pack.first = static_cast<int>(SceneMakeScript::sSceneArray.size());
+        for (std::size_t n = 0; n < pack.levels.size(); ++n) PutLevelInTable(pack.first + n, pack.levels[n]);
+    }
+    return s;
+}
+
+}  // namespace
+
+const LevelPacks::Shipped& LevelPacks::Info(int pack) { return kShipped[IsPack(pack) ? pack : 0]; }
+
+int LevelPacks::PackNamed(const std::string& key) {
+    for (int p = 0; p < kPacks; ++p)
+        if (key == kShipped[p].key) return p;
+    return -1;
+}
+
+std::string LevelPacks::ShownName(int pack) {
+    return IsPack(pack) ? LocalizeScript::TranslateWord(kShipped[pack].jpn, kShipped[pack].eng) : "";
+}
+
+int LevelPacks::Size(int pack) { return IsPack(pack) ? static_cast<int>(ReadPacks().packs[pack].levels.size()) : 0; }
+
+int LevelPacks::TableIndex(int pack, int number) {
+    if (number < 0 || number >= Size(pack)) return -1;
+    return InstalledPacks().packs[pack].first + number;
+}
+
+int LevelPacks::PackOf(int level) {
+    // Before the packs are installed no level of the table is theirs.
+    const Packs& s = PackState();
+    if (!s.installed) return -1;
+    for (int p = 0; p < kPacks; ++p) {
+        const LoadedPack& pack = s.packs[p];
+        if (level >= pack.first && level < pack.first + static_cast<int>(pack.levels.size())) return p;
+    }
+    return -1;
+}
+
+int LevelPacks::NumberOf(int level) {
+    const int pack = PackOf(level);
+    return pack < 0 ? -1 : level - PackState().packs[pack].first;
+}
+
+std::size_t LevelPacks::LevelsBeforeThePacks() {
+    const Packs& s = PackState();
+    return s.installed ? static_cast<std::size_t>(s.packs[0].first) : SceneMakeScript::sSceneArray.size();
+}
+
+const std::vector<tapboard::Tap>* LevelPacks::WinningTaps(int level) {
+    const int pack = PackOf(level);
+    return pack < 0 ? nullptr : &PackState().packs[pack].solutions[level - PackState().packs[pack].first];
+}
+
+void LevelPacks::TableRebuilt() {
+    PackState().installed = false;
+    for (LoadedPack& pack : PackState().packs) pack.first = -1;
+}
+
+void LevelPacks::Reset() { PackState() = Packs{}; }
