@@ -7,11 +7,10 @@
 #include "platform/Behaviour.h"
 #include "platform/BehaviourRegistry.h"
 #include "platform/Scene.h"
+#include "platform/Vec.h"
 
 namespace platform {
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
 
 // A 2D affine map: world = m * local + t, with m = [a b; c d].
 struct Affine {

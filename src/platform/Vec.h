@@ -5,6 +5,9 @@
 
 namespace platform {
 
+// Angles are kept in degrees, as the content files write them; this converts.
+inline constexpr float kPi = 3.14159265358979f;
+
 struct Vec2 {
     float x = 0, y = 0;
     friend Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }

@@ -24,8 +24,11 @@ using GSE = StatusControlScript::GSE;
 
 // Frames a slide takes from the tap until the tile rests on its new cell.
 inline constexpr int kSlideFrames = 20;
-// The stored "CompleteScene" that makes level 5 (the first with leaving pieces) the one played.
-inline constexpr int kBeforeLevel5 = 3;
+// Stored "CompleteScene" values that make a level the one played: level N is N - 2.
+inline constexpr int kFirstLevel = -1;
+inline constexpr int kBeforeLevel5 = 3;    // the first level with leaving pieces
+inline constexpr int kBeforeLevel18 = 16;  // a black hole
+inline constexpr int kBeforeLevel28 = 26;  // warps
 
 struct PlayOptions {
     int completeScene = -1;  // stored "CompleteScene": the level played is this index + 1

@@ -11,8 +11,6 @@
 namespace play {
 namespace {
 
-constexpr int kFirstLevel = -1, kBeforeLevel18 = 16, kBeforeLevel28 = 26;
-
 struct LossCase {
     const char* name;
     int completeScene;

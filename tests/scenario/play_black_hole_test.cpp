@@ -12,7 +12,6 @@ namespace {
 
 // Level 18 on its solved board: a black hole at the left end of the second line, a plain
 // tile above it.
-constexpr int kBeforeLevel18 = 16;
 
 void ExpectAt(const platform::GameObject& donut, platform::Vec3 p, const std::string& when) {
     EXPECT_NEAR(donut.WorldPosition().x, p.x, 1e-4f) << when;

@@ -13,7 +13,6 @@ namespace {
 
 // Level 1 on its solved board: the fixed flat plank in the middle cell, nothing above it but
 // a plain tile, and the board's frame at about x = +-2.67.
-constexpr int kFirstLevel = -1;
 
 TEST(DonutAtRest, OnAFlatPlankEndsTheTryAsSleepOnceAndTheLevelIsPlayedAgain) {
     PlayGame game({.completeScene = kFirstLevel});

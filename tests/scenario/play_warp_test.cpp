@@ -10,7 +10,6 @@ namespace {
 
 // Level 28 on its solved board: the entrance in the bottom right corner, the exit at the top
 // of the same column, plain tiles between them.
-constexpr int kBeforeLevel28 = 26;
 
 TEST(WarpLoop, TheSixthPassEndsTheTryAsALoopAndCostsOneLife) {
     PlayGame game({.completeScene = kBeforeLevel28});

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/checker/PackAutoplay.h"
+#include "app/checker/SceneLookup.h"
 #include "game/board/BlockMovingScript.h"
 #include "game/flow/StatusControlScript.h"
 #include "game/levels/LevelPacks.h"
@@ -21,12 +22,6 @@ constexpr long long kLingerFrames = 60;
 // How long the video offer shows before autoplay takes it; the first video is loaded by then.
 constexpr long long kOfferPause = 90;
 constexpr long long kTapPause = 10;
-
-platform::GameObject* FindByName(platform::Scene& scene, const std::string& name) {
-    for (platform::GameObject* o : scene.Objects())
-        if (o && o->Name() == name) return o;
-    return nullptr;
-}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/GameRunner.h"
+#include "app/checker/SceneLookup.h"
 #include "app/checker/StatusWatch.h"
 #include "game/ui/PieceCardScript.h"
 #include "game/board/BlockMovingScript.h"
@@ -28,12 +29,6 @@ constexpr int kPuzzleFrames = 1200;  // building and scrambling the longest leve
 // How close the donut must come to a cell, in cells beyond its own radius, for the cell to
 // count as met: turning tiles decided later than this would still be reached in time.
 constexpr float kNearMargin = 0.3f;
-
-platform::GameObject* FindByName(platform::Scene& scene, const std::string& name) {
-    for (platform::GameObject* o : scene.Objects())
-        if (o && o->Name() == name) return o;
-    return nullptr;
-}
 
 bool WaitForRest(GameRunner& game) {
     for (int i = 0; i < kSettleFrames; ++i) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/GameStore.h"
 #include "game/flow/StatusControlScript.h"
 #include "game/levels/LevelPacks.h"
 #include "platform/Engine.h"
@@ -14,13 +15,11 @@ const char* const kPlayingKey = "PackPlaying";
 // The game's own levels, counted from 0.
 constexpr std::int32_t kOwnLevels = 29;
 
-platform::SettingsStore& ProgressStore() { return platform::Engine::Current().Settings(); }
-
 }  // namespace
 
 std::int32_t PackProgress::Playing() {
     if (sPlaying > -10) return sPlaying;
-    const std::string key = ProgressStore().GetString(kPlayingKey, "");
+    const std::string key = GameStore().GetString(kPlayingKey, "");
     sPlaying = LevelPacks::PackNamed(key);
     if (sPlaying >= 0 && LevelPacks::Size(sPlaying) == 0) {
         platform::Log::Error("the pack " + key + " cannot be played; back to the game's own levels");
@@ -31,20 +30,20 @@ std::int32_t PackProgress::Playing() {
 
 void PackProgress::Play(std::int32_t pack) {
     sPlaying = pack >= 0 && pack < LevelPacks::kPacks ? pack : -1;
-    ProgressStore().SetString(kPlayingKey, sPlaying >= 0 ? LevelPacks::Info(sPlaying).key : "");
-    ProgressStore().Save();
+    GameStore().SetString(kPlayingKey, sPlaying >= 0 ? LevelPacks::Info(sPlaying).key : "");
+    GameStore().Save();
     platform::Log::Info(std::string("playing ") + (sPlaying >= 0 ? LevelPacks::Info(sPlaying).key : "the game's own levels"));
 }
 
 std::int32_t PackProgress::Cleared(std::int32_t pack) {
     if (pack < 0 || pack >= LevelPacks::kPacks) return 0;
-    return std::clamp(ProgressStore().GetInt(ClearedKey(pack), 0), 0, LevelPacks::Size(pack));
+    return std::clamp(GameStore().GetInt(ClearedKey(pack), 0), 0, LevelPacks::Size(pack));
 }
 
 void PackProgress::ClearOneMore(std::int32_t pack) {
     if (pack < 0 || pack >= LevelPacks::kPacks) return;
-    ProgressStore().SetInt(ClearedKey(pack), std::min(Cleared(pack) + 1, LevelPacks::Size(pack)));
-    ProgressStore().Save();
+    GameStore().SetInt(ClearedKey(pack), std::min(Cleared(pack) + 1, LevelPacks::Size(pack)));
+    GameStore().Save();
 }
 
 bool PackProgress::Open(std::int32_t pack) {

@@ -5,17 +5,13 @@
 #include <limits>
 #include <string>
 
+#include "game/GameStore.h"
 #include "game/flow/GameControlScript.h"
 #include "game/lives/TimeHandleScript.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
 namespace {
-
-const char* const kCompleteSceneKey = "CompleteScene";
-const char* const kRemainLifeKey = "RemainLife";
-
-platform::SettingsStore& Store() { return platform::Engine::Current().Settings(); }
 
 // Counts at -2 or below mark a copy that has not been read from the store yet.
 bool NotLoaded(std::int32_t count) { return count <= -2; }
@@ -26,7 +22,7 @@ bool NotLoaded(std::int32_t count) { return count <= -2; }
 std::int32_t BelowTheTop(std::int32_t completed) { return std::min(completed, std::int32_t{1'000'000}); }
 
 void LoadRemainLife() {
-    auto& store = Store();
+    auto& store = GameStore();
     StatusControlScript::sRemainlifeCount = store.GetInt(kRemainLifeKey, StatusControlScript::MAX_LIFE);
     // A damaged negative count is repaired in the store only; the in-memory copy keeps it
     // until the next write puts it back.
@@ -76,12 +72,12 @@ void StatusControlScript::SetGameStatus(GSE gse) {
 }
 
 std::int32_t StatusControlScript::GetCompleteScene() {
-    if (NotLoaded(sCompleteSceneNumber)) sCompleteSceneNumber = BelowTheTop(Store().GetInt(kCompleteSceneKey, -1));
+    if (NotLoaded(sCompleteSceneNumber)) sCompleteSceneNumber = BelowTheTop(GameStore().GetInt(kCompleteSceneKey, -1));
     return sCompleteSceneNumber;
 }
 
 void StatusControlScript::SetCompleteScene() {
-    auto& store = Store();
+    auto& store = GameStore();
     // Counted from the store, so a level select that moved the in-memory copy does not skew it.
     store.SetInt(kCompleteSceneKey, BelowTheTop(store.GetInt(kCompleteSceneKey, -1)) + 1);
     store.Save();
@@ -100,7 +96,7 @@ void StatusControlScript::SetRemainLife(std::int32_t diff) {
     std::int64_t sum = static_cast<std::int64_t>(sRemainlifeCount) + diff;
     if (sum > MAX_LIFE) sum = MAX_LIFE;
     sRemainlifeCount = static_cast<std::int32_t>(std::max<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min()));
-    auto& store = Store();
+    auto& store = GameStore();
     store.SetInt(kRemainLifeKey, sRemainlifeCount);
     store.Save();
     if (diff < 0) SetGameStatus(sRemainlifeCount <= 0 ? DONUTS_ZERO : GO_TO_NEXT);

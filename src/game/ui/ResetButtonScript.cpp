@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/GameStore.h"
 #include "game/flow/StatusControlScript.h"
 #include "game/levels/LevelPacks.h"
 #include "game/levels/SceneMakeScript.h"
@@ -11,12 +12,6 @@
 #include "platform/Log.h"
 
 using S = StatusControlScript;
-
-namespace {
-
-const char* const kCompleteSceneKey = "CompleteScene";
-
-}  // namespace
 
 std::int32_t ResetButtonScript::HighestJump() {
     // The table may not be built yet when the buttons start; 29 levels is its size. The

@@ -1,5 +1,6 @@
 #include "game/ui/SoundSettingsScript.h"
 
+#include "game/GameStore.h"
 #include "game/ui/LocalizeScript.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
@@ -14,16 +15,15 @@ constexpr const char* kSoundKey = "SoundOn";
 constexpr const char* kMusicKey = "MusicOn";
 constexpr const char* kLanguageKey = "Language";
 
-platform::SettingsStore& Store() { return platform::Engine::Current().Settings(); }
-bool On(const char* key) { return Store().GetInt(key, 1) != 0; }
+bool On(const char* key) { return GameStore().GetInt(key, 1) != 0; }
 
 void Flip(const char* key) {
-    Store().SetInt(key, On(key) ? 0 : 1);
-    Store().Save();
+    GameStore().SetInt(key, On(key) ? 0 : 1);
+    GameStore().Save();
 }
 
 std::string StoredLanguage() {
-    const std::string l = Store().GetString(kLanguageKey, "device");
+    const std::string l = GameStore().GetString(kLanguageKey, "device");
     return l == "ja" || l == "en" ? l : "device";
 }
 
@@ -81,7 +81,7 @@ void SoundSettingsScript::OnClickMusic() {
 void SoundSettingsScript::OnClickLanguage() {
     // Device, then Japanese, then English, then back to the device's.
     const std::string l = StoredLanguage();
-    Store().SetString(kLanguageKey, l == "device" ? "ja" : l == "ja" ? "en" : "device");
-    Store().Save();
+    GameStore().SetString(kLanguageKey, l == "device" ? "ja" : l == "ja" ? "en" : "device");
+    GameStore().Save();
     Apply(false);
 }

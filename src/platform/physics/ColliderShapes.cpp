@@ -5,10 +5,11 @@
 
 #include <box2d/box2d.h>
 
+#include "platform/Vec.h"
+
 namespace platform {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 // Box2D merges polygon points closer than half a slop and refuses chain links shorter than
 // a slop; such points are dropped here rather than left to Box2D's asserts and fallbacks.
 constexpr float kMinPolygonGap = 0.5f * b2_linearSlop;

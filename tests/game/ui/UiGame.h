@@ -11,7 +11,9 @@
 #include "game/flow/StatusControlScript.h"
 #include "game/ui/PieceCardScript.h"
 #include "platform/Log.h"
+#include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/TextLabel.h"
 
 namespace uitest {
 
@@ -84,5 +86,8 @@ private:
     std::unique_ptr<platform::LogCapture> log_;
     std::unique_ptr<GameRunner> runner_;
 };
+
+// The text a label shows, or a mark that it has none.
+inline std::string TextOf(platform::GameObject* o) { return o && o->text ? o->text->text : "<no label>"; }
 
 }  // namespace uitest

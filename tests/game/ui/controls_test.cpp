@@ -13,7 +13,7 @@ namespace {
 using uitest::S;
 using uitest::UiGame;
 
-std::string TextOf(platform::GameObject* o) { return o && o->text ? o->text->text : "<no label>"; }
+using uitest::TextOf;
 
 class DevControls : public ::testing::Test {
 protected:

@@ -15,7 +15,7 @@ using uitest::S;
 using uitest::UiGame;
 using uitest::UiGameOptions;
 
-std::string TextOf(platform::GameObject* o) { return o && o->text ? o->text->text : "<no label>"; }
+using uitest::TextOf;
 
 // A tile the player may slide now (not one that turns or mirrors when tapped).
 platform::GameObject* SlidableTile(BlockMovingScript& board) {
