@@ -38,4 +38,19 @@ std::vector<SDL_Rect> DisjointRects(const std::vector<SDL_Rect>& rects) {
     return result;
 }
 
+std::vector<SDL_Rect> Uncovered(const SDL_Rect& area, const std::vector<SDL_Rect>& covers, std::size_t maxPieces) {
+    std::vector<SDL_Rect> pieces;
+    if (area.w <= 0 || area.h <= 0) return pieces;
+    pieces.push_back(area);
+    std::vector<SDL_Rect> rest;
+    for (const SDL_Rect& cover : covers) {
+        if (pieces.empty() || pieces.size() > maxPieces) break;
+        if (cover.w <= 0 || cover.h <= 0 || !SDL_HasIntersection(&cover, &area)) continue;
+        rest.clear();
+        for (const SDL_Rect& piece : pieces) Subtract(piece, cover, rest);
+        pieces.swap(rest);
+    }
+    return pieces;
+}
+
 }  // namespace platform::render

@@ -8,6 +8,7 @@
 #include "platform/Scene.h"
 #include "platform/render/DisjointRects.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/QuarterTurn.h"
 
 namespace platform::render {
 
@@ -17,6 +18,10 @@ namespace {
 constexpr float kSvgPixelsPerUnit = 256.0f;
 
 int RoundPixels(float v) { return static_cast<int>(std::lround(v)); }
+
+// What is left of an area once the opaque parts of what comes over it are taken out is cut
+// into at most about this many pieces; past that the rest is drawn even where covered.
+constexpr std::size_t kMostPieces = 24;
 
 // No texture is made larger than this on a side. A background may reach past the screen (a
 // 7.2 x 12 unit kitchen on a 10 unit high view), and one made smaller than it is drawn is
@@ -39,6 +44,11 @@ SDL_Rect Around(Vec2 point, float reach) {
     return {l, t, r - l, b - t};
 }
 
+
+bool HasSize(SDL_Texture* texture, SDL_Point size) {
+    int w = 0, h = 0;
+    return texture != nullptr && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0 && w == size.x && h == size.y;
+}
 
 // The viewport in whole pixels, origin top-left (the viewport's own y runs from the bottom).
 SDL_Rect ViewportOnScreen(const Camera& camera, int width, int height) {
@@ -115,8 +125,8 @@ std::unordered_map<std::uint64_t, SDL_Rect> SceneDrawer::Measure(Scene& scene, i
     if (Empty(frame.view) || frame.unitsPerPixel <= 0) return bounds;
     std::swap(bounds, bounds_);
     for (const DrawItem& item : CollectDrawItems(scene)) {
-        if (item.kind == DrawItem::Sprite) DrawSprite(frame, *item.object);
-        else DrawText(frame, *item.object);
+        if (item.kind == DrawItem::Sprite) PlaceSprite(frame, *item.object);
+        else PlaceText(frame, *item.object);
     }
     std::swap(bounds, bounds_);
     return bounds;
@@ -155,21 +165,31 @@ void SceneDrawer::Draw(Scene& scene, int width, int height, const SDL_Rect* part
     }
 
     if (showsView && !Empty(frame.clip)) {
-        SDL_SetRenderDrawColor(renderer_, camera.background.r, camera.background.g, camera.background.b, 255);
-        SDL_RenderFillRect(renderer_, &frame.clip);
-
         std::vector<SDL_Rect> masks;
         for (const WorldBox& box : CollectMaskBoxes(scene)) {
             const SDL_Rect onScreen = Intersect(frame.ToScreen(box), frame.clip);
             if (!Empty(onScreen)) masks.push_back(onScreen);
         }
         frame.masks = DisjointRects(masks);
+        std::vector<Placed> placed;
         for (const DrawItem& item : CollectDrawItems(scene)) {
-            if (item.kind == DrawItem::Sprite)
-                DrawSprite(frame, *item.object);
-            else
-                DrawText(frame, *item.object);
+            std::optional<Placed> p = item.kind == DrawItem::Sprite ? PlaceSprite(frame, *item.object)
+                                                                    : PlaceText(frame, *item.object);
+            if (p) placed.push_back(*p);
         }
+        // From the top down: each item shows only where nothing above it is opaque.
+        std::vector<SDL_Rect> hidden;
+        std::vector<std::vector<SDL_Rect>> shown(placed.size());
+        for (std::size_t i = placed.size(); i-- > 0;) {
+            shown[i] = Uncovered(Intersect(placed[i].bounds, frame.clip), hidden, kMostPieces);
+            const SDL_Rect hides = Intersect(placed[i].Hides(), frame.clip);
+            if (!Empty(hides)) hidden.push_back(hides);
+        }
+        // The background only where no opaque art comes over it: often nowhere at all.
+        SDL_SetRenderDrawColor(renderer_, camera.background.r, camera.background.g, camera.background.b, 255);
+        for (const SDL_Rect& piece : Uncovered(frame.clip, hidden, kMostPieces)) SDL_RenderFillRect(renderer_, &piece);
+        for (std::size_t i = 0; i < placed.size(); ++i)
+            for (const SDL_Rect& piece : shown[i]) DrawPlaced(renderer_, placed[i], piece, frame.masks);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     std::erase_if(drawnSizes_, [this](const auto& item) { return item.second.frame != frame_; });
@@ -177,12 +197,12 @@ void SceneDrawer::Draw(Scene& scene, int width, int height, const SDL_Rect* part
     texts_.EndFrame();
 }
 
-void SceneDrawer::DrawSprite(const Frame& frame, GameObject& object) {
+std::optional<Placed> SceneDrawer::PlaceSprite(const Frame& frame, GameObject& object) {
     const SpriteRenderer& sprite = *object.sprite;
     const bool insideMaskOnly = sprite.mask == MaskInteraction::VisibleInsideMask;
 
     const std::optional<Vec2> natural = sprites_.NaturalSize(sprite.sprite);
-    if (!natural) return;
+    if (!natural) return std::nullopt;
     Vec2 size = sprite.size;
     if (size.x == 0 && size.y == 0) size = *natural * (1.0f / kSvgPixelsPerUnit);
     else if (size.x == 0) size.x = size.y * natural->x / natural->y;  // one side given: keep the art's aspect
@@ -191,56 +211,62 @@ void SceneDrawer::DrawSprite(const Frame& frame, GameObject& object) {
     const Vec3 scale = object.WorldScale();
     const float w = std::fabs(size.x * scale.x * sprite.drawWidth) / frame.unitsPerPixel;
     const float h = std::fabs(size.y * scale.y) / frame.unitsPerPixel;
-    if (w < 0.5f || h < 0.5f) return;
+    if (w < 0.5f || h < 0.5f) return std::nullopt;
     const Vec2 centre = frame.camera->WorldToScreen(object.WorldPosition().xy(), frame.width, frame.height);
-    if (!frame.MayShow(centre, w, h)) return;
+    if (!frame.MayShow(centre, w, h)) return std::nullopt;
 
     const SDL_Rect bounds = Around(centre, 0.5f * std::sqrt(w * w + h * h));
     bounds_[ItemKey(object.Serial(), DrawItem::Sprite)] = bounds;
-    if (frame.measureOnly || (insideMaskOnly && frame.masks.empty())) return;
+    if (frame.measureOnly || (insideMaskOnly && frame.masks.empty())) return std::nullopt;
     const int rasterW = std::clamp(RoundPixels(w), 1, frame.largestRaster);
     const int rasterH = std::clamp(RoundPixels(h), 1, frame.largestRaster);
     const bool resizing = Resizing(object.Serial(), rasterW, rasterH);
     settling_ = settling_ || resizing;
-    SDL_Texture* texture = sprites_.Texture(sprite.sprite, rasterW, rasterH, resizing);
-    if (texture == nullptr || !SDL_HasIntersection(&bounds, &frame.clip)) return;
 
-    SDL_SetTextureColorMod(texture, sprite.tint.r, sprite.tint.g, sprite.tint.b);
-    SDL_SetTextureAlphaMod(texture, sprite.tint.a);
-    // The texture was made at the drawn size in whole pixels: placed on whole pixels too,
-    // showing it is a copy, where a fraction of a pixel either way would be a slow stretch
-    // that blurs it.
-    const float left = std::round(centre.x - rasterW * 0.5f), top = std::round(centre.y - rasterH * 0.5f);
-    const bool exact = !resizing && rasterW == RoundPixels(w) && rasterH == RoundPixels(h);
-    const SDL_FRect dst = !exact ? SDL_FRect{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h}
-                                   : SDL_FRect{left, top, static_cast<float>(rasterW), static_cast<float>(rasterH)};
     // World angles turn counter-clockwise with y up; SDL turns clockwise on a y-down screen.
     const double angle = -static_cast<double>(object.WorldRotation() + sprite.drawTurn);
-    // Art with no see-through pixel, shown whole and upright, covers what is under it: a
-    // straight copy. Turned, its corners would let the background through.
-    const bool covers = sprites_.Opaque(texture) && sprite.tint.a == 255 && angle == 0;
-    SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const bool mirrored = (scale.x < 0) != (sprite.drawWidth < 0);
     const auto flip = static_cast<SDL_RendererFlip>((mirrored ? SDL_FLIP_HORIZONTAL : 0) |
                                                     (scale.y < 0 ? SDL_FLIP_VERTICAL : 0));
-    if (insideMaskOnly) {
-        for (const SDL_Rect& clip : frame.masks) {
-            if (!SDL_HasIntersection(&clip, &bounds)) continue;
-            SDL_RenderSetClipRect(renderer_, &clip);
-            SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, flip);
-        }
-    } else {
-        SDL_RenderSetClipRect(renderer_, &frame.clip);
-        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, flip);
+    // The texture is made at the drawn size in whole pixels: placed on whole pixels too,
+    // showing it is a copy, where a fraction of a pixel either way would be a slow stretch
+    // that blurs it. Turned by quarter turns or mirrored, it is made so.
+    const bool exact = !resizing && rasterW == RoundPixels(w) && rasterH == RoundPixels(h);
+    std::optional<QuarterTurn> turn = exact ? AsQuarterTurn(angle, flip) : std::nullopt;
+    SDL_Texture* texture = sprites_.Texture(sprite.sprite, rasterW, rasterH, resizing, turn.value_or(QuarterTurn{}));
+    // Art of another shape than the drawn one is made as large as fits and then stretched.
+    if (turn && !HasSize(texture, turn->SwapsSides() ? SDL_Point{rasterH, rasterW} : SDL_Point{rasterW, rasterH})) {
+        if (!turn->Upright()) texture = sprites_.Texture(sprite.sprite, rasterW, rasterH, resizing);
+        turn.reset();
     }
+    if (texture == nullptr || !SDL_HasIntersection(&bounds, &frame.clip)) return std::nullopt;
+
+    Placed placed;
+    placed.texture = texture;
+    placed.facts = sprites_.Facts(texture);
+    placed.tint = {sprite.tint.r, sprite.tint.g, sprite.tint.b, sprite.tint.a};
+    placed.bounds = bounds;
+    placed.insideMaskOnly = insideMaskOnly;
+    const int left = RoundPixels(centre.x - rasterW * 0.5f), top = RoundPixels(centre.y - rasterH * 0.5f);
+    if (turn) {
+        placed.straight = true;
+        placed.place = TurnedPlace({left, top, rasterW, rasterH}, *turn);
+    } else {
+        placed.dst = exact ? SDL_FRect{static_cast<float>(left), static_cast<float>(top), static_cast<float>(rasterW),
+                                       static_cast<float>(rasterH)}
+                           : SDL_FRect{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+        placed.angle = angle;
+        placed.flip = flip;
+    }
+    return placed;
 }
 
-void SceneDrawer::DrawText(const Frame& frame, GameObject& object) {
+std::optional<Placed> SceneDrawer::PlaceText(const Frame& frame, GameObject& object) {
     const TextLabel& label = *object.text;
     const Vec3 scale = object.WorldScale();
-    if (scale.y == 0 || scale.x == 0) return;
+    if (scale.y == 0 || scale.x == 0) return std::nullopt;
     const int pixelSize = std::min(RoundPixels(label.fontSize * std::fabs(scale.y) / frame.unitsPerPixel), 1024);
-    if (pixelSize < 1) return;
+    if (pixelSize < 1) return std::nullopt;
 
     // Text made only of ASCII keeps the Latin face in Japanese too, so "Level:1" looks the
     // same in both languages; anything else needs the Japanese face's glyphs.
@@ -248,7 +274,7 @@ void SceneDrawer::DrawText(const Frame& frame, GameObject& object) {
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     const FontFace face = japanese_ && !ascii ? FontFace::Japanese : FontFace::Latin;
     const std::optional<TextImage> image = texts_.Image(label.text, pixelSize, label.bold, label.align, face);
-    if (!image) return;
+    if (!image) return std::nullopt;
 
     const float w = image->width * std::fabs(scale.x / scale.y);
     const float h = static_cast<float>(image->height);
@@ -258,21 +284,24 @@ void SceneDrawer::DrawText(const Frame& frame, GameObject& object) {
     if (scale.x < 0 && align != TextAlign::Center) align = align == TextAlign::Left ? TextAlign::Right : TextAlign::Left;
     const float left = align == TextAlign::Left ? anchor.x : align == TextAlign::Right ? anchor.x - w : anchor.x - w * 0.5f;
     const SDL_FRect dst{left, anchor.y - h * 0.5f, w, h};
-    if (!frame.MayShow({dst.x + w * 0.5f, anchor.y}, 2 * w, h)) return;
+    if (!frame.MayShow({dst.x + w * 0.5f, anchor.y}, 2 * w, h)) return std::nullopt;
     const SDL_FPoint pivot{anchor.x - left, h * 0.5f};
     // A label turns about its anchor; its far corner is the reach.
     const float farX = std::max(pivot.x, w - pivot.x);
     const SDL_Rect bounds = Around(anchor, std::sqrt(farX * farX + 0.25f * h * h));
     bounds_[ItemKey(object.Serial(), DrawItem::Text)] = bounds;
-    if (frame.measureOnly || !SDL_HasIntersection(&bounds, &frame.clip)) return;
+    if (frame.measureOnly || !SDL_HasIntersection(&bounds, &frame.clip)) return std::nullopt;
 
-    SDL_SetTextureColorMod(image->texture, label.color.r, label.color.g, label.color.b);
-    SDL_SetTextureAlphaMod(image->texture, label.color.a);
-    const double angle = -static_cast<double>(object.WorldRotation());
-    const auto flip = static_cast<SDL_RendererFlip>((scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
-                                                    (scale.y < 0 ? SDL_FLIP_VERTICAL : 0));
-    SDL_RenderSetClipRect(renderer_, &frame.clip);
-    SDL_RenderCopyExF(renderer_, image->texture, nullptr, &dst, angle, &pivot, flip);
+    Placed placed;
+    placed.texture = image->texture;
+    placed.tint = {label.color.r, label.color.g, label.color.b, label.color.a};
+    placed.dst = dst;
+    placed.angle = -static_cast<double>(object.WorldRotation());
+    placed.pivot = pivot;
+    placed.flip = static_cast<SDL_RendererFlip>((scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
+                                                (scale.y < 0 ? SDL_FLIP_VERTICAL : 0));
+    placed.bounds = bounds;
+    return placed;
 }
 
 }  // namespace platform::render

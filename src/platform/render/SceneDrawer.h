@@ -1,11 +1,13 @@
 #pragma once
 // The one drawing routine both renderers share: a scene through its main camera onto an
 // SDL renderer of a given pixel size. Dark bands outside the camera's viewport, the
-// viewport in the camera's background, then sprites and labels in sorting order.
+// viewport in the camera's background, then sprites and labels in sorting order; nothing
+// is drawn where a later sprite's opaque pixels will cover it anyway.
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
 
+#include "platform/render/Placed.h"
 #include "platform/render/SpriteCache.h"
 #include "platform/render/TextCache.h"
 
@@ -39,8 +41,10 @@ public:
 
 private:
     struct Frame;
-    void DrawSprite(const Frame& frame, GameObject& object);
-    void DrawText(const Frame& frame, GameObject& object);
+    // Where an item goes and how, or nothing when it shows nowhere in the frame's clip (or
+    // the frame only measures). Both note the item's bounds.
+    std::optional<Placed> PlaceSprite(const Frame& frame, GameObject& object);
+    std::optional<Placed> PlaceText(const Frame& frame, GameObject& object);
 
     // Whether a sprite's on-screen size is changing from frame to frame.
     bool Resizing(std::uint64_t serial, int width, int height);

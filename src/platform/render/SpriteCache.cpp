@@ -61,20 +61,6 @@ std::optional<Vec2> DeclaredSize(const std::vector<char>& bytes) {
     return Vec2{static_cast<float>(*w), static_cast<float>(*h)};
 }
 
-bool EveryPixelOpaque(SDL_Surface* surface) {
-    if (surface->format->BytesPerPixel != 4 || surface->format->Amask == 0) return surface->format->Amask == 0;
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
-    const Uint32 mask = surface->format->Amask;
-    bool opaque = true;
-    for (int y = 0; y < surface->h && opaque; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; ++x)
-            if ((row[x] & mask) != mask) { opaque = false; break; }
-    }
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    return opaque;
-}
-
 }  // namespace
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, Templates& templates)
@@ -114,9 +100,9 @@ std::optional<Vec2> SpriteCache::NaturalSize(const std::string& sprite) {
 SDL_Texture* SpriteCache::Nearby(const std::string& sprite, int width, int height) {
     Entry* best = nullptr;
     double bestDistance = 0;
-    for (auto it = textures_.lower_bound(std::make_tuple(sprite, 0, 0));
+    for (auto it = textures_.lower_bound(std::make_tuple(sprite, 0, 0, 0));
          it != textures_.end() && std::get<0>(it->first) == sprite; ++it) {
-        if (!it->second.texture) continue;
+        if (!it->second.texture || std::get<3>(it->first) != 0) continue;
         const double ratio = static_cast<double>(std::get<1>(it->first)) / width;
         const double distance = std::fabs(std::log(ratio));
         if (ratio < 0.5 || ratio > 2.0 || (best != nullptr && distance >= bestDistance)) continue;
@@ -128,27 +114,42 @@ SDL_Texture* SpriteCache::Nearby(const std::string& sprite, int width, int heigh
     return best->texture.get();
 }
 
-SDL_Texture* SpriteCache::Texture(const std::string& sprite, int width, int height, bool nearbyWillDo) {
+SDL_Texture* SpriteCache::Texture(const std::string& sprite, int width, int height, bool nearbyWillDo,
+                                  QuarterTurn turn) {
     if (width <= 0 || height <= 0) return nullptr;
-    const auto key = std::make_tuple(sprite, width, height);
+    const auto key = std::make_tuple(sprite, width, height, turn.Code());
     auto found = textures_.find(key);
     if (found != textures_.end()) {
         found->second.lastUsed = frame_;
         return found->second.texture.get();
     }
-    if (nearbyWillDo) {
+    if (nearbyWillDo && turn.Upright()) {
         if (SDL_Texture* nearby = Nearby(sprite, width, height)) return nearby;
     }
     const Source& source = Load(sprite);
     if (!source.ok) return nullptr;
     // A size that cannot be made is remembered as such, so it is not retried every frame.
     TexturePtr texture;
-    if (SurfacePtr surface = Rasterise(source.bytes, width, height)) {
+    SurfacePtr surface = Rasterise(source.bytes, width, height);
+    // The drawing surfaces are ARGB8888: a texture in the same order is copied and
+    // blended by SDL's fast paths instead of being converted pixel by pixel on every draw.
+    if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    // Art of another shape than asked is rasterised as large as fits; stretched to the asked
+    // size once here, as the renderer would stretch it on every draw. Art of one colour is
+    // the same however it is stretched, and is left small.
+    if (surface && (surface->w != width || surface->h != height) && !OneColour(surface.get())) {
+        SurfacePtr stretched(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (stretched && SDL_SoftStretchLinear(surface.get(), nullptr, stretched.get(), nullptr) == 0)
+            surface = std::move(stretched);
+    }
+    if (surface && !turn.Upright()) surface = TurnedSurface(surface.get(), turn);
+    if (surface) {
         texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
         if (texture) {
             SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-            if (EveryPixelOpaque(surface.get())) opaque_.insert(texture.get());
+            facts_[texture.get()] = ReadPixelFacts(surface.get());
         }
     }
     SDL_Texture* raw = texture.get();
@@ -156,10 +157,15 @@ SDL_Texture* SpriteCache::Texture(const std::string& sprite, int width, int heig
     return raw;
 }
 
+const PixelFacts* SpriteCache::Facts(SDL_Texture* texture) const {
+    auto found = facts_.find(texture);
+    return found == facts_.end() ? nullptr : &found->second;
+}
+
 void SpriteCache::EndFrame(int keepFrames) {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (frame_ - it->second.lastUsed > static_cast<std::uint64_t>(keepFrames)) {
-            opaque_.erase(it->second.texture.get());
+            facts_.erase(it->second.texture.get());
             it = textures_.erase(it);
         }
         else

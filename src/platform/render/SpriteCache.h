@@ -2,16 +2,20 @@
 // SVG sprites rasterised for one SDL renderer. Each sprite file is read once; its
 // textures are made at the pixel size they are drawn at, so sprites stay crisp on any
 // screen, and a texture nobody drew for a while is let go. A missing or broken file is
-// logged once by file name and then simply has no texture.
+// logged once by file name and then simply has no texture. Textures are kept in the
+// drawing surface's own pixel order, so copying one is a straight copy, and what their
+// pixels allow (an opaque part, one colour throughout) is read once when they are made.
 #include <cstdint>
 #include <map>
-#include <set>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Vec.h"
+#include "platform/render/PixelFacts.h"
+#include "platform/render/QuarterTurn.h"
 #include "platform/render/SdlHandles.h"
 
 namespace platform {
@@ -29,10 +33,12 @@ public:
     // A texture of the sprite rasterised to fit width × height pixels, or null. With
     // `nearbyWillDo`, an already made texture of this sprite within half to twice the size
     // is returned instead of rasterising anew: for sprites whose size changes every frame.
-    SDL_Texture* Texture(const std::string& sprite, int width, int height, bool nearbyWillDo = false);
-    // Whether every pixel of a texture made here is fully opaque: copied straight, such a
-    // texture needs no blending.
-    bool Opaque(SDL_Texture* texture) const { return opaque_.count(texture) > 0; }
+    // With a `turn`, the texture is the image already mirrored and turned (a quarter turn
+    // makes it height × width).
+    SDL_Texture* Texture(const std::string& sprite, int width, int height, bool nearbyWillDo = false,
+                         QuarterTurn turn = {});
+    // What the pixels of a texture made here allow; null for any other texture.
+    const PixelFacts* Facts(SDL_Texture* texture) const;
     // Ends a frame: textures unused for `keepFrames` frames are released.
     void EndFrame(int keepFrames = 120);
     std::size_t TextureCount() const { return textures_.size(); }
@@ -53,9 +59,9 @@ private:
     SDL_Renderer* renderer_;
     Templates& templates_;
     std::map<std::string, Source> sources_;
-    std::map<std::tuple<std::string, int, int>, Entry> textures_;
+    std::map<std::tuple<std::string, int, int, int>, Entry> textures_;  // sprite, width, height, turn code
     std::uint64_t frame_ = 0;
-    std::set<SDL_Texture*> opaque_;
+    std::unordered_map<SDL_Texture*, PixelFacts> facts_;
 };
 
 }  // namespace platform::render

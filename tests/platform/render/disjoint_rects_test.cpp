@@ -1,4 +1,5 @@
-// Overlapping mask rectangles become pieces that cover the same pixels exactly once.
+// Overlapping mask rectangles become pieces that cover the same pixels exactly once; an
+// area with covers taken out keeps exactly its uncovered pixels, once each.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -46,6 +47,50 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"same", {{1, 1, 5, 5}, {1, 1, 5, 5}}},
                       Case{"cross", {{0, 4, 12, 3}, {5, 0, 2, 12}, {4, 3, 4, 5}}},
                       Case{"touching_and_empty", {{0, 0, 3, 3}, {3, 0, 3, 3}, {1, 1, 0, 5}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The pixels of `area` outside every cover, once each.
+Pixels Outside(const SDL_Rect& area, const std::vector<SDL_Rect>& covers) {
+    Pixels outside;
+    for (const auto& p : Cover({area})) {
+        bool covered = false;
+        for (const SDL_Rect& c : covers)
+            covered = covered || (p.first >= c.x && p.first < c.x + c.w && p.second >= c.y && p.second < c.y + c.h);
+        if (!covered) outside.insert(p);
+    }
+    return outside;
+}
+
+struct UncoveredCase {
+    const char* name;
+    SDL_Rect area;
+    std::vector<SDL_Rect> covers;
+};
+
+class UncoveredTest : public ::testing::TestWithParam<UncoveredCase> {};
+
+TEST_P(UncoveredTest, KeepsExactlyTheUncoveredPixelsOnce) {
+    const auto& c = GetParam();
+    EXPECT_EQ(Cover(platform::render::Uncovered(c.area, c.covers, 64)), Outside(c.area, c.covers));
+}
+
+TEST_P(UncoveredTest, WithFewPiecesAllowedStillKeepsEveryUncoveredPixelOnce) {
+    const auto& c = GetParam();
+    const Pixels kept = Cover(platform::render::Uncovered(c.area, c.covers, 1));
+    const std::set<std::pair<int, int>> once(kept.begin(), kept.end());
+    EXPECT_EQ(once.size(), kept.size());
+    for (const auto& p : Outside(c.area, c.covers)) EXPECT_EQ(kept.count(p), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, UncoveredTest,
+    ::testing::Values(UncoveredCase{"no_covers", {0, 0, 8, 8}, {}},
+                      UncoveredCase{"covered_whole", {2, 2, 4, 4}, {{0, 0, 10, 10}}},
+                      UncoveredCase{"hole", {0, 0, 10, 10}, {{3, 3, 2, 2}}},
+                      UncoveredCase{"grid_of_tiles", {0, 0, 20, 20}, {{1, 1, 4, 4}, {6, 1, 4, 4}, {1, 6, 4, 4}, {6, 6, 4, 4}, {12, 0, 8, 20}}},
+                      UncoveredCase{"overlapping_covers", {0, 0, 12, 12}, {{0, 0, 6, 6}, {3, 3, 6, 6}, {5, 0, 2, 12}}},
+                      UncoveredCase{"apart_and_empty", {0, 0, 6, 6}, {{20, 20, 3, 3}, {1, 1, 0, 4}}},
+                      UncoveredCase{"empty_area", {4, 4, 0, 3}, {{0, 0, 2, 2}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

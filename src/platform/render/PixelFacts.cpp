@@ -1,0 +1,81 @@
+#include "platform/render/PixelFacts.h"
+
+#include <vector>
+
+namespace platform::render {
+
+namespace {
+
+const Uint32* Row(const SDL_Surface* surface, int y) {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+}
+
+// The largest rectangle of opaque pixels, row by row: each column's run of opaque pixels
+// ending in the row is a bar, and the widest-by-tallest box under the bars is found with a
+// stack of rising bars, so the whole image is read once.
+SDL_Rect LargestOpaqueRect(const SDL_Surface* surface, Uint32 alphaMask) {
+    const int w = surface->w;
+    std::vector<int> run(w + 1, 0);  // the extra column of height 0 empties the stack
+    std::vector<int> stack;
+    stack.reserve(w + 1);
+    SDL_Rect best{0, 0, 0, 0};
+    long long bestArea = 0;
+    for (int y = 0; y < surface->h; ++y) {
+        const Uint32* row = Row(surface, y);
+        for (int x = 0; x < w; ++x) run[x] = (row[x] & alphaMask) == alphaMask ? run[x] + 1 : 0;
+        stack.clear();
+        for (int x = 0; x <= w; ++x) {
+            while (!stack.empty() && run[stack.back()] >= run[x]) {
+                const int height = run[stack.back()];
+                stack.pop_back();
+                const int left = stack.empty() ? 0 : stack.back() + 1;
+                const long long area = static_cast<long long>(height) * (x - left);
+                if (area > bestArea) {
+                    bestArea = area;
+                    best = {left, y - height + 1, x - left, height};
+                }
+            }
+            stack.push_back(x);
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+PixelFacts ReadPixelFacts(SDL_Surface* surface) {
+    PixelFacts facts;
+    if (surface == nullptr || surface->w <= 0 || surface->h <= 0) return facts;
+    const SDL_Rect whole{0, 0, surface->w, surface->h};
+    if (surface->format->Amask == 0) {
+        facts.core = whole;
+        facts.opaque = true;
+        return facts;
+    }
+    if (surface->format->BytesPerPixel != 4) return facts;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return facts;
+    facts.core = LargestOpaqueRect(surface, surface->format->Amask);
+    facts.opaque = facts.core.w == whole.w && facts.core.h == whole.h;
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    facts.uniform = OneColour(surface);
+    return facts;
+}
+
+bool OneColour(SDL_Surface* surface) {
+    if (surface == nullptr || surface->w <= 0 || surface->h <= 0 || surface->format->BytesPerPixel != 4) return false;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    const Uint32 first = Row(surface, 0)[0];
+    bool same = true;
+    for (int y = 0; y < surface->h && same; ++y) {
+        const Uint32* row = Row(surface, y);
+        for (int x = 0; x < surface->w; ++x)
+            if (row[x] != first) {
+                same = false;
+                break;
+            }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return same;
+}
+
+}  // namespace platform::render

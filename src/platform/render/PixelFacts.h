@@ -1,0 +1,24 @@
+#pragma once
+// What drawing can take from a sprite's pixels, read once when its texture is made: the
+// part that is fully opaque, which hides whatever is under it and is copied without
+// blending, and whether the whole image is one colour, which looks the same however much
+// of it is shown at whatever size.
+#include <SDL.h>
+
+namespace platform::render {
+
+struct PixelFacts {
+    SDL_Rect core{0, 0, 0, 0};  // the largest rectangle of fully opaque pixels; empty when none
+    bool opaque = false;        // every pixel is fully opaque (the core is the whole image)
+    bool uniform = false;       // every pixel has the same colour and alpha
+};
+
+// Reads the facts of a 32-bit surface that has an alpha channel; any other has no
+// see-through pixel and is opaque whole (its colours are not compared).
+PixelFacts ReadPixelFacts(SDL_Surface* surface);
+
+// Whether every pixel of a 32-bit surface has the same colour and alpha (stops at the first
+// that differs).
+bool OneColour(SDL_Surface* surface);
+
+}  // namespace platform::render
