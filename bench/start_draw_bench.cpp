@@ -1,6 +1,8 @@
 // The costs a player sees outside play: the windowed game from nothing to its first frame
 // drawn (SDL's dummy display and the software renderer, so it runs anywhere), one whole
-// software draw of level 1 at 1080x1920, and the two level tools, --check-levels and
+// software draw of level 1 at 1080x1920 (a new player's, under the first piece card, and a
+// player's who has met every piece, the board alone), a window frame of level 1 where only
+// the roll button's swinging circle changes, and the two level tools, --check-levels and
 // --solve-levels.
 #include <benchmark/benchmark.h>
 
@@ -13,10 +15,18 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Renderer.h"
+#include "platform/Window.h"
+#include "game/ui/PieceCardScript.h"
 
 namespace {
 
-std::unique_ptr<GameRunner> Level1(bool headless, int width, int height) {
+void DummyDisplay() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("SDL_RENDER_DRIVER", "software", 0);
+}
+
+std::unique_ptr<GameRunner> Level1(bool headless, int width, int height, bool metPieces = false) {
     CommandLine cl;
     cl.headless = headless;
     cl.width = width;
@@ -24,14 +34,13 @@ std::unique_ptr<GameRunner> Level1(bool headless, int width, int height) {
     cl.assets = DONUT_SOURCE_ASSETS;
     RunnerOverrides overrides;
     overrides.settings = platform::MakeMemorySettings();
+    if (metPieces) PieceCardScript::MarkAllMet(*overrides.settings);
     overrides.quietLog = true;
     return std::make_unique<GameRunner>(cl, std::move(overrides));
 }
 
 void BM_StartToFirstWindowedFrame(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    setenv("SDL_RENDER_DRIVER", "software", 0);
+    DummyDisplay();
     for (auto _ : state) {
         std::unique_ptr<GameRunner> game = Level1(false, 540, 960);
         game->engine().Frame(platform::kFrameTime, true);
@@ -43,15 +52,38 @@ void BM_StartToFirstWindowedFrame(benchmark::State& state) {
 BENCHMARK(BM_StartToFirstWindowedFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // Level 1 after two seconds of play, drawn whole again and again (its sprites already made).
-void BM_SoftwareDrawOfLevel1At1080x1920(benchmark::State& state) {
-    std::unique_ptr<GameRunner> game = Level1(true, 1080, 1920);
+void SoftwareDrawOfLevel1(benchmark::State& state, bool metPieces) {
+    std::unique_ptr<GameRunner> game = Level1(true, 1080, 1920, metPieces);
     game->Step(120);
     auto renderer = platform::MakeSoftwareRenderer(game->engine().GetTemplates(), 1080, 1920);
     platform::Scene& scene = game->engine().GetScene();
     renderer->Draw(scene);
     for (auto _ : state) renderer->Draw(scene);
 }
+void BM_SoftwareDrawOfLevel1At1080x1920(benchmark::State& state) { SoftwareDrawOfLevel1(state, false); }
+void BM_SoftwareDrawOfLevel1BoardAt1080x1920(benchmark::State& state) { SoftwareDrawOfLevel1(state, true); }
 BENCHMARK(BM_SoftwareDrawOfLevel1At1080x1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareDrawOfLevel1BoardAt1080x1920)->Unit(benchmark::kMillisecond);
+
+// A game frame of level 1 waiting for taps in a 1080x1920 window, drawn: the roll button's
+// circle swings a degree every frame and nothing else moves, so only its place is drawn
+// again. The counters tell how many of the timed frames drew, and how many drew whole.
+void BM_WindowFrameOfIdleLevel1At1080x1920(benchmark::State& state) {
+    DummyDisplay();
+    std::unique_ptr<GameRunner> game = Level1(false, 1080, 1920, true);
+    platform::Engine& engine = game->engine();
+    for (int i = 0; i < 120; ++i) engine.Frame(platform::kFrameTime, true);
+    auto* window = dynamic_cast<platform::Window*>(engine.GetRenderer());
+    if (window == nullptr) {
+        state.SkipWithError("no window");
+        return;
+    }
+    const std::uint64_t draws = window->DrawCount(), whole = window->WholeDrawCount();
+    for (auto _ : state) engine.Frame(platform::kFrameTime, true);
+    state.counters["draws"] = static_cast<double>(window->DrawCount() - draws) / static_cast<double>(state.iterations());
+    state.counters["whole_draws"] = static_cast<double>(window->WholeDrawCount() - whole);
+}
+BENCHMARK(BM_WindowFrameOfIdleLevel1At1080x1920)->Unit(benchmark::kMicrosecond);
 
 void BM_WholeLevelSolve(benchmark::State& state) {
     platform::Log::SetStderr(false);

@@ -53,11 +53,19 @@ PixelFacts ReadPixelFacts(SDL_Surface* surface) {
         return facts;
     }
     if (surface->format->BytesPerPixel != 4) return facts;
+    if (OneColour(surface)) {
+        const Uint32 pixel = Row(surface, 0)[0];
+        Uint8 r, g, b;
+        SDL_GetRGBA(pixel, surface->format, &r, &g, &b, &facts.alpha);
+        facts.uniform = true;
+        facts.opaque = facts.alpha == 255;
+        if (facts.opaque) facts.core = whole;
+        return facts;
+    }
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return facts;
     facts.core = LargestOpaqueRect(surface, surface->format->Amask);
     facts.opaque = facts.core.w == whole.w && facts.core.h == whole.h;
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    facts.uniform = OneColour(surface);
     return facts;
 }
 

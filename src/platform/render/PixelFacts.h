@@ -11,6 +11,7 @@ struct PixelFacts {
     SDL_Rect core{0, 0, 0, 0};  // the largest rectangle of fully opaque pixels; empty when none
     bool opaque = false;        // every pixel is fully opaque (the core is the whole image)
     bool uniform = false;       // every pixel has the same colour and alpha
+    Uint8 alpha = 255;          // when uniform: that alpha
 };
 
 // Reads the facts of a 32-bit surface that has an alpha channel; any other has no

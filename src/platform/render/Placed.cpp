@@ -92,8 +92,10 @@ SDL_Rect Placed::Hides() const {
 }
 
 void DrawPlaced(SDL_Renderer* renderer, const Placed& item, const SDL_Rect& clip, const std::vector<SDL_Rect>& masks) {
+    // A texture of one see-through colour carries its alpha in the facts, not its pixels.
+    const int alpha = item.facts && item.facts->uniform ? item.tint.a * item.facts->alpha / 255 : item.tint.a;
     SDL_SetTextureColorMod(item.texture, item.tint.r, item.tint.g, item.tint.b);
-    SDL_SetTextureAlphaMod(item.texture, item.tint.a);
+    SDL_SetTextureAlphaMod(item.texture, static_cast<Uint8>(alpha));
     if (!item.insideMaskOnly) return CopyWithin(renderer, item, clip);
     for (const SDL_Rect& mask : masks) {
         SDL_Rect inside;

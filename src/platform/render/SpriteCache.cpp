@@ -1,5 +1,6 @@
 #include "platform/render/SpriteCache.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,9 @@
 namespace platform::render {
 
 namespace {
+
+// The largest tile a one-colour sprite is kept as: a megabyte, rows as wide as most screens.
+constexpr SDL_Point kUniformTile{2048, 128};
 
 SurfacePtr Rasterise(const std::vector<char>& bytes, int width, int height) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -144,12 +148,28 @@ SDL_Texture* SpriteCache::Texture(const std::string& sprite, int width, int heig
             surface = std::move(stretched);
     }
     if (surface && !turn.Upright()) surface = TurnedSurface(surface.get(), turn);
+    const PixelFacts facts = ReadPixelFacts(surface.get());
+    // A see-through colour throughout (a backdrop that dims the screen) is kept without its
+    // alpha and given it when drawn: SDL blends a whole image by one alpha three times as
+    // fast as pixel by pixel.
+    // One colour throughout is drawn as copies of a small tile of it side by side, which stays
+    // in the processor's cache where a screen-sized image would be read from memory each time.
+    if (surface && facts.uniform) {
+        const Uint32 format = facts.opaque ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
+        SurfacePtr tile(SDL_CreateRGBSurfaceWithFormat(0, std::min(surface->w, kUniformTile.x),
+                                                       std::min(surface->h, kUniformTile.y), 32, format));
+        if (tile) {
+            SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(surface.get(), nullptr, tile.get(), nullptr);
+            surface = std::move(tile);
+        }
+    }
     if (surface) {
         texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
         if (texture) {
             SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-            facts_[texture.get()] = ReadPixelFacts(surface.get());
+            facts_[texture.get()] = facts;
         }
     }
     SDL_Texture* raw = texture.get();

@@ -37,7 +37,8 @@ public:
     // makes it height × width).
     SDL_Texture* Texture(const std::string& sprite, int width, int height, bool nearbyWillDo = false,
                          QuarterTurn turn = {});
-    // What the pixels of a texture made here allow; null for any other texture.
+    // What the pixels of a texture made here allow; null for any other texture. A texture of
+    // one see-through colour has no alpha of its own: it is drawn with the facts' alpha.
     const PixelFacts* Facts(SDL_Texture* texture) const;
     // Ends a frame: textures unused for `keepFrames` frames are released.
     void EndFrame(int keepFrames = 120);
