@@ -98,12 +98,17 @@ bool PieceCardScript::ShowIfNew(platform::Scene& scene) {
 }
 
 PieceCardScript* PieceCardScript::LessonCard(platform::Scene& scene) {
-    for (platform::GameObject* o : scene.Objects()) {
-        if (o == nullptr || o->Name() != kCardName || o->IsDestroyed()) continue;
-        auto* script = o->GetBehaviour<PieceCardScript>();
-        if (script != nullptr && script->lessonIndex_ >= 0) return script;
-    }
-    return nullptr;
+    // The menu asks on every frame; the one card a lesson shows at a time is remembered when
+    // it is made instead of being looked for among all the scene's objects.
+    platform::GameObject* o = sLessonCard.get();
+    if (o == nullptr || &o->GetScene() != &scene || o->Name() != kCardName || o->IsDestroyed()) return nullptr;
+    auto* script = o->GetBehaviour<PieceCardScript>();
+    return script != nullptr && script->lessonIndex_ >= 0 ? script : nullptr;
+}
+
+void PieceCardScript::StartLessonCard(int index) {
+    lessonIndex_ = index;
+    sLessonCard = &gameObject();
 }
 
 bool PieceCardScript::IsInLesson(platform::Scene& scene) { return LessonCard(scene) != nullptr; }
@@ -115,7 +120,7 @@ void PieceCardScript::EndLesson(platform::Scene& scene) {
 bool PieceCardScript::ShowLesson(platform::Scene& scene) {
     if (IsInLesson(scene)) return true;
     PieceCardScript* card = Show(scene, Kinds().front());
-    if (card != nullptr) card->lessonIndex_ = 0;
+    if (card != nullptr) card->StartLessonCard(0);
     return card != nullptr;
 }
 
@@ -137,7 +142,7 @@ void PieceCardScript::OnClickClose() {
         const int next = lessonIndex_ + 1;
         s.Destroy(&gameObject());
         if (next < static_cast<int>(Kinds().size())) {
-            if (PieceCardScript* card = Show(s, Kinds()[static_cast<std::size_t>(next)])) card->lessonIndex_ = next;
+            if (PieceCardScript* card = Show(s, Kinds()[static_cast<std::size_t>(next)])) card->StartLessonCard(next);
         } else if (platform::GameObject* menu = s.Find("MenuButton")) {
             if (auto* script = menu->GetBehaviour<MenuScript>()) script->OnClickMenu();
         }

@@ -53,4 +53,6 @@ private:
 
     std::string key_;
     int lessonIndex_ = -1;  // which kind of the lesson this card shows; -1 when it is no lesson
+    void StartLessonCard(int index);
+    static inline platform::ObjectRef sLessonCard;  // the last card a lesson showed
 };
