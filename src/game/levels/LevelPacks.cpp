@@ -1,6 +1,9 @@
 #include "game/levels/LevelPacks.h"
 
 #include <array>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <stdexcept>
 
 #include "game/levels/ExtraLevels.h"
@@ -38,6 +41,41 @@ Packs& PackState() {
 
 bool IsPack(int pack) { return pack >= 0 && pack < LevelPacks::kPacks; }
 
+// A pack file's bytes the last time this process read it, and what they gave. The level
+// checker and the tests start many games on the same files, and parsing the three packs was
+// most of a game's start; a file whose bytes changed is read afresh.
+struct ReadPackFile {
+    std::string bytes;
+    LoadedPack loaded;
+    std::string error;  // why it could not be read; empty when it was
+};
+
+LoadedPack ReadPackAt(const std::string& path) {
+    static std::map<std::string, ReadPackFile> cache;
+    std::ifstream in(path, std::ios::binary);
+    const bool readable = in.is_open();
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (auto it = cache.find(path); readable && it != cache.end() && it->second.bytes == bytes) {
+        if (!it->second.error.empty()) throw std::runtime_error(it->second.error);
+        return it->second.loaded;
+    }
+    ReadPackFile read{std::move(bytes), {}, {}};
+    try {
+        const levelpack::LevelPack pack = levelpack::ReadPack(path);
+        for (const levelpack::PackLevel& level : pack.levels) {
+            read.loaded.levels.push_back(levelpack::ToTableLevel(level));
+            read.loaded.solutions.push_back(level.solution);
+        }
+    } catch (const std::runtime_error& e) {
+        read.error = e.what();
+    }
+    LoadedPack loaded = read.loaded;
+    const std::string error = read.error;
+    if (readable) cache[path] = std::move(read);
+    if (!error.empty()) throw std::runtime_error(error);
+    return loaded;
+}
+
 Packs& ReadPacks() {
     Packs& s = PackState();
     if (s.read) return s;
@@ -46,11 +84,7 @@ Packs& ReadPacks() {
     for (int p = 0; p < LevelPacks::kPacks; ++p) {
         LoadedPack& loaded = s.packs[p];
         try {
-            const levelpack::LevelPack pack = levelpack::ReadPack(root + "/" + kShipped[p].file);
-            for (const levelpack::PackLevel& level : pack.levels) {
-                loaded.levels.push_back(levelpack::ToTableLevel(level));
-                loaded.solutions.push_back(level.solution);
-            }
+            loaded = ReadPackAt(root + "/" + kShipped[p].file);
         } catch (const std::runtime_error& e) {
             // The game goes on without the pack; the packs that could be read still play.
             loaded = {};

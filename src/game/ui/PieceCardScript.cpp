@@ -69,14 +69,17 @@ void PieceCardScript::MarkAllMet(platform::SettingsStore& store) {
 }
 
 bool PieceCardScript::IsShowing(platform::Scene& scene) {
-    for (platform::GameObject* o : scene.Objects())
-        if (o != nullptr && o->Name() == kCardName && !o->IsDestroyed()) return true;
-    return false;
+    std::erase_if(sShown, [&](const platform::ObjectRef& ref) {
+        platform::GameObject* o = ref.get();
+        return o == nullptr || &o->GetScene() != &scene || o->IsDestroyed();
+    });
+    return !sShown.empty();
 }
 
 PieceCardScript* PieceCardScript::Show(platform::Scene& scene, const Kind& kind) {
     try {
         platform::GameObject& card = scene.Instantiate(kCardTemplate, {0, 0, 0}, 0.0f);
+        sShown.emplace_back(&card);
         auto* script = card.GetBehaviour<PieceCardScript>();
         if (script != nullptr) script->Present(kind);
         platform::Log::Info("piece card: " + kind.key);

@@ -55,4 +55,7 @@ private:
     int lessonIndex_ = -1;  // which kind of the lesson this card shows; -1 when it is no lesson
     void StartLessonCard(int index);
     static inline platform::ObjectRef sLessonCard;  // the last card a lesson showed
+    // Every card made and not yet seen gone: the finger asks on every frame whether one is up,
+    // which a look through all the scene's objects made costly.
+    static inline std::vector<platform::ObjectRef> sShown;
 };

@@ -56,7 +56,12 @@ void SoundSettingsScript::Start() {
     ShowLabels();
 }
 
-void SoundSettingsScript::Update(float) { ShowLabels(); }
+void SoundSettingsScript::Update(float) {
+    // The labels are seen only while the menu is open; then they follow the store each frame,
+    // which a reset or another button may have changed since.
+    platform::GameObject* panel = gameObject().Find("MenuPanel");
+    if (panel && panel->IsActive()) ShowLabels();
+}
 
 void SoundSettingsScript::ShowLabels() {
     platform::GameObject& root = gameObject();
