@@ -5,9 +5,7 @@
 #include "game/GameStore.h"
 #include "game/flow/StatusControlScript.h"
 #include "game/levels/LevelPacks.h"
-#include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/SettingsStore.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -93,10 +94,14 @@ ExtraLevel ToTableLevel(const PackLevel& level) {
 LevelPack ReadPack(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error(path + ": cannot be read");
+    return ParsePack(std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}, path);
+}
+
+LevelPack ParsePack(const std::string& text, const std::string& path) {
     LevelPack pack;
     json doc;
     try {
-        doc = json::parse(in);
+        doc = json::parse(text);
     } catch (const json::exception& e) {
         throw std::runtime_error(path + ": " + e.what());
     }

@@ -38,6 +38,8 @@ struct LevelPack {
 // Throws std::runtime_error, naming the file and the level, when the file is missing or
 // malformed or a level is not a playable board.
 LevelPack ReadPack(const std::string& path);
+// The same for a pack file's contents already read; `path` names it in the errors.
+LevelPack ParsePack(const std::string& text, const std::string& path);
 bool WritePack(const std::string& path, const LevelPack& pack);
 
 // The level as the game's table takes it; throws std::runtime_error when it is not a board

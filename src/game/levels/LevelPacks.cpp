@@ -50,30 +50,31 @@ struct ReadPackFile {
     std::string error;  // why it could not be read; empty when it was
 };
 
-LoadedPack ReadPackAt(const std::string& path) {
-    static std::map<std::string, ReadPackFile> cache;
-    std::ifstream in(path, std::ios::binary);
-    const bool readable = in.is_open();
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (auto it = cache.find(path); readable && it != cache.end() && it->second.bytes == bytes) {
-        if (!it->second.error.empty()) throw std::runtime_error(it->second.error);
-        return it->second.loaded;
-    }
+ReadPackFile ParsePackFile(std::string bytes, const std::string& path) {
     ReadPackFile read{std::move(bytes), {}, {}};
     try {
-        const levelpack::LevelPack pack = levelpack::ReadPack(path);
+        const levelpack::LevelPack pack = levelpack::ParsePack(read.bytes, path);
         for (const levelpack::PackLevel& level : pack.levels) {
             read.loaded.levels.push_back(levelpack::ToTableLevel(level));
             read.loaded.solutions.push_back(level.solution);
         }
     } catch (const std::runtime_error& e) {
+        read.loaded = {};
         read.error = e.what();
     }
-    LoadedPack loaded = read.loaded;
-    const std::string error = read.error;
-    if (readable) cache[path] = std::move(read);
-    if (!error.empty()) throw std::runtime_error(error);
-    return loaded;
+    return read;
+}
+
+LoadedPack ReadPackAt(const std::string& path) {
+    static std::map<std::string, ReadPackFile> cache;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error(path + ": cannot be read");
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    auto it = cache.find(path);
+    if (it == cache.end() || it->second.bytes != bytes)
+        it = cache.insert_or_assign(path, ParsePackFile(std::move(bytes), path)).first;
+    if (!it->second.error.empty()) throw std::runtime_error(it->second.error);
+    return it->second.loaded;
 }
 
 Packs& ReadPacks() {

@@ -101,18 +101,14 @@ bool PieceCardScript::ShowIfNew(platform::Scene& scene) {
 }
 
 PieceCardScript* PieceCardScript::LessonCard(platform::Scene& scene) {
-    // The menu asks on every frame; the one card a lesson shows at a time is remembered when
-    // it is made instead of being looked for among all the scene's objects.
-    platform::GameObject* o = sLessonCard.get();
-    if (o == nullptr || &o->GetScene() != &scene || o->Name() != kCardName || o->IsDestroyed()) return nullptr;
-    auto* script = o->GetBehaviour<PieceCardScript>();
-    return script != nullptr && script->lessonIndex_ >= 0 ? script : nullptr;
+    if (!IsShowing(scene)) return nullptr;
+    for (const platform::ObjectRef& ref : sShown)
+        if (auto* script = ref->GetBehaviour<PieceCardScript>(); script != nullptr && script->lessonIndex_ >= 0)
+            return script;
+    return nullptr;
 }
 
-void PieceCardScript::StartLessonCard(int index) {
-    lessonIndex_ = index;
-    sLessonCard = &gameObject();
-}
+void PieceCardScript::StartLessonCard(int index) { lessonIndex_ = index; }
 
 bool PieceCardScript::IsInLesson(platform::Scene& scene) { return LessonCard(scene) != nullptr; }
 

@@ -54,8 +54,7 @@ private:
     std::string key_;
     int lessonIndex_ = -1;  // which kind of the lesson this card shows; -1 when it is no lesson
     void StartLessonCard(int index);
-    static inline platform::ObjectRef sLessonCard;  // the last card a lesson showed
-    // Every card made and not yet seen gone: the finger asks on every frame whether one is up,
-    // which a look through all the scene's objects made costly.
+    // Every card made and not yet seen gone: the finger and the menu ask on every frame
+    // whether a card or a lesson is up, which a look through all the scene's objects made costly.
     static inline std::vector<platform::ObjectRef> sShown;
 };
