@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -66,6 +67,29 @@ TEST(LevelCheck, EveryLevelIsWonByTheRealGame) {
         EXPECT_GE(checked, 10) << pack;
         EXPECT_EQ(won, checked) << pack;
     }
+}
+
+// The stars trust each level's stored fewest slides, so the check searches them again: a
+// stored figure the search does not find fails the check, naming the level, though every
+// level still wins.
+TEST(LevelCheck, AStoredFewestSlidesThatTheSearchDoesNotFindFailsTheCheck) {
+    testing_support::TempFolder folder;
+    const std::filesystem::path assets = folder.File("assets");
+    std::filesystem::copy(DONUT_SOURCE_ASSETS, assets, std::filesystem::copy_options::recursive);
+    const std::string solutions = (assets / "solutions.json").string();
+    std::string text = ReadText(solutions);
+    const std::string stored = R"({"fewestSlides":21,"level":26,)";
+    const std::size_t at = text.find(stored);
+    ASSERT_NE(at, std::string::npos) << "level 26 no longer stores 21 slides: " << text;
+    text.replace(at, stored.size(), R"({"fewestSlides":20,"level":26,)");
+    testing_support::WriteFile(solutions, text);
+
+    BinaryRun r = RunBinary("--assets " + assets.string() + " --check-levels --sample 1000");
+    EXPECT_NE(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("level 26: WRONG the stored fewest slides are 20, the search finds 21"), std::string::npos)
+        << r.output;
+    EXPECT_EQ(Count(r.output, "WRONG"), 1) << r.output;
+    EXPECT_NE(r.output.find("winnable: 29/29"), std::string::npos) << r.output;
 }
 
 // A pack from the generator is deterministic for its seed, and the checker proves it and

@@ -40,7 +40,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, SolutionsFileError, ::testing::Values(
     BadSolutions{R"({"levels": [{"level": 1, "taps": [], "turns": [{"cell": [1, 1, 1]}]}]})", "cell"},
     BadSolutions{R"({"levels": [{"level": 1, "taps": [], "turns": [{"cell": [1, 1], "quarterTurns": 1e10}]}]})",
                  "quarterTurns"},
-    BadSolutions{R"({"levels": [{"level": "one", "taps": []}]})", "level"}));
+    BadSolutions{R"({"levels": [{"level": "one", "taps": []}]})", "level"},
+    BadSolutions{R"({"levels": [{"level": 1, "taps": [], "fewestSlides": -1}]})", "fewestSlides"},
+    BadSolutions{R"({"levels": [{"level": 1, "taps": [], "fewestSlides": 2.5}]})", "fewestSlides"}));
 
 TEST(SolutionsFile, ReadsLevelsTapsAndTurns) {
     testing_support::TempFolder folder;
@@ -56,6 +58,26 @@ TEST(SolutionsFile, ReadsLevelsTapsAndTurns) {
     ASSERT_EQ(s.turns.size(), 1u);
     EXPECT_EQ(s.turns[0].quarterTurns, 3);
     EXPECT_TRUE(s.turns[0].mirrored);
+    EXPECT_EQ(s.fewestSlides, -1) << "not stored: the game searches it";
+}
+
+TEST(SolutionsFile, KeepsTheFewestSlidesThroughAWriteAndARead) {
+    testing_support::TempFolder folder;
+    const std::string path = folder.File("solutions.json");
+    checker::Solutions written;
+    written[0].taps = {{2, 0}};
+    written[0].fewestSlides = 0;
+    written[4].level = 4;
+    written[4].taps = {{0, 1}, {1, 1}};
+    written[4].fewestSlides = 2;
+    written[7].level = 7;
+    written[7].taps = {{1, 1}};
+    ASSERT_TRUE(checker::WriteSolutions(path, written));
+    const checker::Solutions read = checker::ReadSolutions(path);
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(read.at(0).fewestSlides, 0);
+    EXPECT_EQ(read.at(4).fewestSlides, 2);
+    EXPECT_EQ(read.at(7).fewestSlides, -1);
 }
 
 }  // namespace

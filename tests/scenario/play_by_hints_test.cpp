@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/board/LevelGoals.h"
 #include "game/flow/LevelRecords.h"
 #include "game/levels/SceneMakeScript.h"
 #include "game/ui/HintButtonScript.h"
@@ -69,6 +70,35 @@ TEST(PlayByHints, EveryLevelIsWonByHintsAloneFromTheFirstToTheFinalScreen) {
         EXPECT_EQ(game.CountStatus("DONUTS_SLEEP") + game.CountStatus("DONUTS_FALL") + game.CountStatus("DONUTS_LOOP"), 0);
     }
     EXPECT_GE(game.StepUntilStatus(GSE::GAME_END, 600), 0);
+}
+
+// Slides a tile next to the empty cell, whichever can slide; false when none moved.
+bool SlideANeighbour(PlayGame& game) {
+    BlockMovingScript& board = game.Board();
+    const std::size_t before = board.takenTaps.size();
+    for (auto [dl, dc] : {std::pair{0, -1}, {0, 1}, {-1, 0}, {1, 0}}) {
+        const int l = board.mSpaceLine + dl, c = board.mSpaceColumn + dc;
+        if (l < 0 || c < 0 || l >= board.mSdLine || c >= board.mSdColumn || !board.allocateDatas[l][c]) continue;
+        game.Tap(game.Tile(l, c).WorldPosition().xy());
+        game.Step(kSlideFrames);
+        if (board.takenTaps.size() > before) return true;
+    }
+    return false;
+}
+
+// The largest level's hint table (a quarter of a million arrangements) grows while the player
+// thinks, so a hint asked after a pause needs no long search; a player tapping on pays
+// nothing for it.
+TEST(HintTable, GrowsWhileThePlayerThinksNotWhileTheyTap) {
+    PlayGame game({.completeScene = 24, .scramble = true});
+    ASSERT_TRUE(game.WaitForPuzzle(60 * 60));
+    ASSERT_EQ(StatusControlScript::sCurrentSceneNumber, 25);
+    tapboard::HintGoal* goal = tapboard::LevelGoal(25);
+    ASSERT_NE(goal, nullptr);
+    for (int tap = 0; tap < 12; ++tap) ASSERT_TRUE(SlideANeighbour(game)) << tap;
+    EXPECT_FALSE(goal->TableComplete()) << "grown while the player tapped";
+    game.Step(60 * 2);
+    EXPECT_TRUE(goal->TableComplete()) << "not grown while the player thought";
 }
 
 class HintOnLevel2 : public ::testing::Test {

@@ -11,6 +11,7 @@
 #include "app/checker/RealTry.h"
 #include "app/checker/Solutions.h"
 #include "app/checker/TapBoard.h"
+#include "game/board/LevelGoals.h"
 #include "game/levels/ExtraLevels.h"
 #include "game/levels/SceneMakeScript.h"
 
@@ -49,7 +50,18 @@ namespace {
 struct Totals {
     int winnable = 0;
     int alreadyWon = 0;
+    int wrongFewest = 0;
 };
+
+// The fewest slides from the scrambled start to the layout the taps make, as the stars count
+// them; -1 when the taps do not play.
+int FewestSlidesOf(int level, const std::vector<Tap>& taps) {
+    TapBoard goal;
+    if (!ReplayPlayerTaps(level, taps, &goal)) return -1;
+    const int budget = SceneMakeScript::sMoveCounter.at(level);
+    tapboard::HintGoal search(goal, budget);
+    return tapboard::SearchFewestSlides(search, level, budget);
+}
 
 // One level's line: its taps played in the real game, then under every perturbation.
 void ProveLevel(int level, const std::string& head, const std::vector<Tap>& taps, const std::string& source,
@@ -126,10 +138,19 @@ int CheckTable(const std::string& assetsRoot, std::ostream& out) {
             taps = found.solution->taps;
         }
         ProveLevel(level, head, taps, source, robustness, totals, out);
+        // The stars trust the stored fewest slides: it must be what the search finds.
+        if (it != stored.end() && it->second.fewestSlides >= 0) {
+            const int fewest = FewestSlidesOf(level, taps);
+            if (fewest != it->second.fewestSlides) {
+                ++totals.wrongFewest;
+                out << head << "WRONG the stored fewest slides are " << it->second.fewestSlides << ", the search finds "
+                    << fewest << " (rerun --solve-levels)\n";
+            }
+        }
     }
     out << "scrambled starts that already win: " << totals.alreadyWon << "\n" << Took(started);
     out << "winnable: " << totals.winnable << "/" << levels << "\n";
-    return totals.winnable == levels && levels > 0 ? 0 : 1;
+    return totals.winnable == levels && totals.wrongFewest == 0 && levels > 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -193,6 +214,7 @@ int RunLevelSolve(const std::string& assetsRoot, const std::string& path, std::o
         }
         ++solved;
         found[level] = *r.solution;
+        found[level].fewestSlides = FewestSlidesOf(level, r.solution->taps);
         out << head << r.solution->taps.size() << " taps, " << r.solution->turns.size() << " tiles turned, "
             << r.tries << " tries\n";
         out.flush();

@@ -235,6 +235,11 @@ bool HintGoal::GrowTable(std::size_t slice) {
     return impl_->complete;
 }
 
+void HintGoal::GrowTableToCover(const TapBoard& b) {
+    const Packed at = impl_->Arrangement(b);
+    while (!impl_->complete && impl_->distance.Find(at) < 0) impl_->GrowTable(2048);
+}
+
 bool HintGoal::TableComplete() const { return impl_->complete; }
 
 Hint HintGoal::Next(const TapBoard& now, int movesLeft) const {

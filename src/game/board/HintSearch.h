@@ -46,6 +46,9 @@ public:
         while (!GrowTable(1 << 16)) {
         }
     }
+    // Grows the table until it holds `b`'s arrangement: a search from `b` is then guided all
+    // the way, at a fraction of the whole table's cost for the largest levels.
+    void GrowTableToCover(const TapBoard& b);
     // The next step from `now` with `movesLeft` slides allowed.
     Hint Next(const TapBoard& now, int movesLeft) const;
 

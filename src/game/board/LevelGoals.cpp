@@ -25,7 +25,7 @@ struct GoalEntry {
     int fewest = -2;  // -2: not worked out yet
 };
 
-const std::vector<Tap>* WinningTaps(int level) {
+const Solutions& StoredSolutions() {
     static Solutions solutions;
     static bool read = false;
     if (!read) {
@@ -38,10 +38,21 @@ const std::vector<Tap>* WinningTaps(int level) {
         }
         if (solutions.empty()) platform::Log::Error("no hints: no winning taps in " + path);
     }
+    return solutions;
+}
+
+// The stored solution of one of the game's levels; null for a pack level or a level without one.
+const Solution* StoredSolution(int level) {
+    if (LevelPacks::PackOf(level) >= 0) return nullptr;
+    auto it = StoredSolutions().find(level);
+    return it == StoredSolutions().end() ? nullptr : &it->second;
+}
+
+const std::vector<Tap>* WinningTaps(int level) {
     // A pack level carries its own winning taps; the game's levels have theirs in the file.
     if (const std::vector<Tap>* taps = LevelPacks::WinningTaps(level)) return taps;
-    auto it = solutions.find(level);
-    return it == solutions.end() ? nullptr : &it->second.taps;
+    const Solution* stored = StoredSolution(level);
+    return stored ? &stored->taps : nullptr;
 }
 
 GoalEntry* Entry(int level) {
@@ -67,14 +78,19 @@ HintGoal* LevelGoal(int level) {
 }
 
 int FewestSlides(int level) {
+    // The stored figure needs no table at all.
+    if (const Solution* stored = StoredSolution(level); stored && stored->fewestSlides >= 0) return stored->fewestSlides;
     GoalEntry* entry = Entry(level);
     if (entry == nullptr) return -1;
-    if (entry->fewest == -2) {
-        entry->goal->CompleteTable();
-        const Hint h = entry->goal->Next(TapBoard::ScrambledLevel(level), entry->budget);
-        entry->fewest = h.kind == Hint::Kind::NoWin ? -1 : h.slides;
-    }
+    if (entry->fewest == -2) entry->fewest = SearchFewestSlides(*entry->goal, level, entry->budget);
     return entry->fewest;
+}
+
+int SearchFewestSlides(HintGoal& goal, int level, int budget) {
+    const TapBoard start = TapBoard::ScrambledLevel(level);
+    goal.GrowTableToCover(start);
+    const Hint h = goal.Next(start, budget);
+    return h.kind == Hint::Kind::NoWin ? -1 : h.slides;
 }
 
 }  // namespace tapboard

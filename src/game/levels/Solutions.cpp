@@ -49,6 +49,10 @@ Solutions ReadSolutions(const std::string& path) {
                     ts.mirrored = t.value("mirrored", false);
                     s.turns.push_back(ts);
                 }
+            if (l.contains("fewestSlides")) {
+                s.fewestSlides = Int(l["fewestSlides"], path, "fewestSlides");
+                if (s.fewestSlides < 0) throw std::runtime_error(path + ": fewestSlides: expected a count from 0");
+            }
             out[s.level] = s;
         }
     } catch (const json::exception& e) {
@@ -76,6 +80,7 @@ bool WriteSolutions(const std::string& path, const Solutions& solutions) {
         }
         json entry = {{"level", level + 1}, {"taps", taps}};
         if (!turns.empty()) entry["turns"] = turns;
+        if (sol.fewestSlides >= 0) entry["fewestSlides"] = sol.fewestSlides;
         s << "  " << entry.dump();
     }
     s << "\n]}\n";

@@ -15,6 +15,9 @@ struct Solution {
     int level = 0;                  // index, 0 to 28
     std::vector<Tap> taps;          // from the scrambled start, in order
     std::vector<TurnSetting> turns;  // the layout the taps make, as turns from the solved board
+    // The fewest slides from the scrambled start to that layout (the three-star mark); -1 when
+    // the file does not say, and the game searches it.
+    int fewestSlides = -1;
 };
 
 using Solutions = std::map<int, Solution>;

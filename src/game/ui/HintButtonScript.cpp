@@ -19,8 +19,11 @@ using SMS = SceneMakeScript;
 
 namespace {
 
-// The table of the largest level grows over a few frames rather than in one.
+// The table of the largest level grows over a few frames rather than in one, and only once
+// the player has stopped tapping for a moment: a hint asked after a pause is instant, and a
+// quick player's (or autoplay's) frames pay nothing for it.
 constexpr std::size_t kTableSlicePerFrame = 8000;
+constexpr float kThinkingSeconds = 0.5f;
 constexpr float kMessageSeconds = 3.0f;
 
 // Appended piece by piece: g++ 12 warns falsely about "(" + std::string in Release builds.
@@ -49,7 +52,8 @@ bool HintButtonScript::ModelOfPlay(const BlockMovingScript& board, int level, ta
 }
 
 BlockMovingScript* HintButtonScript::Board() {
-    platform::GameObject* controller = scene().Find("GameController");
+    if (!controller_) controller_ = scene().Find("GameController");
+    platform::GameObject* controller = controller_.get();
     return controller ? controller->GetBehaviour<BlockMovingScript>() : nullptr;
 }
 
@@ -90,8 +94,12 @@ void HintButtonScript::Update(float dt) {
     }
 
     // The table of the level in play grows while the player thinks.
-    if (tapboard::HintGoal* goal = playing ? tapboard::LevelGoal(S::sCurrentSceneNumber) : nullptr)
-        if (!goal->TableComplete()) goal->GrowTable(kTableSlicePerFrame);
+    const std::size_t taps = board ? board->takenTaps.size() : 0;
+    thinkingFor_ = taps == tapsSeen_ ? thinkingFor_ + dt : 0;
+    tapsSeen_ = taps;
+    if (playing && thinkingFor_ >= kThinkingSeconds)
+        if (tapboard::HintGoal* goal = tapboard::LevelGoal(S::sCurrentSceneNumber); goal && !goal->TableComplete())
+            goal->GrowTable(kTableSlicePerFrame);
 
     if (platform::Engine::Current().GetInput().KeyPressed("H")) OnClickHint();
 

@@ -31,8 +31,11 @@ private:
     void Clear();
     void Point(platform::Vec3 at);
 
+    platform::ObjectRef controller_;  // the board's controller, found once
     platform::ObjectRef finger_;
     platform::ObjectRef tryShown_;   // the empty tile of the try that the hint flag belongs to
     std::size_t tapsWhenShown_ = 0;  // the board's tap count when the hint was shown
     float messageLeft_ = 0;          // seconds the message stays
+    std::size_t tapsSeen_ = 0;       // the board's tap count at the last frame
+    float thinkingFor_ = 0;          // seconds since the board's last tap
 };

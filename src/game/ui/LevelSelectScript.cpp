@@ -38,8 +38,6 @@ void OnClick(platform::GameObject* button, std::function<void()> click) {
 
 }  // namespace
 
-void LevelSelectScript::Start() { Refresh(); }
-
 void LevelSelectScript::MakeCells() {
     made_ = true;
     const platform::Vec3 centre = gameObject().WorldPosition();

@@ -5,7 +5,8 @@
 // best stars and can be played again; the level due is open; the rest are locked (a pack's
 // levels all, until the game's own are cleared). Choosing a level leaves the puzzle in play
 // without a cost (nothing was rolled: undo could bring it back to its start as well) and
-// builds the chosen one; a pack's level makes that pack the one played on.
+// builds the chosen one; a pack's level makes that pack the one played on. The cells are
+// made when the level select first opens: most games never open it.
 #include <cstdint>
 
 #include "platform/Behaviour.h"
@@ -15,7 +16,6 @@ public:
     // Cells on one page of a pack.
     static constexpr int kPageCells = 30;
 
-    void Start() override;
     // Opens on the tab and page of the level being played.
     void ShowWhereThePlayerIs();
     // A tab: -1 for the game's own levels, else a pack; its page holding the pack's level due.
