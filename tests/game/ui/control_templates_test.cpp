@@ -46,8 +46,9 @@ TEST_P(ControlTemplate, EverySpriteExistsUnstretched) {
             auto [w, h] = SvgSize(file);
             ASSERT_GT(w, 0);
             ASSERT_GT(h, 0);
-            if (d.is_object() && d.contains("size"))
+            if (d.is_object() && d.contains("size")) {
                 EXPECT_NEAR(w / h, double(d["size"][0]) / double(d["size"][1]), 0.005);
+            }
         }
         for (const auto& child : o.value("children", json::array())) walk(child);
     };
