@@ -23,8 +23,9 @@ constexpr std::array<LevelPacks::Shipped, LevelPacks::kPacks> kShipped{{
 }};
 
 struct LoadedPack {
-    std::vector<ExtraLevel> levels;
-    std::vector<std::vector<tapboard::Tap>> solutions;
+    // As read: most games only count them (the final screen), so they become table levels
+    // only when the packs join the table.
+    std::vector<levelpack::PackLevel> levels;
     int first = -1;  // table index of its first level while installed
 };
 
@@ -53,11 +54,7 @@ struct ReadPackFile {
 ReadPackFile ParsePackFile(std::string bytes, const std::string& path) {
     ReadPackFile read{std::move(bytes), {}, {}};
     try {
-        const levelpack::LevelPack pack = levelpack::ParsePack(read.bytes, path);
-        for (const levelpack::PackLevel& level : pack.levels) {
-            read.loaded.levels.push_back(levelpack::ToTableLevel(level));
-            read.loaded.solutions.push_back(level.solution);
-        }
+        read.loaded.levels = levelpack::ParsePack(read.bytes, path).levels;
     } catch (const std::runtime_error& e) {
         read.loaded = {};
         read.error = e.what();
@@ -102,7 +99,8 @@ Packs& InstalledPacks() {
     s.installed = true;
     for (LoadedPack& pack : s.packs) {
         pack.first = static_cast<int>(SceneMakeScript::sSceneArray.size());
-        for (std::size_t n = 0; n < pack.levels.size(); ++n) PutLevelInTable(pack.first + n, pack.levels[n]);
+        for (std::size_t n = 0; n < pack.levels.size(); ++n)
+            PutLevelInTable(pack.first + n, levelpack::ToTableLevel(pack.levels[n]));
     }
     return s;
 }
@@ -151,7 +149,7 @@ std::size_t LevelPacks::LevelsBeforeThePacks() {
 
 const std::vector<tapboard::Tap>* LevelPacks::WinningTaps(int level) {
     const int pack = PackOf(level);
-    return pack < 0 ? nullptr : &PackState().packs[pack].solutions[level - PackState().packs[pack].first];
+    return pack < 0 ? nullptr : &PackState().packs[pack].levels[level - PackState().packs[pack].first].solution;
 }
 
 void LevelPacks::TableRebuilt() {

@@ -51,11 +51,7 @@ bool HintButtonScript::ModelOfPlay(const BlockMovingScript& board, int level, ta
     return true;
 }
 
-BlockMovingScript* HintButtonScript::Board() {
-    if (!controller_) controller_ = scene().Find("GameController");
-    platform::GameObject* controller = controller_.get();
-    return controller ? controller->GetBehaviour<BlockMovingScript>() : nullptr;
-}
+BlockMovingScript* HintButtonScript::Board() { return board_.Get(scene()); }
 
 void HintButtonScript::Start() {
     side_button::Show(gameObject(), false, false);

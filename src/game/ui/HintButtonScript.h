@@ -6,6 +6,7 @@
 // most one star.
 #include <cstddef>
 
+#include "game/board/BoardLookup.h"
 #include "game/board/TapBoard.h"
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
@@ -31,7 +32,7 @@ private:
     void Clear();
     void Point(platform::Vec3 at);
 
-    platform::ObjectRef controller_;  // the board's controller, found once
+    BoardLookup board_;
     platform::ObjectRef finger_;
     platform::ObjectRef tryShown_;   // the empty tile of the try that the hint flag belongs to
     std::size_t tapsWhenShown_ = 0;  // the board's tap count when the hint was shown

@@ -8,10 +8,7 @@
 
 using S = StatusControlScript;
 
-BlockMovingScript* UndoButtonScript::Board() {
-    platform::GameObject* controller = scene().Find("GameController");
-    return controller ? controller->GetBehaviour<BlockMovingScript>() : nullptr;
-}
+BlockMovingScript* UndoButtonScript::Board() { return board_.Get(scene()); }
 
 void UndoButtonScript::Start() { side_button::Show(gameObject(), false, false); }
 

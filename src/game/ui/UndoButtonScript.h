@@ -2,6 +2,7 @@
 // The undo button: takes back the player's last tap, any number of times back to the
 // scrambled start. Shown while the puzzle can still be changed, before the roll; Backspace
 // or U on a keyboard does the same.
+#include "game/board/BoardLookup.h"
 #include "platform/Behaviour.h"
 
 class BlockMovingScript;
@@ -15,4 +16,5 @@ public:
 
 private:
     BlockMovingScript* Board();
+    BoardLookup board_;
 };
