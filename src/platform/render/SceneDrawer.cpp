@@ -251,6 +251,8 @@ std::optional<Placed> SceneDrawer::PlaceSprite(const Frame& frame, GameObject& o
     if (turn) {
         placed.straight = true;
         placed.place = TurnedPlace({left, top, rasterW, rasterH}, *turn);
+        // A straight copy touches its own rectangle only, not the circle it could turn in.
+        placed.bounds = placed.place;
     } else {
         placed.dst = exact ? SDL_FRect{static_cast<float>(left), static_cast<float>(top), static_cast<float>(rasterW),
                                        static_cast<float>(rasterH)}
@@ -301,6 +303,13 @@ std::optional<Placed> SceneDrawer::PlaceText(const Frame& frame, GameObject& obj
     placed.flip = static_cast<SDL_RendererFlip>((scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
                                                 (scale.y < 0 ? SDL_FLIP_VERTICAL : 0));
     placed.bounds = bounds;
+    // Upright, a label covers its own rectangle (a pixel more for smoothing), not the
+    // circle it could turn in.
+    if (placed.angle == 0 && placed.flip == SDL_FLIP_NONE) {
+        const int l = static_cast<int>(std::floor(dst.x)) - 1, t = static_cast<int>(std::floor(dst.y)) - 1;
+        const int r = static_cast<int>(std::ceil(dst.x + w)) + 1, b = static_cast<int>(std::ceil(dst.y + h)) + 1;
+        placed.bounds = Intersect({l, t, r - l, b - t}, bounds);
+    }
     return placed;
 }
 
