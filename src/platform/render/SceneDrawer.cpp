@@ -89,7 +89,7 @@ struct SceneDrawer::Frame {
 };
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, Templates& templates)
-    : renderer_(renderer), sprites_(renderer, templates), texts_(renderer) {}
+    : renderer_(renderer), sprites_(renderer, templates), texts_(renderer), turned_(renderer) {}
 
 // Rasterising an SVG costs about a millisecond a tile, too much to repeat every frame
 // for a sprite that grows or shrinks; such a sprite is drawn from a texture of a nearby
@@ -194,6 +194,7 @@ void SceneDrawer::Draw(Scene& scene, int width, int height, const SDL_Rect* part
     SDL_RenderSetClipRect(renderer_, nullptr);
     std::erase_if(drawnSizes_, [this](const auto& item) { return item.second.frame != frame_; });
     sprites_.EndFrame();
+    turned_.EndFrame([this](SDL_Texture* texture) { return sprites_.Facts(texture) != nullptr; });
     texts_.EndFrame();
 }
 
@@ -259,6 +260,20 @@ std::optional<Placed> SceneDrawer::PlaceSprite(const Frame& frame, GameObject& o
                            : SDL_FRect{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
         placed.angle = angle;
         placed.flip = flip;
+        // Turned by a free angle, it is copied straight from an image already turned so
+        // once that angle has been seen before. One colour throughout carries its alpha
+        // in its facts, which the turned image would not.
+        const bool freeAngle = std::fmod(angle, 360.0) != 0;
+        if (freeAngle && placed.facts != nullptr && !placed.facts->uniform) {
+            if (std::optional<TurnedCopies::Turned> turned = turned_.Find(texture, placed.dst, angle, flip)) {
+                if (turned->texture == nullptr) return std::nullopt;
+                placed.texture = turned->texture;
+                placed.facts = nullptr;
+                placed.straight = true;
+                placed.place = turned->place;
+                placed.bounds = turned->place;
+            }
+        }
     }
     return placed;
 }

@@ -10,6 +10,7 @@
 #include "platform/render/Placed.h"
 #include "platform/render/SpriteCache.h"
 #include "platform/render/TextCache.h"
+#include "platform/render/TurnedCopies.h"
 
 namespace platform {
 class GameObject;
@@ -52,6 +53,7 @@ private:
     SDL_Renderer* renderer_;
     SpriteCache sprites_;
     TextCache texts_;
+    TurnedCopies turned_;
     bool japanese_ = false;
     bool settling_ = false;
     struct DrawnSize {
