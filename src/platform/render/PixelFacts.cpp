@@ -1,5 +1,6 @@
 #include "platform/render/PixelFacts.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace platform::render {
@@ -41,6 +42,23 @@ SDL_Rect LargestOpaqueRect(const SDL_Surface* surface, Uint32 alphaMask) {
     return best;
 }
 
+// The bounding box of the pixels whose alpha is not zero.
+SDL_Rect VisibleRect(const SDL_Surface* surface, Uint32 alphaMask) {
+    int left = surface->w, top = surface->h, right = -1, bottom = -1;
+    for (int y = 0; y < surface->h; ++y) {
+        const Uint32* row = Row(surface, y);
+        for (int x = 0; x < surface->w; ++x)
+            if (row[x] & alphaMask) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = y;
+            }
+    }
+    if (right < 0) return {0, 0, 0, 0};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
 }  // namespace
 
 PixelFacts ReadPixelFacts(SDL_Surface* surface) {
@@ -49,10 +67,14 @@ PixelFacts ReadPixelFacts(SDL_Surface* surface) {
     const SDL_Rect whole{0, 0, surface->w, surface->h};
     if (surface->format->Amask == 0) {
         facts.core = whole;
+        facts.visible = whole;
         facts.opaque = true;
         return facts;
     }
-    if (surface->format->BytesPerPixel != 4) return facts;
+    if (surface->format->BytesPerPixel != 4) {
+        facts.visible = whole;
+        return facts;
+    }
     if (OneColour(surface)) {
         const Uint32 pixel = Row(surface, 0)[0];
         Uint8 r, g, b;
@@ -60,10 +82,15 @@ PixelFacts ReadPixelFacts(SDL_Surface* surface) {
         facts.uniform = true;
         facts.opaque = facts.alpha == 255;
         if (facts.opaque) facts.core = whole;
+        if (facts.alpha > 0) facts.visible = whole;
         return facts;
     }
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return facts;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        facts.visible = whole;
+        return facts;
+    }
     facts.core = LargestOpaqueRect(surface, surface->format->Amask);
+    facts.visible = VisibleRect(surface, surface->format->Amask);
     facts.opaque = facts.core.w == whole.w && facts.core.h == whole.h;
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     return facts;

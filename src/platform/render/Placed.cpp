@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/render/RectMath.h"
+
 namespace platform::render {
 
 namespace {
@@ -10,11 +12,6 @@ namespace {
 // more copies around it would cost more than blending it does.
 constexpr int kSmallestSplitCore = 64 * 64;
 
-SDL_Rect Moved(SDL_Rect r, int dx, int dy) {
-    r.x += dx;
-    r.y += dy;
-    return r;
-}
 
 // The whole pixels SDL's software renderer gives a copy to `r`: it drops the fractions.
 SDL_Rect Truncated(const SDL_FRect& r) {
@@ -37,22 +34,26 @@ void Copy(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode mode, cons
     SDL_RenderCopy(renderer, texture, &src, &dst);
 }
 
-// Pixel for pixel: the opaque core needs no blending, only the edges around it do.
+// Pixel for pixel: the opaque core needs no blending, only the edges around it do, and of
+// those only the part where anything shows.
 void CopyStraight(SDL_Renderer* renderer, const Placed& item, const SDL_Rect& clip) {
     const int w = item.place.w, h = item.place.h;
     const SDL_Rect whole{0, 0, w, h};
     if (Solid(item) && item.facts->opaque) return Copy(renderer, item.texture, SDL_BLENDMODE_NONE, whole, item.place, clip);
+    const SDL_Rect shows = item.facts != nullptr ? item.facts->visible : whole;
     const SDL_Rect core = Solid(item) ? item.facts->core : SDL_Rect{0, 0, 0, 0};
     if (core.w * core.h < kSmallestSplitCore)
-        return Copy(renderer, item.texture, SDL_BLENDMODE_BLEND, whole, item.place, clip);
+        return Copy(renderer, item.texture, SDL_BLENDMODE_BLEND, shows, Moved(shows, item.place.x, item.place.y), clip);
     const int right = core.x + core.w, bottom = core.y + core.h;
     const SDL_Rect edges[] = {{0, 0, w, core.y},
                               {0, bottom, w, h - bottom},
                               {0, core.y, core.x, core.h},
                               {right, core.y, w - right, core.h}};
     Copy(renderer, item.texture, SDL_BLENDMODE_NONE, core, Moved(core, item.place.x, item.place.y), clip);
-    for (const SDL_Rect& edge : edges)
-        Copy(renderer, item.texture, SDL_BLENDMODE_BLEND, edge, Moved(edge, item.place.x, item.place.y), clip);
+    for (const SDL_Rect& edge : edges) {
+        const SDL_Rect part = Intersect(edge, shows);
+        Copy(renderer, item.texture, SDL_BLENDMODE_BLEND, part, Moved(part, item.place.x, item.place.y), clip);
+    }
 }
 
 // Copies of the texture side by side over the part of its stretched rectangle in `clip`.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/GameObject.h"
@@ -9,6 +10,7 @@
 #include "platform/render/DisjointRects.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/QuarterTurn.h"
+#include "platform/render/RectMath.h"
 
 namespace platform::render {
 
@@ -28,13 +30,6 @@ constexpr std::size_t kMostPieces = 24;
 // stretched on every draw, so twice the screen is allowed.
 int LargestRaster(int width, int height) { return std::max(512, 2 * std::max(width, height)); }
 
-SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect out{0, 0, 0, 0};
-    if (!SDL_IntersectRect(&a, &b, &out)) return {0, 0, 0, 0};
-    return out;
-}
-
-bool Empty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
 
 // The pixels a quad can cover when turned about a point `reach` away from its farthest
 // corner, with a pixel to spare for the edge's smoothing.
@@ -89,7 +84,7 @@ struct SceneDrawer::Frame {
 };
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, Templates& templates)
-    : renderer_(renderer), sprites_(renderer, templates), texts_(renderer), turned_(renderer) {}
+    : renderer_(renderer), sprites_(renderer, templates), texts_(renderer), turned_(renderer), tinted_(renderer) {}
 
 // Rasterising an SVG costs about a millisecond a tile, too much to repeat every frame
 // for a sprite that grows or shrinks; such a sprite is drawn from a texture of a nearby
@@ -196,6 +191,7 @@ void SceneDrawer::Draw(Scene& scene, int width, int height, const SDL_Rect* part
     sprites_.EndFrame();
     turned_.EndFrame([this](SDL_Texture* texture) { return sprites_.Facts(texture) != nullptr; });
     texts_.EndFrame();
+    tinted_.EndFrame();
 }
 
 std::optional<Placed> SceneDrawer::PlaceSprite(const Frame& frame, GameObject& object) {
@@ -252,8 +248,10 @@ std::optional<Placed> SceneDrawer::PlaceSprite(const Frame& frame, GameObject& o
     if (turn) {
         placed.straight = true;
         placed.place = TurnedPlace({left, top, rasterW, rasterH}, *turn);
-        // A straight copy touches its own rectangle only, not the circle it could turn in.
-        placed.bounds = placed.place;
+        // A straight copy touches its own rectangle only, not the circle it could turn in,
+        // and of that only where its art is not wholly see-through.
+        placed.bounds = placed.facts ? Intersect(Moved(placed.facts->visible, placed.place.x, placed.place.y), placed.place)
+                                     : placed.place;
     } else {
         placed.dst = exact ? SDL_FRect{static_cast<float>(left), static_cast<float>(top), static_cast<float>(rasterW),
                                        static_cast<float>(rasterH)}
@@ -312,6 +310,12 @@ std::optional<Placed> SceneDrawer::PlaceText(const Frame& frame, GameObject& obj
     Placed placed;
     placed.texture = image->texture;
     placed.tint = {label.color.r, label.color.g, label.color.b, label.color.a};
+    const std::string drawn = label.text + '\n' + std::to_string(pixelSize) + (label.bold ? "b" : "") + '\n' +
+                              std::to_string(static_cast<int>(label.align)) + std::to_string(static_cast<int>(face));
+    if (SDL_Texture* tinted = tinted_.Find(image->texture, drawn, placed.tint)) {
+        placed.texture = tinted;
+        placed.tint = {255, 255, 255, 255};
+    }
     placed.dst = dst;
     placed.angle = -static_cast<double>(object.WorldRotation());
     placed.pivot = pivot;

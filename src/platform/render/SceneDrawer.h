@@ -10,6 +10,7 @@
 #include "platform/render/Placed.h"
 #include "platform/render/SpriteCache.h"
 #include "platform/render/TextCache.h"
+#include "platform/render/TintedTexts.h"
 #include "platform/render/TurnedCopies.h"
 
 namespace platform {
@@ -54,6 +55,7 @@ private:
     SpriteCache sprites_;
     TextCache texts_;
     TurnedCopies turned_;
+    TintedTexts tinted_;
     bool japanese_ = false;
     bool settling_ = false;
     struct DrawnSize {
