@@ -1,14 +1,26 @@
 #include "platform/render/DisjointRects.h"
 
+#include <algorithm>
+
 namespace platform::render {
 
 namespace {
+
+// The overlap of two rectangles with some area each, computed here: this runs for every
+// piece against every cover of every item drawn, too often for a call into SDL.
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) {
+    const int left = std::max(a.x, b.x), right = std::min(a.x + a.w, b.x + b.w);
+    const int top = std::max(a.y, b.y), bottom = std::min(a.y + a.h, b.y + b.h);
+    if (right <= left || bottom <= top) return false;
+    out = {left, top, right - left, bottom - top};
+    return true;
+}
 
 // The parts of `piece` outside `cut`: up to a band above, a band below, and the two sides
 // between them.
 void Subtract(const SDL_Rect& piece, const SDL_Rect& cut, std::vector<SDL_Rect>& out) {
     SDL_Rect overlap;
-    if (!SDL_IntersectRect(&piece, &cut, &overlap)) {
+    if (!Overlap(piece, cut, overlap)) {
         out.push_back(piece);
         return;
     }
@@ -41,11 +53,20 @@ std::vector<SDL_Rect> DisjointRects(const std::vector<SDL_Rect>& rects) {
 std::vector<SDL_Rect> Uncovered(const SDL_Rect& area, const std::vector<SDL_Rect>& covers, std::size_t maxPieces) {
     std::vector<SDL_Rect> pieces;
     if (area.w <= 0 || area.h <= 0) return pieces;
+    // The covers' parts over the area, largest first: a large one taken out early leaves few
+    // pieces, where small ones first would cut the area up before the large one is reached.
+    std::vector<SDL_Rect> over;
+    for (const SDL_Rect& cover : covers) {
+        SDL_Rect inside;
+        if (cover.w > 0 && cover.h > 0 && Overlap(cover, area, inside)) over.push_back(inside);
+    }
+    std::stable_sort(over.begin(), over.end(), [](const SDL_Rect& a, const SDL_Rect& b) {
+        return static_cast<long long>(a.w) * a.h > static_cast<long long>(b.w) * b.h;
+    });
     pieces.push_back(area);
     std::vector<SDL_Rect> rest;
-    for (const SDL_Rect& cover : covers) {
+    for (const SDL_Rect& cover : over) {
         if (pieces.empty() || pieces.size() > maxPieces) break;
-        if (cover.w <= 0 || cover.h <= 0 || !SDL_HasIntersection(&cover, &area)) continue;
         rest.clear();
         for (const SDL_Rect& piece : pieces) Subtract(piece, cover, rest);
         pieces.swap(rest);

@@ -82,6 +82,17 @@ TEST_P(UncoveredTest, WithFewPiecesAllowedStillKeepsEveryUncoveredPixelOnce) {
     for (const auto& p : Outside(c.area, c.covers)) EXPECT_EQ(kept.count(p), 1u);
 }
 
+// A screen under a background covered whole by its bottom sprite, with many small sprites
+// over it listed first (from the top down): nothing of it is left to fill, however few
+// pieces are allowed.
+TEST(Uncovered, AnAreaCoveredWholeByOneOfManyCoversLeavesNothing) {
+    std::vector<SDL_Rect> covers;
+    for (int i = 0; i < 40; ++i) covers.push_back({(i % 8) * 12 + 3, (i / 8) * 18 + 4, 4, 5});
+    covers.push_back({-5, -5, 110, 110});
+    for (std::size_t maxPieces : {std::size_t{1}, std::size_t{24}})
+        EXPECT_TRUE(platform::render::Uncovered({0, 0, 100, 100}, covers, maxPieces).empty()) << maxPieces;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Layouts, UncoveredTest,
     ::testing::Values(UncoveredCase{"no_covers", {0, 0, 8, 8}, {}},
