@@ -3,6 +3,8 @@
 // part that is fully opaque, which hides whatever is under it and is copied without
 // blending, the part that shows at all, and whether the whole image is one colour, which
 // looks the same however much of it is shown at whatever size.
+#include <vector>
+
 #include <SDL.h>
 
 namespace platform::render {
@@ -12,6 +14,9 @@ struct PixelFacts {
     // The smallest rectangle holding every pixel that is not wholly see-through: a copy of
     // the rest changes nothing (a thin bar across a cell is mostly air).
     SDL_Rect visible{0, 0, 0, 0};
+    // Not opaque throughout: the visible part cut into pieces that do not overlap, the
+    // opaque ones (the core first) to copy as they are, the others to blend.
+    std::vector<SDL_Rect> solid, blended;
     bool opaque = false;        // every pixel is fully opaque (the core is the whole image)
     bool uniform = false;       // every pixel has the same colour and alpha
     Uint8 alpha = 255;          // when uniform: that alpha

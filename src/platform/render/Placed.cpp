@@ -8,10 +8,6 @@ namespace platform::render {
 
 namespace {
 
-// An opaque part smaller than this is copied together with the rest of its texture: four
-// more copies around it would cost more than blending it does.
-constexpr int kSmallestSplitCore = 64 * 64;
-
 
 // The whole pixels SDL's software renderer gives a copy to `r`: it drops the fractions.
 SDL_Rect Truncated(const SDL_FRect& r) {
@@ -34,26 +30,16 @@ void Copy(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode mode, cons
     SDL_RenderCopy(renderer, texture, &src, &dst);
 }
 
-// Pixel for pixel: the opaque core needs no blending, only the edges around it do, and of
-// those only the part where anything shows.
+// Pixel for pixel: the opaque parts need no blending, only the rest of what shows does.
 void CopyStraight(SDL_Renderer* renderer, const Placed& item, const SDL_Rect& clip) {
-    const int w = item.place.w, h = item.place.h;
-    const SDL_Rect whole{0, 0, w, h};
-    if (Solid(item) && item.facts->opaque) return Copy(renderer, item.texture, SDL_BLENDMODE_NONE, whole, item.place, clip);
-    const SDL_Rect shows = item.facts != nullptr ? item.facts->visible : whole;
-    const SDL_Rect core = Solid(item) ? item.facts->core : SDL_Rect{0, 0, 0, 0};
-    if (core.w * core.h < kSmallestSplitCore)
-        return Copy(renderer, item.texture, SDL_BLENDMODE_BLEND, shows, Moved(shows, item.place.x, item.place.y), clip);
-    const int right = core.x + core.w, bottom = core.y + core.h;
-    const SDL_Rect edges[] = {{0, 0, w, core.y},
-                              {0, bottom, w, h - bottom},
-                              {0, core.y, core.x, core.h},
-                              {right, core.y, w - right, core.h}};
-    Copy(renderer, item.texture, SDL_BLENDMODE_NONE, core, Moved(core, item.place.x, item.place.y), clip);
-    for (const SDL_Rect& edge : edges) {
-        const SDL_Rect part = Intersect(edge, shows);
-        Copy(renderer, item.texture, SDL_BLENDMODE_BLEND, part, Moved(part, item.place.x, item.place.y), clip);
-    }
+    const SDL_Rect whole{0, 0, item.place.w, item.place.h};
+    const auto copy = [&](SDL_BlendMode mode, const SDL_Rect& part) {
+        Copy(renderer, item.texture, mode, part, Moved(part, item.place.x, item.place.y), clip);
+    };
+    if (Solid(item) && item.facts->opaque) return copy(SDL_BLENDMODE_NONE, whole);
+    if (!Solid(item) || item.facts->uniform) return copy(SDL_BLENDMODE_BLEND, item.facts ? item.facts->visible : whole);
+    for (const SDL_Rect& part : item.facts->solid) copy(SDL_BLENDMODE_NONE, part);
+    for (const SDL_Rect& part : item.facts->blended) copy(SDL_BLENDMODE_BLEND, part);
 }
 
 // Copies of the texture side by side over the part of its stretched rectangle in `clip`.
