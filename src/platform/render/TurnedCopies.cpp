@@ -45,9 +45,10 @@ std::optional<TurnedCopies::Turned> TurnedCopies::Find(SDL_Texture* source, cons
             seen_.emplace(key, frame_);
             return std::nullopt;
         }
-        if (seen->second == frame_) return std::nullopt;
+        if (seen->second == frame_ || pixels_ >= kMostPixels) return std::nullopt;
         seen_.erase(seen);
         made = made_.emplace(key, Make(source, dst, angle, flip)).first;
+        pixels_ += static_cast<long long>(made->second.w) * made->second.h;
     }
     Entry& entry = made->second;
     entry.lastUsed = frame_;

@@ -35,16 +35,25 @@ public:
         ++frame_;
         for (auto it = made_.begin(); it != made_.end();) {
             const bool old = frame_ - it->second.lastUsed > kKeepFrames;
-            it = old || !alive(std::get<0>(it->first)) ? made_.erase(it) : std::next(it);
+            if (!old && alive(std::get<0>(it->first))) {
+                ++it;
+                continue;
+            }
+            pixels_ -= static_cast<long long>(it->second.w) * it->second.h;
+            it = made_.erase(it);
         }
         for (auto it = seen_.begin(); it != seen_.end();)
             it = frame_ - it->second > kKeepFrames || !alive(std::get<0>(it->first)) ? seen_.erase(it) : std::next(it);
     }
     std::size_t Count() const { return made_.size(); }
+    long long Pixels() const { return pixels_; }
 
 private:
     // The swinging circle comes back to an angle every few seconds.
     static constexpr std::uint64_t kKeepFrames = 600;
+    // Past this many pixels kept (32 MB), no more images are made: a scene of many things
+    // turning by small steps would otherwise keep an image for every angle of each.
+    static constexpr long long kMostPixels = 8 * 1024 * 1024;
     using Key = std::tuple<SDL_Texture*, double, int, float, float>;  // source, angle, flip, drawn size
     struct Entry {
         bool made = false;  // false: it could not be made, and SDL turns it on every draw
@@ -60,6 +69,7 @@ private:
     std::map<Key, Entry> made_;
     std::map<Key, std::uint64_t> seen_;  // asked for once, in that frame
     std::uint64_t frame_ = 0;
+    long long pixels_ = 0;  // in the images kept
 };
 
 }  // namespace platform::render

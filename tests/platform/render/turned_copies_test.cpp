@@ -129,4 +129,21 @@ TEST(TurnedCopies, ImagesOfAGoneTextureOrLongUnusedAreLetGo) {
     EXPECT_EQ(turned.Count(), 0u);
 }
 
+// Many things turning by small steps do not fill memory with an image for every angle.
+TEST(TurnedCopies, StopsKeepingImagesPastItsBudget) {
+    SurfacePtr target = Target();
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+    SurfacePtr image = Image(300, 300);
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer.get(), image.get()));
+    const SDL_FRect dst{0, 0, 300, 300};
+    TurnedCopies turned(renderer.get());
+    auto alive = [](SDL_Texture*) { return true; };
+    for (int angle = 1; angle <= 60; ++angle) turned.Find(texture.get(), dst, angle, SDL_FLIP_NONE);
+    turned.EndFrame(alive);
+    for (int angle = 1; angle <= 60; ++angle) turned.Find(texture.get(), dst, angle, SDL_FLIP_NONE);
+    EXPECT_GT(turned.Count(), 10u);
+    EXPECT_LT(turned.Count(), 60u);
+    EXPECT_LT(turned.Pixels(), 9 * 1024 * 1024);
+}
+
 }  // namespace turned_copies_test
