@@ -70,9 +70,14 @@ TEST_P(PixelFactsCut, PiecesHoldEveryShownPixelOnceAndTheUnblendedOnesAreOpaque)
         for (int x = 0; x < shape.w; ++x) {
             const Uint8 a = AlphaAt(image.get(), x, y);
             const int holding = PiecesHolding(all, x, y);
-            if (a > 0) ASSERT_EQ(holding, 1) << x << "," << y;
-            else ASSERT_LE(holding, 1) << x << "," << y;
-            if (PiecesHolding(facts.solid, x, y) > 0) ASSERT_EQ(a, 255) << x << "," << y;
+            if (a > 0) {
+                ASSERT_EQ(holding, 1) << x << "," << y;
+            } else {
+                ASSERT_LE(holding, 1) << x << "," << y;
+            }
+            if (PiecesHolding(facts.solid, x, y) > 0) {
+                ASSERT_EQ(a, 255) << x << "," << y;
+            }
         }
 }
 

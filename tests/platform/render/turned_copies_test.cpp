@@ -46,7 +46,7 @@ SurfacePtr Target() {
 
 struct Copy {
     SDL_Point size;
-    SDL_FRect dst;  // x and y only; the size is the image's
+    SDL_FPoint at;  // where the copy goes; its size is the image's
     double angle;
     SDL_RendererFlip flip;
     SDL_Color tint;
@@ -72,10 +72,10 @@ TEST(TurnedCopies, AKeptTurnedImageCopiedStraightMatchesSdlsTurningCopy) {
     };
     for (const Copy& c : copies) {
         SCOPED_TRACE(std::to_string(c.size.x) + "x" + std::to_string(c.size.y) + " angle " + std::to_string(c.angle) +
-                     " flip " + std::to_string(c.flip) + " at " + std::to_string(c.dst.x) + "," +
-                     std::to_string(c.dst.y));
+                     " flip " + std::to_string(c.flip) + " at " + std::to_string(c.at.x) + "," +
+                     std::to_string(c.at.y));
         SurfacePtr image = Image(c.size.x, c.size.y);
-        const SDL_FRect dst{c.dst.x, c.dst.y, static_cast<float>(c.size.x), static_cast<float>(c.size.y)};
+        const SDL_FRect dst{c.at.x, c.at.y, static_cast<float>(c.size.x), static_cast<float>(c.size.y)};
         SurfacePtr sdl = Target(), ours = Target();
         for (SDL_Surface* target : {sdl.get(), ours.get()}) {
             RendererPtr renderer(SDL_CreateSoftwareRenderer(target));
