@@ -61,6 +61,7 @@ struct Window::Impl {
     bool drawn = false;
     bool mustRedraw = false;   // the platform lost what was shown (exposed, resized, restored)
     bool unshown = false;      // drawn since the last Present
+    bool shownOnce = false;    // a frame has been presented
     std::optional<SDL_Rect> unshownPart;  // all that changed since then, when not everything
     bool frameFresh = false;   // the back frame was just made: it holds nothing yet
     std::uint64_t draws = 0;
@@ -237,6 +238,11 @@ void Window::Present() {
         else SDL_RenderCopy(renderer, impl_->frame.get(), nullptr, &picture);
     }
     SDL_RenderPresent(renderer);
+    // The moment a player first sees the game: start-up is timed to this line.
+    if (!impl_->shownOnce) {
+        impl_->shownOnce = true;
+        Log::Info("window: first frame shown");
+    }
 }
 
 std::uint64_t Window::DrawCount() const { return impl_->draws; }
