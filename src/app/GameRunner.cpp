@@ -52,7 +52,6 @@ GameRunner::GameRunner(const CommandLine& commandLine, RunnerOverrides overrides
         cl_.assets.empty() ? platform::Templates::FindAssetsRoot("donutdrop") : cl_.assets, overrides.content);
     s.settings = overrides.settings ? std::move(overrides.settings) : platform::OpenSqliteSettings(cl_.settingsPath);
     s.clock = overrides.clock ? std::move(overrides.clock) : platform::MakeSystemClock();
-    s.audio = cl_.headless ? platform::MakeSilentAudio(*s.templates) : platform::MakeMixerAudio(*s.templates);
     if (!cl_.language.empty()) platform::SetLanguageOverride(cl_.language);
     s.language = platform::DetectLanguage();
     s.seed = cl_.seed;
@@ -70,8 +69,19 @@ GameRunner::GameRunner(const CommandLine& commandLine, RunnerOverrides overrides
         s.screenHeight = window->Height();
         s.renderer = std::move(window);
     }
+    // Sound opens while the first frame is made, once the window has started SDL's video.
+    s.audio = cl_.headless ? platform::MakeSilentAudio(*s.templates) : platform::MakeMixerAudioInBackground(*s.templates);
     engine_ = std::make_unique<platform::Engine>(std::move(s));
+    engine_->AddFrameHook([this](float) { engine_->Audio().Poll(false); });
+    try {
+        StartGame(overrides);
+    } catch (...) {
+        engine_->Audio().Poll(true);
+        throw;
+    }
+}
 
+void GameRunner::StartGame(RunnerOverrides& overrides) {
     if (!cl_.inputFile.empty())
         for (const auto& e : platform::ParseReplay(ReadFile(cl_.inputFile))) replay_[e.frame].push_back(e);
 
@@ -92,7 +102,9 @@ GameRunner::GameRunner(const CommandLine& commandLine, RunnerOverrides overrides
 }
 
 GameRunner::~GameRunner() {
-    // The scene goes before the ad services that its behaviours talk to.
+    // Sound has finished opening before the window stops SDL's video. The scene goes
+    // before the ad services that its behaviours talk to.
+    engine_->Audio().Poll(true);
     engine_.reset();
     ads_.reset();
 }
@@ -131,11 +143,13 @@ int GameRunner::Run() {
 
 void GameRunner::RunWindow() {
     // Whole game frames of exactly 1/60 s, as many as real time asks for, then one drawing:
-    // a 60 Hz and a 120 Hz screen play the same game. The first pass draws at once; after
-    // that the window draws only after a game frame, and only what looks different, then
-    // rests until the next frame is due (or input comes).
+    // a 60 Hz and a 120 Hz screen play the same game. The first pass runs the first game
+    // frame at once and draws it: the first picture shown is the level laid out, not the
+    // scene before its behaviours started. After that the window draws only after a game
+    // frame, and only what looks different, then rests until the next frame is due (or
+    // input comes).
     const double step = platform::kFrameTime;
-    double pending = 0;
+    double pending = step;
     std::uint64_t last = SDL_GetPerformanceCounter();
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     bool advanced = true;

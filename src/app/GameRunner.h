@@ -45,6 +45,8 @@ public:
     void PressWorld(platform::Vec2 world, platform::PointerInput::Kind kind = platform::PointerInput::Press);
 
 private:
+    // The replay, the ads and the scene, once the engine is made.
+    void StartGame(RunnerOverrides& overrides);
     void FeedReplay();
     void RunWindow();
     int Finish();

@@ -27,6 +27,9 @@ public:
     virtual void StopMusic() { music_.clear(); }
     // The looping clip, "" when none.
     const std::string& Music() const { return music_; }
+    // Called once a frame, and with `wait` before the device goes: a device still opening in
+    // the background takes over what was asked of it meanwhile once it is open.
+    virtual void Poll(bool wait) { (void)wait; }
 
 protected:
     bool effectsOn_ = true;
@@ -36,5 +39,9 @@ protected:
 std::unique_ptr<AudioDevice> MakeSilentAudio(Templates& templates);
 // Opens SDL_mixer; falls back to the silent device when no audio device can be opened.
 std::unique_ptr<AudioDevice> MakeMixerAudio(Templates& templates);
+// The same, opened on a thread of its own so the game need not wait for it to start. SDL's
+// other subsystems must be started before this is called and stopped only after the device
+// is gone (or Poll(true) returned): SDL starts and stops subsystems without a lock.
+std::unique_ptr<AudioDevice> MakeMixerAudioInBackground(Templates& templates);
 
 }  // namespace platform

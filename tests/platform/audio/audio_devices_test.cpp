@@ -1,6 +1,8 @@
-// Both devices report clip lengths from the files under assets/sounds, log a bad clip once by
-// its file, and refuse clip names that would leave the sounds folder.
+// Every device reports clip lengths from the files under assets/sounds, logs a bad clip once
+// by its file, and refuses clip names that would leave the sounds folder.
 #include <gtest/gtest.h>
+
+#include <SDL_mixer.h>
 
 #include "WavBytes.h"
 #include "platform/Audio.h"
@@ -17,7 +19,9 @@ struct Device {
     Maker make;
 };
 
-const Device kDevices[] = {{"silent", platform::MakeSilentAudio}, {"mixer", platform::MakeMixerAudio}};
+const Device kDevices[] = {{"silent", platform::MakeSilentAudio},
+                           {"mixer", platform::MakeMixerAudio},
+                           {"mixer opened in the background", platform::MakeMixerAudioInBackground}};
 
 }  // namespace
 
@@ -73,5 +77,24 @@ TEST(AudioDevices, ClipNamesThatLeaveTheSoundsFolderAreRefused) {
             EXPECT_EQ(log.Lines().size(), 1u);
         }
         EXPECT_GT(device->ClipLength("ok"), 0);
+    }
+}
+
+// Music asked for while the device still opens starts once it is open; music stopped in the
+// meantime never starts.
+TEST(AudioDevices, MusicAskedForWhileOpeningPlaysOnceOpen) {
+    TempAssets assets;
+    assets.Write("sounds/music.wav", WavBytes::HalfSecond());
+    platform::Templates templates(assets.Root());
+    for (bool stoppedMeanwhile : {false, true}) {
+        SCOPED_TRACE(stoppedMeanwhile);
+        auto device = platform::MakeMixerAudioInBackground(templates);
+        device->PlayMusic("music", 0.5f);
+        if (stoppedMeanwhile) device->StopMusic();
+        device->Poll(true);
+        const bool opened = Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
+        if (!opened) GTEST_SKIP() << "no audio device here";
+        EXPECT_EQ(Mix_Playing(0) != 0, !stoppedMeanwhile);
+        EXPECT_EQ(device->Music(), stoppedMeanwhile ? "" : "music");
     }
 }
