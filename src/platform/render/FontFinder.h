@@ -9,7 +9,10 @@ namespace platform::render {
 
 enum class FontFace { Latin, Japanese };
 
-// Font files for the face, best first, without duplicates; empty when none is found.
+// Font files for the face, best first, without duplicates; empty when none is found. The
+// fonts are looked up once a process.
 std::vector<std::string> FontFilesFor(FontFace face);
+// Starts that lookup in the background, so that text drawn later need not wait for it.
+void LookUpFontsAhead();
 
 }  // namespace platform::render

@@ -34,25 +34,46 @@ SurfacePtr Rasterise(const std::vector<char>& bytes, int width, int height) {
     return surface;
 }
 
-// The value of an attribute of the root <svg> element when it is a whole number of pixels
-// ("256" or "256px"), the only form whose drawn size cannot round any other way.
-std::optional<int> WholePixels(std::string_view tag, std::string_view name) {
+// The size an attribute of the root <svg> element gives in pixels, when it is a plain number
+// of them ("256", "332.8" or "256px"): the rasteriser reads it as a float and makes the image
+// that many pixels rounded up. Other forms (units, percentages) are left to the rasteriser.
+std::optional<int> PlainPixels(std::string_view tag, std::string_view name) {
     const std::string key = " " + std::string(name) + "=\"";
-    const std::size_t at = tag.find(key);
+    std::size_t at = tag.find(key);
+    // Attributes may be set apart by any white space, a line break as often as a space.
+    for (const char space : {'\n', '\t', '\r'}) {
+        if (at != std::string_view::npos) break;
+        at = tag.find(space + key.substr(1));
+    }
     if (at == std::string_view::npos) return std::nullopt;
     std::string_view value = tag.substr(at + key.size());
     value = value.substr(0, value.find('"'));
     if (value.size() > 2 && value.substr(value.size() - 2) == "px") value.remove_suffix(2);
-    if (value.empty() || value.size() > 6) return std::nullopt;
-    int n = 0;
+    if (value.empty() || value.size() > 12) return std::nullopt;
+    // Read by hand: the C library's number reading follows the locale's decimal mark.
+    double number = 0, place = 0;
+    bool digit = false;
     for (char c : value) {
-        if (c < '0' || c > '9') return std::nullopt;
-        n = n * 10 + (c - '0');
+        if (c == '.' && place == 0) {
+            place = 1;
+        } else if (c >= '0' && c <= '9') {
+            digit = true;
+            if (place == 0) {
+                number = number * 10 + (c - '0');
+            } else {
+                place /= 10;
+                number += (c - '0') * place;
+            }
+        } else {
+            return std::nullopt;
+        }
     }
-    return n > 0 ? std::optional<int>(n) : std::nullopt;
+    if (!digit) return std::nullopt;
+    const int whole = static_cast<int>(std::ceil(static_cast<float>(number)));
+    return whole > 0 ? std::optional<int>(whole) : std::nullopt;
 }
 
-// The size an SVG file gives itself, read from its root element without drawing it.
+// The size an SVG file's image has, read from its root element without drawing it.
 std::optional<Vec2> DeclaredSize(const std::vector<char>& bytes) {
     const std::string_view text(bytes.data(), bytes.size());
     const std::size_t start = text.find("<svg");
@@ -60,7 +81,7 @@ std::optional<Vec2> DeclaredSize(const std::vector<char>& bytes) {
     const std::size_t end = text.find('>', start);
     if (end == std::string_view::npos) return std::nullopt;
     const std::string_view tag = text.substr(start, end - start);
-    const auto w = WholePixels(tag, "width"), h = WholePixels(tag, "height");
+    const auto w = PlainPixels(tag, "width"), h = PlainPixels(tag, "height");
     if (!w || !h) return std::nullopt;
     return Vec2{static_cast<float>(*w), static_cast<float>(*h)};
 }
@@ -70,7 +91,7 @@ std::optional<Vec2> DeclaredSize(const std::vector<char>& bytes) {
 SpriteCache::SpriteCache(SDL_Renderer* renderer, Templates& templates)
     : renderer_(renderer), templates_(templates) {}
 
-const SpriteCache::Source& SpriteCache::Load(const std::string& sprite) {
+SpriteCache::Source& SpriteCache::Load(const std::string& sprite) {
     auto found = sources_.find(sprite);
     if (found != sources_.end()) return found->second;
     Source& source = sources_[sprite];
@@ -80,19 +101,29 @@ const SpriteCache::Source& SpriteCache::Load(const std::string& sprite) {
         Log::Error("sprite missing: " + file);
         return source;
     }
-    // The file's own size decides the sprite's default world size. Reading the whole file
-    // is the check that it is a usable SVG: drawn into a single pixel when the size is
-    // written on its root element, at its own size (to learn that size) otherwise.
-    const std::optional<Vec2> declared = DeclaredSize(source.bytes);
-    SurfacePtr check = declared ? Rasterise(source.bytes, 1, 1) : Rasterise(source.bytes, 0, 0);
+    // The file's own size decides the sprite's default world size. Written on its root
+    // element, it is read from there, and the drawing is first rasterised when it is drawn,
+    // at its drawn size; otherwise the file is rasterised once at its own size to learn it.
+    if (const std::optional<Vec2> declared = DeclaredSize(source.bytes)) {
+        source.ok = true;
+        source.natural = *declared;
+        return source;
+    }
+    SurfacePtr check = Rasterise(source.bytes, 0, 0);
     if (!check || check->w <= 0 || check->h <= 0) {
-        Log::Error("sprite unreadable: " + file + " (" + SDL_GetError() + ")");
-        source.bytes.clear();
+        Unreadable(source, file);
         return source;
     }
     source.ok = true;
-    source.natural = declared ? *declared : Vec2{static_cast<float>(check->w), static_cast<float>(check->h)};
+    source.drawn = true;
+    source.natural = Vec2{static_cast<float>(check->w), static_cast<float>(check->h)};
     return source;
+}
+
+void SpriteCache::Unreadable(Source& source, const std::string& file) {
+    Log::Error("sprite unreadable: " + file + " (" + SDL_GetError() + ")");
+    source.ok = false;
+    source.bytes.clear();
 }
 
 std::optional<Vec2> SpriteCache::NaturalSize(const std::string& sprite) {
@@ -130,11 +161,19 @@ SDL_Texture* SpriteCache::Texture(const std::string& sprite, int width, int heig
     if (nearbyWillDo && turn.Upright()) {
         if (SDL_Texture* nearby = Nearby(sprite, width, height)) return nearby;
     }
-    const Source& source = Load(sprite);
+    Source& source = Load(sprite);
     if (!source.ok) return nullptr;
     // A size that cannot be made is remembered as such, so it is not retried every frame.
     TexturePtr texture;
     SurfacePtr surface = Rasterise(source.bytes, width, height);
+    // A file that was never drawn and cannot be is unreadable, whatever size it claims.
+    if (!source.drawn) {
+        if (!surface) {
+            Unreadable(source, templates_.SpriteFile(sprite));
+            return nullptr;
+        }
+        source.drawn = true;
+    }
     // The drawing surfaces are ARGB8888: a texture in the same order is copied and
     // blended by SDL's fast paths instead of being converted pixel by pixel on every draw.
     if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888)

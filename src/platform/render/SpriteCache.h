@@ -47,6 +47,7 @@ public:
 private:
     struct Source {
         bool ok = false;
+        bool drawn = false;  // rasterised once at least: its drawing is known to work
         std::vector<char> bytes;
         Vec2 natural;
     };
@@ -54,7 +55,9 @@ private:
         TexturePtr texture;
         std::uint64_t lastUsed = 0;
     };
-    const Source& Load(const std::string& sprite);
+    Source& Load(const std::string& sprite);
+    // Logs the file as unreadable; the sprite has no size or texture from then on.
+    static void Unreadable(Source& source, const std::string& file);
     SDL_Texture* Nearby(const std::string& sprite, int width, int height);
 
     SDL_Renderer* renderer_;

@@ -36,6 +36,8 @@ const char* FaceName(FontFace face) { return face == FontFace::Japanese ? "Japan
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    // Finding the font files is slow the first time; it runs while the first frame is made.
+    LookUpFontsAhead();
     ttfReady_ = TTF_Init() == 0;
     if (!ttfReady_) Log::Error(std::string("text disabled, SDL_ttf failed to start: ") + TTF_GetError());
 }

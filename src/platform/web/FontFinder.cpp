@@ -8,4 +8,7 @@ std::vector<std::string> FontFilesFor(FontFace face) {
     return {face == FontFace::Japanese ? "/fonts/japanese.ttf" : "/fonts/latin.ttf"};
 }
 
+// Nothing to look up.
+void LookUpFontsAhead() {}
+
 }  // namespace platform::render

@@ -68,6 +68,27 @@ TEST_F(SpriteCacheTest, UnusedTexturesAreLetGo) {
     EXPECT_NE(cache->Texture("red", 20, 20), nullptr);
 }
 
+// A sprite's own size is read from its root element without drawing it, and comes out as
+// the rasteriser would make it at its own size; the forms it cannot read are drawn to learn it.
+TEST_F(SpriteCacheTest, NaturalSizeIsTheSizeTheRasteriserGivesTheFile) {
+    const char* const sizes[][2] = {{"256", "128"},  {"332.8", "215.04"}, {"71.68", "0.4"}, {"100.0001", "99.999"},
+                                    {"12.5px", "3"}, {"1331.2", "204.8"},  {"10mm", "2in"}, {"50%", "80"}};
+    int file = 0;
+    for (const auto& [w, h] : sizes) {
+        SCOPED_TRACE(std::string(w) + " x " + h);
+        const std::string name = "sized" + std::to_string(++file);
+        const std::string svg = std::string("<svg xmlns=\"http://www.w3.org/2000/svg\"\n     width=\"") + w +
+                                "\" height=\"" + h + "\" viewBox=\"0 0 10 10\"><rect width=\"10\" height=\"10\"/></svg>";
+        assets.Write("sprites/" + name + ".svg", svg);
+        platform::render::SurfacePtr drawn(IMG_LoadSVG_RW(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()))));
+        ASSERT_NE(drawn, nullptr);
+        const std::optional<platform::Vec2> natural = cache->NaturalSize(name);
+        ASSERT_TRUE(natural.has_value());
+        EXPECT_EQ(natural->x, static_cast<float>(drawn->w));
+        EXPECT_EQ(natural->y, static_cast<float>(drawn->h));
+    }
+}
+
 class ResizingSprite : public RenderTest {};
 
 TEST_F(ResizingSprite, ShrinkingSpriteCoversItsCurrentSizeEveryFrame) {
