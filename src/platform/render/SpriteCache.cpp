@@ -34,6 +34,25 @@ SurfacePtr Rasterise(const std::vector<char>& bytes, int width, int height) {
     return surface;
 }
 
+// The rasterised image in the drawing surfaces' pixel order, ARGB8888. The rasteriser's
+// order, ABGR8888, differs only in where red and blue sit: they are swapped where they are,
+// and the same pixels are read as ARGB8888 through a second surface, which `raster` must
+// outlive. A new image for a screen-sized background costs more in fresh memory than the
+// swap itself.
+SurfacePtr InScreenOrder(SDL_Surface* raster) {
+    if (raster->format->format != SDL_PIXELFORMAT_ABGR8888 || SDL_MUSTLOCK(raster))
+        return SurfacePtr(SDL_ConvertSurfaceFormat(raster, SDL_PIXELFORMAT_ARGB8888, 0));
+    for (int y = 0; y < raster->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(raster->pixels) + y * raster->pitch);
+        for (int x = 0; x < raster->w; ++x) {
+            const Uint32 p = row[x];
+            row[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+        }
+    }
+    return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(raster->pixels, raster->w, raster->h, 32, raster->pitch,
+                                                         SDL_PIXELFORMAT_ARGB8888));
+}
+
 // The size an attribute of the root <svg> element gives in pixels, when it is a plain number
 // of them ("256", "332.8" or "256px"): the rasteriser reads it as a float and makes the image
 // that many pixels rounded up. Other forms (units, percentages) are left to the rasteriser.
@@ -176,8 +195,11 @@ SDL_Texture* SpriteCache::Texture(const std::string& sprite, int width, int heig
     }
     // The drawing surfaces are ARGB8888: a texture in the same order is copied and
     // blended by SDL's fast paths instead of being converted pixel by pixel on every draw.
-    if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    SurfacePtr raster;
+    if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        raster = std::move(surface);
+        surface = InScreenOrder(raster.get());
+    }
     // Art of another shape than asked is rasterised as large as fits; stretched to the asked
     // size once here, as the renderer would stretch it on every draw. Art of one colour is
     // the same however it is stretched, and is left small.
