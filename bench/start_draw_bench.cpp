@@ -1,5 +1,6 @@
 // The costs a player sees outside play: the windowed game from nothing to its first frame
-// drawn (SDL's dummy display and the software renderer, so it runs anywhere), one whole
+// drawn (SDL's dummy display and the software renderer, so it runs anywhere), in the process
+// and as a whole process from its launch, one whole
 // software draw of level 1 at 1080x1920 (a new player's, under the first piece card, and a
 // player's who has met every piece, the board alone), a window frame of level 1 where only
 // the roll button's swinging circle changes, and the two level tools, --check-levels and
@@ -9,7 +10,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <string>
+#include <vector>
 
+#include "LaunchTimer.h"
 #include "app/GameRunner.h"
 #include "app/checker/LevelCheck.h"
 #include "platform/Engine.h"
@@ -50,6 +54,29 @@ void BM_StartToFirstWindowedFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartToFirstWindowedFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// A new player's start as a whole process: from the exec (the dynamic loader binding every
+// shared library first) to the window's first frame presented, with a fresh settings file.
+void BM_LaunchToFirstFrameShown(benchmark::State& state) {
+    DummyDisplay();
+    const std::filesystem::path settings = std::filesystem::temp_directory_path() / "donut-bench-start.sqlite";
+    const auto removeSettings = [&settings] {
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(settings.string() + suffix);
+    };
+    const std::vector<std::string> game{DONUTDROP_BINARY, "--frames", "1", "--assets", DONUT_SOURCE_ASSETS,
+                                        "--settings", settings.string()};
+    for (auto _ : state) {
+        removeSettings();
+        const launch_timer::Launch launch = launch_timer::TimeLaunch(game, "window: first frame shown");
+        if (launch.milliseconds < 0) {
+            state.SkipWithError("the game showed no frame");
+            break;
+        }
+        state.SetIterationTime(launch.milliseconds / 1000.0);
+    }
+    removeSettings();
+}
+BENCHMARK(BM_LaunchToFirstFrameShown)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 // Level 1 after two seconds of play, drawn whole again and again (its sprites already made).
 void SoftwareDrawOfLevel1(benchmark::State& state, bool metPieces) {
