@@ -1,6 +1,7 @@
 #include "platform/render/SpriteCache.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -57,13 +58,13 @@ SurfacePtr InScreenOrder(SDL_Surface* raster) {
 // of them ("256", "332.8" or "256px"): the rasteriser reads it as a float and makes the image
 // that many pixels rounded up. Other forms (units, percentages) are left to the rasteriser.
 std::optional<int> PlainPixels(std::string_view tag, std::string_view name) {
-    const std::string key = " " + std::string(name) + "=\"";
+    std::string key(name);
+    key += "=\"";
+    // The attribute itself, set apart by white space (a line break as often as a space), not
+    // one whose name ends the same ("stroke-width").
     std::size_t at = tag.find(key);
-    // Attributes may be set apart by any white space, a line break as often as a space.
-    for (const char space : {'\n', '\t', '\r'}) {
-        if (at != std::string_view::npos) break;
-        at = tag.find(space + key.substr(1));
-    }
+    while (at != std::string_view::npos && (at == 0 || std::isspace(static_cast<unsigned char>(tag[at - 1])) == 0))
+        at = tag.find(key, at + 1);
     if (at == std::string_view::npos) return std::nullopt;
     std::string_view value = tag.substr(at + key.size());
     value = value.substr(0, value.find('"'));
