@@ -140,8 +140,16 @@ std::uint64_t GameObject::TransformVersion() const {
     return v;
 }
 
+void GameObject::CollidersChanged() {
+    ++colliderVersion_;
+    scene_->physicsStale_ = true;
+}
+
 Rigidbody2D& GameObject::AddBody(BodyType type) {
-    if (!body) body = std::make_unique<Rigidbody2D>();
+    if (!body) {
+        body = std::make_unique<Rigidbody2D>();
+        scene_->physicsStale_ = true;
+    }
     body->SetType(type);
     return *body;
 }

@@ -99,8 +99,9 @@ public:
     // Adds a body at run time (it joins the world at the next physics step).
     Rigidbody2D& AddBody(BodyType type);
     AudioSource& AddAudio();
-    // Bumped when colliders are added or changed in place, so physics rebuilds them.
-    void CollidersChanged() { ++colliderVersion_; }
+    // Call when colliders are added, removed or changed in place, so physics rebuilds them
+    // (and finds an object that had none before).
+    void CollidersChanged();
     std::uint64_t ColliderVersion() const { return colliderVersion_; }
 
     // --- behaviours ---

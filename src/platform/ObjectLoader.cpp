@@ -191,7 +191,7 @@ void Scene::RollBack(std::size_t objectCount) {
         if (GameObject* p = objects_[i]->parent_) std::erase(p->children_, objects_[i].get());
     for (std::size_t i = objectCount; i < objects_.size(); ++i) { objects_[i]->parent_ = nullptr; objects_[i]->children_.clear(); }
     objects_.resize(objectCount);
-    withBehavioursStale_ = true;
+    ObjectsChanged();
 }
 
 void Scene::Bind(GameObject& o, const nlohmann::json& c, const std::string& file, GameObject& root,

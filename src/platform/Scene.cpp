@@ -22,7 +22,7 @@ GameObject& Scene::NewObject(const std::string& name, GameObject* parent) {
     auto object = std::make_shared<GameObject>(*this, name);
     object->serial_ = nextSerial_++;
     objects_.push_back(object);
-    withBehavioursStale_ = true;
+    ObjectsChanged();
     if (parent) object->SetParent(parent);
     return *object;
 }
@@ -130,7 +130,7 @@ void Scene::FlushDestroyed() {
         if (o->destroyed_ && onRemove_) onRemove_(*o);
     }
     std::vector<std::shared_ptr<GameObject>> removed;
-    withBehavioursStale_ = true;
+    ObjectsChanged();
     std::erase_if(objects_, [&](const std::shared_ptr<GameObject>& o) {
         if (!o->destroyed_) return false;
         removed.push_back(o);
@@ -154,6 +154,16 @@ GameObject* Scene::FindPath(const std::string& path) const {
         if (o->name_ == rootName && !o->destroyed_)
             if (GameObject* found = o->Find(path.substr(slash + 1))) return found;
     return nullptr;
+}
+
+const std::vector<GameObject*>& Scene::PhysicsObjects() {
+    if (physicsStale_) {
+        withPhysics_.clear();
+        for (auto& o : objects_)
+            if (o->body || !o->colliders.empty()) withPhysics_.push_back(o.get());
+        physicsStale_ = false;
+    }
+    return withPhysics_;
 }
 
 std::vector<GameObject*> Scene::Objects() const {

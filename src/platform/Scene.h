@@ -60,6 +60,11 @@ public:
     // The same objects without a copy, for a pass that neither creates nor removes any.
     const std::vector<std::shared_ptr<GameObject>>& ObjectList() const { return objects_; }
     std::size_t ObjectCount() const { return objects_.size(); }
+    // The objects that carry a body or colliders, in creation order, destroyed ones too
+    // until they are removed: the physics step walks these, not the whole scene. An object
+    // gets onto it when created, or when a body or colliders are added to it later
+    // (AddBody, CollidersChanged).
+    const std::vector<GameObject*>& PhysicsObjects();
 
     // --- steps, in the order the engine calls them each frame ---
     void RunStarts();
@@ -85,6 +90,8 @@ private:
     GameObject& NewObject(const std::string& name, GameObject* parent);
     void Awaken(GameObject& root);
     void RollBack(std::size_t objectCount);
+    // The object list changed: both kept sub-lists are made again when next asked for.
+    void ObjectsChanged() { withBehavioursStale_ = true; physicsStale_ = true; }
     // The scene file's camera block: size, position and background colour.
     void ReadCamera(const nlohmann::json& camera, const checked::Where& where);
     void Bind(GameObject& object, const nlohmann::json& d, const std::string& file,
@@ -105,6 +112,8 @@ private:
     // the per-frame pass need not walk them. Made again from objects_ when stale.
     std::vector<GameObject*> withBehaviours_;
     bool withBehavioursStale_ = true;
+    std::vector<GameObject*> withPhysics_;
+    bool physicsStale_ = true;
     std::vector<ObjectRef> startQueue_;
     std::vector<Delayed> delayed_;
     std::uint64_t nextSerial_ = 1;

@@ -17,6 +17,7 @@ namespace platform {
 class PhysicsWorld;
 
 struct BodyRecord {
+    std::uint64_t serial = 0;      // the object's serial: records stand in creation order
     GameObject* object = nullptr;  // identity only; `ref` says whether it still lives
     ObjectRef ref;
     b2Body* body = nullptr;

@@ -1,6 +1,6 @@
 #include "platform/Physics.h"
 
-#include <map>
+#include <algorithm>
 
 #include <box2d/box2d.h>
 
@@ -15,9 +15,16 @@ struct PhysicsWorld::Impl {
     explicit Impl(const PhysicsSettings& s) : world(b2Vec2(s.gravity.x, s.gravity.y)) {
         world.SetContactListener(&contacts);
     }
+    // The record of the object with this serial, or null.
+    BodyRecord* Find(std::uint64_t serial) {
+        auto it = std::lower_bound(records.begin(), records.end(), serial,
+                                   [](const BodyRecord& r, std::uint64_t s) { return r.serial < s; });
+        return it != records.end() && it->serial == serial ? &*it : nullptr;
+    }
     b2World world;
     ContactCollector contacts;
-    std::map<std::uint64_t, BodyRecord> records;  // by object serial: creation order
+    std::vector<BodyRecord> records;  // by object serial, ascending: creation order
+    std::vector<std::size_t> unseen;  // kept between steps for its storage only
 };
 
 PhysicsWorld::PhysicsWorld(PhysicsSettings settings)
@@ -25,7 +32,7 @@ PhysicsWorld::PhysicsWorld(PhysicsSettings settings)
 
 PhysicsWorld::~PhysicsWorld() {
     // Objects that outlive the world must not keep pointers into it.
-    for (auto& [serial, rec] : impl_->records) DetachRigidbody(rec);
+    for (BodyRecord& rec : impl_->records) DetachRigidbody(rec);
 }
 
 b2World& PhysicsWorld::World() { return impl_->world; }
@@ -33,40 +40,45 @@ b2World& PhysicsWorld::World() { return impl_->world; }
 std::vector<BegunContact> PhysicsWorld::Step(Scene& scene, float dt) {
     auto& records = impl_->records;
     // Objects stand in creation order, and records are kept by serial, which is the same
-    // order: one walk along both pairs each object with its record.
-    std::vector<std::map<std::uint64_t, BodyRecord>::iterator> unseen;
-    auto it = records.begin();
-    for (const auto& owned : scene.ObjectList()) {
-        GameObject* object = owned.get();
+    // order: one walk along both pairs each object with its record. Records passed over
+    // belong to objects that left the scene or lost their last collider and their body;
+    // their bodies go after the walk, in serial order.
+    auto& unseen = impl_->unseen;
+    unseen.clear();
+    std::size_t r = 0;
+    for (GameObject* object : scene.PhysicsObjects()) {
         if (!object->body && object->colliders.empty()) continue;
-        while (it != records.end() && it->first < object->Serial()) unseen.push_back(it++);
-        if (it != records.end() && it->first == object->Serial() && it->second.object != object) {
-            DestroyBody(impl_->world, it->second);
-            it = records.erase(it);
+        const std::uint64_t serial = object->Serial();
+        while (r < records.size() && records[r].serial < serial) unseen.push_back(r++);
+        if (r < records.size() && records[r].serial == serial && records[r].object != object) {
+            DestroyBody(impl_->world, records[r]);
+            records.erase(records.begin() + static_cast<std::ptrdiff_t>(r));
         }
-        if (it == records.end() || it->first != object->Serial())
-            it = records.emplace_hint(it, object->Serial(), BodyRecord{});
-        SyncBody(impl_->world, *this, *object, it->second);
-        ++it;
+        if (r == records.size() || records[r].serial != serial) {
+            records.insert(records.begin() + static_cast<std::ptrdiff_t>(r), BodyRecord{});
+            records[r].serial = serial;
+        }
+        SyncBody(impl_->world, *this, *object, records[r]);
+        ++r;
     }
-    for (; it != records.end(); ++it) unseen.push_back(it);
-    // Bodies of objects that left the scene or lost their last collider and their body.
-    for (auto gone : unseen) {
-        DestroyBody(impl_->world, gone->second);
-        records.erase(gone);
+    for (; r < records.size(); ++r) unseen.push_back(r);
+    if (!unseen.empty()) {
+        for (std::size_t gone : unseen) DestroyBody(impl_->world, records[gone]);
+        // Every body of a kept record exists, so the destroyed ones are those without.
+        std::erase_if(records, [](const BodyRecord& rec) { return rec.body == nullptr; });
     }
 
     impl_->world.Step(dt, settings_.velocityIterations, settings_.positionIterations);
 
-    for (auto& [serial, rec] : records) PullBody(rec);
+    for (BodyRecord& rec : records) PullBody(rec);
 
     std::vector<BegunContact> begun;
     for (const RawContact& raw : impl_->contacts.Take()) {
-        auto ra = records.find(raw.a->serial);
-        auto rb = records.find(raw.b->serial);
-        if (ra == records.end() || rb == records.end()) continue;
-        GameObject* a = ra->second.ref.get();
-        GameObject* b = rb->second.ref.get();
+        BodyRecord* ra = impl_->Find(raw.a->serial);
+        BodyRecord* rb = impl_->Find(raw.b->serial);
+        if (!ra || !rb) continue;
+        GameObject* a = ra->ref.get();
+        GameObject* b = rb->ref.get();
         if (!a || !b || raw.a->collider >= a->colliders.size() || raw.b->collider >= b->colliders.size())
             continue;
         BegunContact c;
@@ -82,10 +94,10 @@ std::vector<BegunContact> PhysicsWorld::Step(Scene& scene, float dt) {
 }
 
 void PhysicsWorld::Forget(GameObject& object) {
-    auto it = impl_->records.find(object.Serial());
-    if (it == impl_->records.end() || it->second.object != &object) return;
-    DestroyBody(impl_->world, it->second, &object);
-    impl_->records.erase(it);
+    BodyRecord* rec = impl_->Find(object.Serial());
+    if (!rec || rec->object != &object) return;
+    DestroyBody(impl_->world, *rec, &object);
+    impl_->records.erase(impl_->records.begin() + (rec - impl_->records.data()));
 }
 
 }  // namespace platform
