@@ -46,13 +46,16 @@ Affine WorldAffine(const GameObject& o) {
 }  // namespace
 
 ObjectRef::ObjectRef(GameObject* object) {
-    if (object) object_ = object->weak_from_this();
+    if (object) {
+        object_ = object->weak_from_this();
+        raw_ = object;
+    }
 }
 
 GameObject* ObjectRef::get() const {
-    // The scene holds the only owning pointer, so a locked pointer stays valid until the
-    // scene removes the object at the end of a frame.
-    return object_.lock().get();
+    // The scene holds the only owning pointer and lets it go only at the end of a frame, on
+    // the thread that runs the frame, so an object not yet expired stays valid until then.
+    return object_.expired() ? nullptr : raw_;
 }
 
 GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) { Moved(); }

@@ -34,6 +34,9 @@ public:
 
 private:
     std::weak_ptr<GameObject> object_;
+    // The object itself, answered while the weak pointer has not expired: reading whether it
+    // expired is one load, where taking a lock is two atomic read-modify-writes.
+    GameObject* raw_ = nullptr;
 };
 
 class GameObject : public std::enable_shared_from_this<GameObject> {

@@ -199,26 +199,35 @@ void Scene::RunStarts() {
 
 void Scene::RunUpdates(float dt) {
     if (withBehavioursStale_) {
-        withBehaviours_.clear();
+        updaters_.clear();
         for (auto& o : objects_)
-            if (!o->behaviours_.empty()) withBehaviours_.push_back(o.get());
+            for (auto& b : o->behaviours_)
+                if (b->hasUpdate_) updaters_.push_back({o.get(), b.get()});
         withBehavioursStale_ = false;
     }
     // Objects made during this pass have not started; they get their first frame next time,
     // so the list as it stands now is the whole pass. The scene keeps every object,
     // destroyed ones too, until FlushDestroyed, so its pointers hold through the pass.
-    const std::size_t count = withBehaviours_.size();
+    // Whether an object takes part is settled once, at its first behaviour; once it is
+    // destroyed its later behaviours are skipped.
+    const std::size_t count = updaters_.size();
+    GameObject* current = nullptr;
+    bool skip = false;
+    bool lostStep = false;
     for (std::size_t i = 0; i < count; ++i) {
-        GameObject* o = withBehaviours_[i];
-        if (o->destroyed_ || !o->live_ || !ActiveInTree(*o)) continue;
-        const std::size_t n = o->behaviours_.size();
-        for (std::size_t b = 0; b < n && b < o->behaviours_.size(); ++b) {
-            Behaviour& beh = *o->behaviours_[b];
-            if (!beh.started_ || !beh.hasUpdate_) continue;
-            beh.Update(dt);
-            if (o->destroyed_) break;
+        const Updater u = updaters_[i];
+        if (u.object != current) {
+            current = u.object;
+            skip = current->destroyed_ || !current->live_ || !ActiveInTree(*current);
         }
+        if (skip || current->destroyed_) continue;
+        Behaviour& beh = *u.behaviour;
+        if (!beh.started_ || !beh.hasUpdate_) continue;
+        beh.Update(dt);
+        lostStep |= !beh.hasUpdate_;
     }
+    if (lostStep && !withBehavioursStale_)
+        std::erase_if(updaters_, [](const Updater& u) { return !u.behaviour->hasUpdate_; });
 }
 
 void Scene::ScheduleInvoke(Behaviour& behaviour, const std::string& method, float seconds) {

@@ -108,9 +108,15 @@ private:
     Templates& templates_;
     const BehaviourRegistry& registry_;
     std::vector<std::shared_ptr<GameObject>> objects_;
-    // The objects that carry behaviours, in creation order: most objects carry none, and
-    // the per-frame pass need not walk them. Made again from objects_ when stale.
-    std::vector<GameObject*> withBehaviours_;
+    // The behaviours with a per-frame step, object by object in creation order: most
+    // objects carry none and many behaviours have no such step, and the per-frame pass need
+    // not look at them. Made again from objects_ when stale; a behaviour found to have no
+    // step leaves it after the pass that found it.
+    struct Updater {
+        GameObject* object;
+        Behaviour* behaviour;
+    };
+    std::vector<Updater> updaters_;
     bool withBehavioursStale_ = true;
     std::vector<GameObject*> withPhysics_;
     bool physicsStale_ = true;

@@ -73,7 +73,10 @@ void TimeHandleScript::StoreStartTime() {
 void TimeHandleScript::Update(float) {
     const std::int64_t period = static_cast<std::int64_t>(COUNT_UP_TIME) * platform::kTicksPerMinute;
 
-    std::int64_t elapsed = NowLocal() - mStartTime;
+    // One reading of the clock serves the whole frame: each reading asks the zone rules too,
+    // and all three spans below are of the same instant.
+    const std::int64_t now = NowLocal();
+    std::int64_t elapsed = now - mStartTime;
     double fractional = pc::TotalMinutes(elapsed);
     int minutes = 0;
     if (fractional > kMinutesLimit) minutes = static_cast<int>(kMinutesLimit);
@@ -89,11 +92,17 @@ void TimeHandleScript::Update(float) {
         StoreStartTime();
     }
 
-    std::int64_t intoPeriod = NowLocal() - mStartTime;
-    if (auto* label = mMessageText.get(); label && label->text)
-        label->text->text = std::to_string(pc::MinutesComponent(intoPeriod)) + " " +
-                            std::to_string(pc::SecondsComponent(intoPeriod));
-
-    std::int64_t remaining = mStartTime + period - NowLocal();
-    sRemainTime = TwoDigits(pc::MinutesComponent(remaining)) + " : " + TwoDigits(pc::SecondsComponent(remaining));
+    // The texts change once a second; between changes the ones made last are set again.
+    const std::int64_t intoPeriod = now - mStartTime;
+    const std::int64_t remaining = mStartTime + period - now;
+    const Shown shown{pc::MinutesComponent(intoPeriod), pc::SecondsComponent(intoPeriod),
+                      pc::MinutesComponent(remaining), pc::SecondsComponent(remaining)};
+    if (!mShown || *mShown != shown) {
+        mShown = shown;
+        mElapsedText = std::to_string(shown.elapsedMinutes) + " " + std::to_string(shown.elapsedSeconds);
+        mRemainText = TwoDigits(shown.remainMinutes) + " : " + TwoDigits(shown.remainSeconds);
+    }
+    if (auto* label = mMessageText.get(); label && label->text && label->text->text != mElapsedText)
+        label->text->text = mElapsedText;
+    if (sRemainTime != mRemainText) sRemainTime = mRemainText;
 }

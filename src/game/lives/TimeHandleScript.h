@@ -4,6 +4,7 @@
 // text of a packed local date; lives earned are banked in a process-wide deposit that the
 // status holder collects every frame.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/Behaviour.h"
@@ -35,4 +36,13 @@ private:
 
     int COUNT_UP_TIME = 30;
     std::int64_t mStartTime = 0;
+
+    // The minute and second components last shown, and the texts made from them.
+    struct Shown {
+        int elapsedMinutes, elapsedSeconds, remainMinutes, remainSeconds;
+        bool operator==(const Shown&) const = default;
+    };
+    std::optional<Shown> mShown;
+    std::string mElapsedText;
+    std::string mRemainText;
 };
