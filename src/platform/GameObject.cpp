@@ -167,6 +167,7 @@ Behaviour& GameObject::AddBehaviour(std::unique_ptr<Behaviour> behaviour) {
     b.object_ = this;
     scene_->Registry().Bind(b);
     behaviours_.push_back(std::move(behaviour));
+    kindsFound_.clear();  // a kind not found before may be found now
     scene_->withBehavioursStale_ = true;
     if (live_) {
         b.Awake();

@@ -115,11 +115,18 @@ public:
     T& AddBehaviour(Args&&... args) {
         return static_cast<T&>(AddBehaviour(std::make_unique<T>(std::forward<Args>(args)...)));
     }
+    // The first behaviour that is a T, or null. Game code asks the same object for the same
+    // kind every frame, so each answer is kept until a behaviour is added.
     template <class T>
     T* GetBehaviour() const {
+        const std::type_info& kind = typeid(T);
+        for (const KindFound& k : kindsFound_)
+            if (*k.kind == kind) return static_cast<T*>(k.found);
+        T* found = nullptr;
         for (auto& b : behaviours_)
-            if (auto* t = dynamic_cast<T*>(b.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(b.get()))) break;
+        kindsFound_.push_back({&kind, const_cast<void*>(static_cast<const void*>(found))});
+        return found;
     }
     Behaviour* GetBehaviour(const std::string& typeName) const;
     const std::vector<std::unique_ptr<Behaviour>>& Behaviours() const { return behaviours_; }
@@ -151,6 +158,11 @@ private:
     mutable std::uint64_t worldVersion_ = 0;  // the TransformVersion world_ was made at; 0: never
     std::uint64_t colliderVersion_ = 0;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
+    struct KindFound {
+        const std::type_info* kind;
+        void* found;  // the T* answered for that kind (or null)
+    };
+    mutable std::vector<KindFound> kindsFound_;
 };
 
 }  // namespace platform
