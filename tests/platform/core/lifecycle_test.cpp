@@ -36,6 +36,29 @@ public:
     bool spawned = false;
 };
 
+// Deactivates or destroys its own object from its per-frame step.
+class Quitter : public platform::Behaviour {
+public:
+    bool destroy = false;
+    void Update(float) override {
+        gTrace.push_back("quit.update");
+        if (destroy) scene().Destroy(&gameObject());
+        else gameObject().SetActive(false);
+    }
+};
+
+// No per-frame step at all.
+class Still : public platform::Behaviour {};
+
+class Spun : public Tracer {};
+
+std::vector<std::string> Updates() {
+    std::vector<std::string> out;
+    for (const std::string& t : gTrace)
+        if (t.ends_with(".update")) out.push_back(t);
+    return out;
+}
+
 class LifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -110,3 +133,40 @@ TEST_F(LifecycleTest, InvokeOfAnUnknownMethodIsLoggedNotRun) {
 }
 
 }  // namespace
+
+TEST_F(LifecycleTest, AnObjectTakesPartInAFrameAsItStoodAtItsFirstBehaviour) {
+    auto& scene = engine->GetScene();
+    auto& leaving = scene.CreateObject("leaving");
+    leaving.AddBehaviour<Still>();
+    leaving.AddBehaviour<Tracer>().tag = "before";
+    leaving.AddBehaviour<Quitter>();  // deactivates it: its last behaviour still runs this frame
+    leaving.AddBehaviour<Tracer>().tag = "after";
+    auto& doomed = scene.CreateObject("doomed");
+    doomed.AddBehaviour<Quitter>().destroy = true;
+    doomed.AddBehaviour<Tracer>().tag = "gone";  // its object went before its turn
+    scene.CreateObject("other").AddBehaviour<Tracer>().tag = "other";
+
+    engine->Frame();
+    EXPECT_EQ(Updates(), (std::vector<std::string>{"before.update", "quit.update", "after.update", "quit.update",
+                                                   "other.update"}));
+    gTrace.clear();
+    engine->Frame();
+    EXPECT_EQ(Updates(), (std::vector<std::string>{"other.update"}));
+    gTrace.clear();
+    leaving.SetActive(true);
+    engine->Frame();
+    EXPECT_EQ(Updates(), (std::vector<std::string>{"before.update", "quit.update", "after.update", "other.update"}));
+}
+
+TEST_F(LifecycleTest, ABehaviourIsFoundByKindOnceAddedAndByItsBaseKind) {
+    auto& o = engine->GetScene().CreateObject("o");
+    o.AddBehaviour<Still>();
+    EXPECT_EQ(o.GetBehaviour<Tracer>(), nullptr);
+    Spun& spun = o.AddBehaviour<Spun>();
+    o.AddBehaviour<Tracer>();
+    EXPECT_EQ(o.GetBehaviour<Tracer>(), &spun) << "the first that is one";
+    EXPECT_EQ(o.GetBehaviour<Spun>(), &spun);
+    EXPECT_EQ(o.GetBehaviour<Quitter>(), nullptr);
+    const Quitter& quitter = o.AddBehaviour<Quitter>();
+    EXPECT_EQ(o.GetBehaviour<const Quitter>(), &quitter);
+}

@@ -42,6 +42,23 @@ TEST(PhysicsBodies, BodyAddedAtRunTimeReplacesTheStaticColliderBody) {
     ASSERT_NE(piece.body->body, nullptr);
 }
 
+TEST(PhysicsBodies, ComponentsGivenToAnObjectTheWorldHadPassedOverJoinIt) {
+    PhysicsKit kit;
+    GameObject& wall = kit.scene.CreateObject("Wall");
+    GameObject& piece = kit.scene.CreateObject("Piece");
+    piece.SetLocalPosition({3, 2, 0});
+    kit.Step();
+    ASSERT_EQ(kit.BodyCount(), 0);
+
+    wall.colliders.push_back(platform::Collider2D{});
+    wall.CollidersChanged();
+    piece.AddBody(BodyType::Dynamic);
+    kit.Step(30);
+    EXPECT_EQ(kit.BodyCount(), 2);
+    EXPECT_TRUE(kit.SolidAt({0, 0}));
+    EXPECT_LT(piece.WorldPosition().y, 1.5f) << "the body added later falls";
+}
+
 TEST(PhysicsBodies, VelocitySetBeforeTheFirstStepIsKept) {
     PhysicsKit kit;
     GameObject& ball = kit.Ball("Ball", {0, 0});
