@@ -105,16 +105,21 @@ std::string GameObject::Path() const {
 
 float GameObject::LocalRotation() const { return NormalizeDegrees(local_.rotation); }
 
+// Depth is a plain sum of the local depths, added from the root down.
+float GameObject::WorldDepth() const {
+    return parent_ ? parent_->WorldDepth() + local_.position.z : local_.position.z;
+}
+
 Vec3 GameObject::WorldPosition() const {
     if (!parent_) return local_.position;
     Vec2 p = parent_->LocalToWorld(local_.position.xy());
-    return {p.x, p.y, parent_->WorldPosition().z + local_.position.z};
+    return {p.x, p.y, parent_->WorldDepth() + local_.position.z};
 }
 
 void GameObject::SetWorldPosition(Vec3 p) {
     if (!parent_) { SetLocalPosition(p); return; }
     Vec2 local = parent_->WorldToLocal(p.xy());
-    SetLocalPosition({local.x, local.y, p.z - parent_->WorldPosition().z});
+    SetLocalPosition({local.x, local.y, p.z - parent_->WorldDepth()});
 }
 
 float GameObject::WorldRotation() const {

@@ -60,6 +60,12 @@ public:
     std::string Path() const;
     bool IsActive() const { return active_; }
     void SetActive(bool active) { active_ = active; }
+    // Active, and so is every ancestor.
+    bool ActiveInHierarchy() const {
+        for (const GameObject* o = this; o; o = o->parent_)
+            if (!o->active_) return false;
+        return true;
+    }
     // Marked for removal at the end of this frame.
     bool IsDestroyed() const { return destroyed_; }
     // Unique, increasing with creation: fixes the order of steps and of drawing ties.
@@ -144,6 +150,7 @@ private:
     // Every change of any transform takes a fresh stamp from one process-wide count, so the
     // largest stamp along the parent chain changes whenever anything on the chain changed.
     void Moved();
+    float WorldDepth() const;
     Scene* scene_;
     std::string name_;
     GameObject* parent_ = nullptr;

@@ -173,14 +173,6 @@ std::vector<GameObject*> Scene::Objects() const {
     return out;
 }
 
-namespace {
-bool ActiveInTree(const GameObject& o) {
-    for (const GameObject* p = &o; p; p = p->Parent())
-        if (!p->IsActive()) return false;
-    return true;
-}
-}  // namespace
-
 void Scene::RunStarts() {
     // Objects made by a start step start in the same pass, in creation order.
     for (std::size_t i = 0; i < startQueue_.size(); ++i) {
@@ -218,7 +210,7 @@ void Scene::RunUpdates(float dt) {
         const Updater u = updaters_[i];
         if (u.object != current) {
             current = u.object;
-            skip = current->destroyed_ || !current->live_ || !ActiveInTree(*current);
+            skip = current->destroyed_ || !current->live_ || !current->ActiveInHierarchy();
         }
         if (skip || current->destroyed_) continue;
         Behaviour& beh = *u.behaviour;

@@ -12,12 +12,6 @@
 namespace platform {
 namespace {
 
-bool ActiveInHierarchy(const GameObject& object) {
-    for (const GameObject* o = &object; o; o = o->Parent())
-        if (!o->IsActive()) return false;
-    return true;
-}
-
 void BuildFixtures(BodyRecord& rec, GameObject& object) {
     b2Body* body = rec.body;
     while (b2Fixture* f = body->GetFixtureList()) body->DestroyFixture(f);
@@ -57,7 +51,7 @@ void CreateBody(b2World& world, PhysicsWorld& owner, GameObject& object, BodyRec
     def.type = rb ? ToBox2D(rb->type) : b2_staticBody;
     def.position.Set(p.x, p.y);
     def.angle = object.WorldRotation() * kDegToRad;
-    def.enabled = ActiveInHierarchy(object);
+    def.enabled = object.ActiveInHierarchy();
     if (rb) {
         def.gravityScale = rb->gravityScale;
         def.linearDamping = rb->linearDamping;
@@ -134,7 +128,7 @@ void SyncBody(b2World& world, PhysicsWorld& owner, GameObject& object, BodyRecor
     }
     b2Body& body = *rec.body;
     if (rb) ApplyRigidbodyFields(body, *rb);
-    bool active = ActiveInHierarchy(object);
+    bool active = object.ActiveInHierarchy();
     if (body.IsEnabled() != active) body.SetEnabled(active);
     // The world scale can only have changed with the transform, so an object that did not
     // move since the last look needs none. A turn written back from the step counts as a

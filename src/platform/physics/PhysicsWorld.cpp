@@ -21,6 +21,22 @@ struct PhysicsWorld::Impl {
                                    [](const BodyRecord& r, std::uint64_t s) { return r.serial < s; });
         return it != records.end() && it->serial == serial ? &*it : nullptr;
     }
+    // Brings `r` to the record of `object`, passing over the records of objects no longer
+    // seen (noted in `unseen`), replacing one made for another object of the same serial,
+    // or making a new one.
+    std::size_t Pair(GameObject& object, std::size_t r) {
+        const std::uint64_t serial = object.Serial();
+        while (r < records.size() && records[r].serial < serial) unseen.push_back(r++);
+        if (r < records.size() && records[r].serial == serial && records[r].object != &object) {
+            DestroyBody(world, records[r]);
+            records.erase(records.begin() + static_cast<std::ptrdiff_t>(r));
+        }
+        if (r == records.size() || records[r].serial != serial) {
+            records.insert(records.begin() + static_cast<std::ptrdiff_t>(r), BodyRecord{});
+            records[r].serial = serial;
+        }
+        return r;
+    }
     b2World world;
     ContactCollector contacts;
     std::vector<BodyRecord> records;  // by object serial, ascending: creation order
@@ -48,16 +64,9 @@ std::vector<BegunContact> PhysicsWorld::Step(Scene& scene, float dt) {
     std::size_t r = 0;
     for (GameObject* object : scene.PhysicsObjects()) {
         if (!object->body && object->colliders.empty()) continue;
-        const std::uint64_t serial = object->Serial();
-        while (r < records.size() && records[r].serial < serial) unseen.push_back(r++);
-        if (r < records.size() && records[r].serial == serial && records[r].object != object) {
-            DestroyBody(impl_->world, records[r]);
-            records.erase(records.begin() + static_cast<std::ptrdiff_t>(r));
-        }
-        if (r == records.size() || records[r].serial != serial) {
-            records.insert(records.begin() + static_cast<std::ptrdiff_t>(r), BodyRecord{});
-            records[r].serial = serial;
-        }
+        // Mostly the next record is this object's own.
+        if (r == records.size() || records[r].object != object || records[r].serial != object->Serial())
+            r = impl_->Pair(*object, r);
         SyncBody(impl_->world, *this, *object, records[r]);
         ++r;
     }
