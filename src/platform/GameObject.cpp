@@ -37,6 +37,9 @@ struct Affine {
 
 // Relaxed is enough: a stamp only has to differ from every stamp handed out before it.
 std::atomic<std::uint64_t> gTransformStamp{0};
+// The same for changes of activity and of parents, which is what activity in the hierarchy
+// depends on; most frames change neither.
+std::atomic<std::uint64_t> gActivityStamp{0};
 
 Affine WorldAffine(const GameObject& o) {
     const GameObject::WorldMap& w = o.World();
@@ -67,9 +70,22 @@ void GameObject::SetParent(GameObject* parent) {
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
     Moved();
+    ActivityChanged();
 }
 
 void GameObject::Moved() { transformVersion_ = gTransformStamp.fetch_add(1, std::memory_order_relaxed) + 1; }
+
+void GameObject::ActivityChanged() { gActivityStamp.fetch_add(1, std::memory_order_relaxed); }
+
+bool GameObject::ActiveInHierarchy() const {
+    const std::uint64_t stamp = gActivityStamp.load(std::memory_order_relaxed);
+    if (stamp == activityStamp_) return activeInHierarchy_;
+    bool active = true;
+    for (const GameObject* o = this; o && active; o = o->parent_) active = o->active_;
+    activeInHierarchy_ = active;
+    activityStamp_ = stamp;
+    return active;
+}
 
 const GameObject::WorldMap& GameObject::World() const {
     const std::uint64_t version = TransformVersion();

@@ -59,13 +59,13 @@ public:
     // Path from the root, "Parent/Child".
     std::string Path() const;
     bool IsActive() const { return active_; }
-    void SetActive(bool active) { active_ = active; }
-    // Active, and so is every ancestor.
-    bool ActiveInHierarchy() const {
-        for (const GameObject* o = this; o; o = o->parent_)
-            if (!o->active_) return false;
-        return true;
+    void SetActive(bool active) {
+        if (active_ == active) return;
+        active_ = active;
+        ActivityChanged();
     }
+    // Active, and so is every ancestor.
+    bool ActiveInHierarchy() const;
     // Marked for removal at the end of this frame.
     bool IsDestroyed() const { return destroyed_; }
     // Unique, increasing with creation: fixes the order of steps and of drawing ties.
@@ -150,6 +150,8 @@ private:
     // Every change of any transform takes a fresh stamp from one process-wide count, so the
     // largest stamp along the parent chain changes whenever anything on the chain changed.
     void Moved();
+    // Any object's activity or parent changed: every kept answer of ActiveInHierarchy is stale.
+    static void ActivityChanged();
     float WorldDepth() const;
     Scene* scene_;
     std::string name_;
@@ -163,6 +165,8 @@ private:
     std::uint64_t transformVersion_ = 0;
     mutable WorldMap world_;
     mutable std::uint64_t worldVersion_ = 0;  // the TransformVersion world_ was made at; 0: never
+    mutable std::uint64_t activityStamp_ = ~std::uint64_t{0};  // when activeInHierarchy_ was found
+    mutable bool activeInHierarchy_ = true;
     std::uint64_t colliderVersion_ = 0;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
     struct KindFound {

@@ -37,6 +37,12 @@ void DefaultGOScript::EraseMe() {
 
 void DefaultGOScript::Update(float dt) {
     platform::GameObject& piece = gameObject();
-    if (OutsidePlayfield(piece.WorldPosition())) scene().Destroy(&piece);
+    // Where the piece stands can only have changed with its transform or a parent's.
+    const std::uint64_t version = piece.TransformVersion();
+    if (version != placeVersion) {
+        placeVersion = version;
+        outside = OutsidePlayfield(piece.WorldPosition());
+    }
+    if (outside) scene().Destroy(&piece);
     if (eraseInd) piece.SetWorldPosition(piece.WorldPosition() + platform::Vec3{-kEraseStepPerFrame, 0, 0});
 }

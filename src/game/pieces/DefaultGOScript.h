@@ -21,4 +21,7 @@ public:
 
 private:
     bool eraseInd = false;
+    // The transform version the playfield test last looked at (0: none yet) and its answer.
+    std::uint64_t placeVersion = 0;
+    bool outside = false;
 };
