@@ -146,7 +146,8 @@ void SyncBody(b2World& world, PhysicsWorld& owner, GameObject& object, BodyRecor
         Teleport(body, object);
         rec.transformVersion = version;
     }
-    EnsureMass(body);
+    // Without a body component the body is static and weighs nothing by right.
+    if (rb) EnsureMass(body);
 }
 
 void PullBody(BodyRecord& rec) {

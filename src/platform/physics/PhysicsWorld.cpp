@@ -79,7 +79,9 @@ std::vector<BegunContact> PhysicsWorld::Step(Scene& scene, float dt) {
 
     impl_->world.Step(dt, settings_.velocityIterations, settings_.positionIterations);
 
-    for (BodyRecord& rec : records) PullBody(rec);
+    // A body made without a body component is static: nothing to pull.
+    for (BodyRecord& rec : records)
+        if (rec.rb) PullBody(rec);
 
     std::vector<BegunContact> begun;
     for (const RawContact& raw : impl_->contacts.Take()) {
