@@ -103,8 +103,9 @@ void HintButtonScript::Update(float dt) {
     if (!playing || (board && board->takenTaps.size() != tapsWhenShown_)) Clear();
     if (messageLeft_ > 0) messageLeft_ -= dt;
 
-    side_button::Show(gameObject(), playing, true);
-    if (platform::GameObject* m = gameObject().Find("HintMessage")) m->SetActive(playing && messageLeft_ > 0);
+    platform::GameObject* message = gameObject().Find("HintMessage");
+    side_button::Show(gameObject(), playing, true, message);
+    if (message) message->SetActive(playing && messageLeft_ > 0);
 }
 
 void HintButtonScript::OnClickHint() {

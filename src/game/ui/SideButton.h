@@ -5,13 +5,16 @@
 
 namespace side_button {
 
-inline void Show(platform::GameObject& button, bool shown, bool ready) {
+// `ownChild`, when given, is a child whose showing the button decides itself (switching it
+// on here and off again at once would make every frame a change of activity).
+inline void Show(platform::GameObject& button, bool shown, bool ready, const platform::GameObject* ownChild = nullptr) {
     if (button.sprite) {
         button.sprite->enabled = shown;
         button.sprite->tint.a = ready ? 255 : 110;
     }
     if (button.pointer) button.pointer->enabled = shown;
-    for (platform::GameObject* child : button.Children()) child->SetActive(shown);
+    for (platform::GameObject* child : button.Children())
+        if (child != ownChild) child->SetActive(shown);
 }
 
 inline bool Shown(const platform::GameObject& button) { return button.sprite && button.sprite->enabled; }
