@@ -7,6 +7,8 @@
 #include <future>
 #include <optional>
 
+#include <SDL.h>
+
 #include "platform/Audio.h"
 #include "platform/Host.h"
 
@@ -16,7 +18,12 @@ namespace {
 class BackgroundOpening : public AudioDevice {
 public:
     explicit BackgroundOpening(Templates& templates)
-        : opening_(std::async(std::launch::async, [&templates] { return MakeMixerAudio(templates); })) {}
+        : opening_(std::async(std::launch::async, [&templates] {
+              std::unique_ptr<AudioDevice> device = MakeMixerAudio(templates);
+              // SDL keeps per-thread state (its error text) that only its own threads free.
+              SDL_TLSCleanup();
+              return device;
+          })) {}
 
     ~BackgroundOpening() override { Poll(true); }
 

@@ -80,7 +80,9 @@ TEST_F(SpriteCacheTest, NaturalSizeIsTheSizeTheRasteriserGivesTheFile) {
         const std::string svg = std::string("<svg xmlns=\"http://www.w3.org/2000/svg\"\n     width=\"") + w +
                                 "\" height=\"" + h + "\" viewBox=\"0 0 10 10\"><rect width=\"10\" height=\"10\"/></svg>";
         assets.Write("sprites/" + name + ".svg", svg);
-        platform::render::SurfacePtr drawn(IMG_LoadSVG_RW(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()))));
+        SDL_RWops* bytes = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+        platform::render::SurfacePtr drawn(IMG_LoadSVG_RW(bytes));
+        SDL_RWclose(bytes);
         ASSERT_NE(drawn, nullptr);
         const std::optional<platform::Vec2> natural = cache->NaturalSize(name);
         ASSERT_TRUE(natural.has_value());
