@@ -5,7 +5,7 @@
 // Each write-back is one IndexedDB transaction made and committed at once, inside the program's
 // call: the commit is on its way to the browser's storage before that frame's work ends, and
 // the files of one commit (a database and its log) land together or not at all.
-var userData = {root: '/libsdl', db: null, stored: {}};  // stored: path -> true
+var userData = {root: '/libsdl', db: null, stored: {}, writing: 0};  // stored: path -> true; writing: transactions not yet landed
 
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
@@ -66,9 +66,15 @@ Module['persistFiles'] = function () {
   Object.keys(now).forEach(function (path) { files.put(FS.readFile(path), path); });
   Object.keys(userData.stored).forEach(function (path) { if (!(path in now)) files.delete(path); });
   tx.onerror = function () { console.error('user data: cannot write IndexedDB: ' + tx.error); };
+  // A failed transaction ends in an abort after its error.
+  ++userData.writing;
+  tx.oncomplete = tx.onabort = function () { --userData.writing; };
   if (tx.commit) tx.commit();
   userData.stored = now;
 };
+
+// How many write-backs the browser has not finished storing yet (for the browser tests).
+Module['userDataWriting'] = function () { return userData.writing; };
 
 // The program's named text queries for the page's scripts; null for an unknown name and
 // before the program runs.
