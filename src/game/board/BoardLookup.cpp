@@ -4,9 +4,7 @@
 #include "platform/Scene.h"
 
 BlockMovingScript* BoardLookup::Get(platform::Scene& scene) {
-    if (!controller_) {
-        controller_ = scene.Find("GameController");
-        board_ = controller_ ? controller_->GetBehaviour<BlockMovingScript>() : nullptr;
-    }
-    return board_;
+    if (!controller_) controller_ = scene.Find("GameController");
+    platform::GameObject* controller = controller_.get();
+    return controller ? controller->GetBehaviour<BlockMovingScript>() : nullptr;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The board in play for behaviours that ask for it every frame (the side buttons): its
-// controller is found by name once and kept while it lives, with the board behaviour on it.
+// controller is found by name once (a search through the whole scene) and kept while it lives.
 #include "platform/GameObject.h"
 
 class BlockMovingScript;
@@ -16,5 +16,4 @@ public:
 
 private:
     platform::ObjectRef controller_;
-    BlockMovingScript* board_ = nullptr;
 };

@@ -2,25 +2,17 @@
 
 #include <algorithm>
 
+#include "platform/render/RectMath.h"
+
 namespace platform::render {
 
 namespace {
 
-// The overlap of two rectangles with some area each, computed here: this runs for every
-// piece against every cover of every item drawn, too often for a call into SDL.
-bool Overlap(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) {
-    const int left = std::max(a.x, b.x), right = std::min(a.x + a.w, b.x + b.w);
-    const int top = std::max(a.y, b.y), bottom = std::min(a.y + a.h, b.y + b.h);
-    if (right <= left || bottom <= top) return false;
-    out = {left, top, right - left, bottom - top};
-    return true;
-}
-
 // The parts of `piece` outside `cut`: up to a band above, a band below, and the two sides
 // between them.
 void Subtract(const SDL_Rect& piece, const SDL_Rect& cut, std::vector<SDL_Rect>& out) {
-    SDL_Rect overlap;
-    if (!Overlap(piece, cut, overlap)) {
+    const SDL_Rect overlap = Intersect(piece, cut);
+    if (Empty(overlap)) {
         out.push_back(piece);
         return;
     }
@@ -57,8 +49,8 @@ std::vector<SDL_Rect> Uncovered(const SDL_Rect& area, const std::vector<SDL_Rect
     // pieces, where small ones first would cut the area up before the large one is reached.
     std::vector<SDL_Rect> over;
     for (const SDL_Rect& cover : covers) {
-        SDL_Rect inside;
-        if (cover.w > 0 && cover.h > 0 && Overlap(cover, area, inside)) over.push_back(inside);
+        const SDL_Rect inside = Intersect(cover, area);
+        if (!Empty(inside)) over.push_back(inside);
     }
     std::stable_sort(over.begin(), over.end(), [](const SDL_Rect& a, const SDL_Rect& b) {
         return static_cast<long long>(a.w) * a.h > static_cast<long long>(b.w) * b.h;

@@ -8,16 +8,10 @@
 
 namespace platform::render {
 
-bool ActiveInHierarchy(const GameObject& object) {
-    for (const GameObject* o = &object; o != nullptr; o = o->Parent())
-        if (!o->IsActive()) return false;
-    return true;
-}
-
 namespace {
 
 bool Drawable(const GameObject& object) {
-    return !object.IsDestroyed() && ActiveInHierarchy(object);
+    return !object.IsDestroyed() && object.ActiveInHierarchy();
 }
 
 }  // namespace

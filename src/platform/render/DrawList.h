@@ -23,9 +23,6 @@ struct DrawItem {
 // One key for each thing drawn: an object's sprite and its label are two.
 inline std::uint64_t ItemKey(std::uint64_t serial, DrawItem::Kind kind) { return serial * 2 + kind; }
 
-// An object counts as active only when it and every one of its ancestors are.
-bool ActiveInHierarchy(const GameObject& object);
-
 // Every live, active object with an enabled sprite or a text label, sorted by sorting
 // order, ties by creation; an object's sprite comes before its own label on a tie.
 std::vector<DrawItem> CollectDrawItems(const Scene& scene);

@@ -104,26 +104,39 @@ TEST(TurnedCopies, AKeptTurnedImageCopiedStraightMatchesSdlsTurningCopy) {
     }
 }
 
+// A software renderer with one square image to turn, and the images kept of it.
+struct TurnedImage {
+    explicit TurnedImage(int side)
+        : target(Target()),
+          renderer(SDL_CreateSoftwareRenderer(target.get())),
+          image(Image(side, side)),
+          texture(SDL_CreateTextureFromSurface(renderer.get(), image.get())),
+          turned(renderer.get()) {}
+    SurfacePtr target;
+    RendererPtr renderer;
+    SurfacePtr image;
+    TexturePtr texture;
+    TurnedCopies turned;
+};
+
 TEST(TurnedCopies, ImagesOfAGoneTextureOrLongUnusedAreLetGo) {
-    SurfacePtr target = Target();
-    RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
-    SurfacePtr image = Image(12, 12);
-    TexturePtr texture(SDL_CreateTextureFromSurface(renderer.get(), image.get()));
+    TurnedImage scene(12);
+    SDL_Texture* texture = scene.texture.get();
+    TurnedCopies& turned = scene.turned;
     const SDL_FRect dst{10, 10, 12, 12};
-    TurnedCopies turned(renderer.get());
     bool textureAlive = true;
     auto alive = [&](SDL_Texture*) { return textureAlive; };
-    turned.Find(texture.get(), dst, 10, SDL_FLIP_NONE);
-    EXPECT_FALSE(turned.Find(texture.get(), dst, 10, SDL_FLIP_NONE)) << "a second sight in the same frame";
+    turned.Find(texture, dst, 10, SDL_FLIP_NONE);
+    EXPECT_FALSE(turned.Find(texture, dst, 10, SDL_FLIP_NONE)) << "a second sight in the same frame";
     turned.EndFrame(alive);
-    ASSERT_TRUE(turned.Find(texture.get(), dst, 10, SDL_FLIP_NONE));
+    ASSERT_TRUE(turned.Find(texture, dst, 10, SDL_FLIP_NONE));
     EXPECT_EQ(turned.Count(), 1u);
     for (int i = 0; i < 700; ++i) turned.EndFrame(alive);
     EXPECT_EQ(turned.Count(), 0u);
 
-    turned.Find(texture.get(), dst, 20, SDL_FLIP_NONE);
+    turned.Find(texture, dst, 20, SDL_FLIP_NONE);
     turned.EndFrame(alive);
-    ASSERT_TRUE(turned.Find(texture.get(), dst, 20, SDL_FLIP_NONE));
+    ASSERT_TRUE(turned.Find(texture, dst, 20, SDL_FLIP_NONE));
     textureAlive = false;
     turned.EndFrame(alive);
     EXPECT_EQ(turned.Count(), 0u);
@@ -131,16 +144,14 @@ TEST(TurnedCopies, ImagesOfAGoneTextureOrLongUnusedAreLetGo) {
 
 // Many things turning by small steps do not fill memory with an image for every angle.
 TEST(TurnedCopies, StopsKeepingImagesPastItsBudget) {
-    SurfacePtr target = Target();
-    RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
-    SurfacePtr image = Image(300, 300);
-    TexturePtr texture(SDL_CreateTextureFromSurface(renderer.get(), image.get()));
+    TurnedImage scene(300);
+    SDL_Texture* texture = scene.texture.get();
+    TurnedCopies& turned = scene.turned;
     const SDL_FRect dst{0, 0, 300, 300};
-    TurnedCopies turned(renderer.get());
     auto alive = [](SDL_Texture*) { return true; };
-    for (int angle = 1; angle <= 60; ++angle) turned.Find(texture.get(), dst, angle, SDL_FLIP_NONE);
+    for (int angle = 1; angle <= 60; ++angle) turned.Find(texture, dst, angle, SDL_FLIP_NONE);
     turned.EndFrame(alive);
-    for (int angle = 1; angle <= 60; ++angle) turned.Find(texture.get(), dst, angle, SDL_FLIP_NONE);
+    for (int angle = 1; angle <= 60; ++angle) turned.Find(texture, dst, angle, SDL_FLIP_NONE);
     EXPECT_GT(turned.Count(), 10u);
     EXPECT_LT(turned.Count(), 60u);
     EXPECT_LT(turned.Pixels(), 9 * 1024 * 1024);
