@@ -29,6 +29,11 @@ void WriteConsoleLine(bool error, const std::string& line);
 // files are already on disk.
 void PersistFiles();
 
+// Whether the files handed over by PersistFiles() are being kept: false while a page's
+// storage is unavailable or refusing writes (the page keeps trying). Always true on the
+// desktop, whose files are written straight to disk.
+bool FilesKept();
+
 // A named text query a page's scripts may call (`dumpScene` for the browser tests); the last
 // one set under a name holds. Unused on the desktop.
 void SetPageHook(const std::string& name, std::function<std::string()> hook);

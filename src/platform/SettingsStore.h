@@ -3,7 +3,12 @@
 // as the other type gives the default, as a typed preferences store does. Writes are held
 // in memory until Save(), which commits them in one transaction; a Save() with nothing
 // changed touches nothing. A damaged file is reported, set aside and replaced by an empty store.
+//
+// Other programs may share the file (a second game, the settings command): a commit writes
+// only the keys this store changed, on top of what is stored at that moment, and Update()
+// makes a read-modify-write of the stored values one transaction.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,10 +26,26 @@ public:
     virtual std::string GetString(const std::string& key, const std::string& defaultValue) const = 0;
     virtual void SetInt(const std::string& key, int value) = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;
+    // Writes `value` unless the stored value is a larger integer when the write is committed:
+    // a mark that only grows (progress, best stars) is never lowered by a stale copy.
+    virtual void RaiseInt(const std::string& key, int value) = 0;
     virtual bool HasKey(const std::string& key) const = 0;
     virtual void DeleteAll() = 0;
     // Commits pending changes; returns false when the write failed (logged).
     virtual bool Save() = 0;
+    // Runs `change` on the values as they are stored now, other programs' commits included,
+    // and commits what it wrote in the same transaction, so nothing can come in between.
+    // When the file cannot be locked or written, `change` runs on the values in memory and
+    // its writes stay pending like any other; returns whether they were committed.
+    virtual bool Update(const std::function<void(SettingsStore&)>& change) = 0;
+    // Takes in what other programs committed since the last look; true when a value changed.
+    virtual bool Refresh() = 0;
+    // How many times values came in from elsewhere (Refresh, Update, a reopened file): a
+    // holder of a copy of a value reads it again when this moves.
+    virtual std::uint64_t OutsideChanges() const = 0;
+    // Whether changes reach lasting storage now: false while the file is read-only, full,
+    // locked, missing or otherwise refusing writes (the store keeps trying).
+    virtual bool Saving() const = 0;
     virtual std::map<std::string, Value> All() const = 0;
     // Number of transactions committed to the file so far (0 for memory stores).
     virtual std::uint64_t CommitCount() const = 0;

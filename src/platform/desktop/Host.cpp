@@ -22,6 +22,8 @@ void WriteConsoleLine(bool error, const std::string& line) {
 
 void PersistFiles() {}
 
+bool FilesKept() { return true; }
+
 void SetPageHook(const std::string&, std::function<std::string()>) {}
 
 }  // namespace platform

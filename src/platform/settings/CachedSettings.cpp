@@ -3,6 +3,16 @@
 #include <limits>
 
 namespace platform {
+namespace {
+
+// The larger of two values when both are integers; otherwise the raise wins, as a plain write.
+const SettingsStore::Value& Larger(const SettingsStore::Value& stored, const SettingsStore::Value& raise) {
+    const auto* old = std::get_if<std::int64_t>(&stored);
+    const auto* raised = std::get_if<std::int64_t>(&raise);
+    return old != nullptr && raised != nullptr && *old > *raised ? stored : raise;
+}
+
+}  // namespace
 
 int CachedSettings::GetInt(const std::string& key, int defaultValue) const {
     auto it = values_.find(key);
@@ -23,12 +33,12 @@ std::string CachedSettings::GetString(const std::string& key, const std::string&
     return text != nullptr ? *text : defaultValue;
 }
 
-void CachedSettings::SetInt(const std::string& key, int value) {
-    Write(key, Value{std::int64_t{value}});
-}
+void CachedSettings::SetInt(const std::string& key, int value) { Put(key, {Value{std::int64_t{value}}}); }
 
-void CachedSettings::SetString(const std::string& key, const std::string& value) {
-    Write(key, Value{value});
+void CachedSettings::SetString(const std::string& key, const std::string& value) { Put(key, {Value{value}}); }
+
+void CachedSettings::RaiseInt(const std::string& key, int value) {
+    Put(key, {Value{std::int64_t{value}}, Rule::KeepLarger});
 }
 
 bool CachedSettings::HasKey(const std::string& key) const { return values_.count(key) != 0; }
@@ -48,14 +58,45 @@ bool CachedSettings::Save() {
     return true;
 }
 
+bool CachedSettings::Update(const std::function<void(SettingsStore&)>& change) {
+    const bool locked = BeginUpdate();
+    change(*this);
+    const bool saved = Save();
+    if (locked) EndUpdate();
+    return saved;
+}
+
+bool CachedSettings::Refresh() { return TakeInOutsideChanges(); }
+
 std::map<std::string, SettingsStore::Value> CachedSettings::All() const { return values_; }
 
-void CachedSettings::Write(const std::string& key, Value value) {
+void CachedSettings::TakeIn(const std::map<std::string, Value>& stored) {
+    std::map<std::string, Value> now = pending_.deleteAll ? std::map<std::string, Value>{} : stored;
+    for (const auto& [key, write] : pending_.writes) {
+        auto old = now.find(key);
+        if (write.rule == Rule::KeepLarger && old != now.end())
+            old->second = Larger(old->second, write.value);
+        else
+            now[key] = write.value;
+    }
+    if (now == values_) return;
+    values_ = std::move(now);
+    ++outsideChanges_;
+}
+
+void CachedSettings::Put(const std::string& key, Write write) {
     auto it = values_.find(key);
     // variant equality compares the type first, so 5 and "5" differ.
-    if (it != values_.end() && it->second == value) return;
-    values_[key] = value;
-    pending_.writes[key] = std::move(value);
+    if (it != values_.end()) {
+        if (it->second == write.value) return;
+        // A raise to less than is held already changes nothing either.
+        if (write.rule == Rule::KeepLarger && &Larger(it->second, write.value) == &it->second) return;
+    }
+    values_[key] = write.value;
+    auto pending = pending_.writes.find(key);
+    // A raise made over a pending plain write is the plain write of the larger value.
+    if (pending != pending_.writes.end() && pending->second.rule == Rule::Replace) write.rule = Rule::Replace;
+    pending_.writes[key] = std::move(write);
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
-// Moves a damaged settings file out of the way, keeping it for a look later.
+// Moves settings files out of the way, keeping them for a look later, and the few facts
+// about the files beside a settings file that decide what may be opened.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -10,7 +12,18 @@ namespace platform {
 // Returns the new name, or nothing when the file could not be moved.
 std::optional<std::string> SetAside(const std::string& path);
 
+// Renames `path` to the first free "<path>.<label>-<n>"; the new name, or nothing.
+std::optional<std::string> MoveToFreeName(const std::string& path, const std::string& label);
+
 // True when something (file, directory, dangling link) exists at the path.
 bool PathExists(const std::string& path);
+bool IsFolder(const std::string& path);
+// True for a regular file holding at least one byte.
+bool HoldsBytes(const std::string& path);
+
+// The number a settings file carries in its header to tell its own write-ahead log from
+// another file's (SQLite's user version, read from the file's own bytes, without the log);
+// 0 when the file has none or is not a database.
+std::uint32_t StoreMarkInFile(const std::string& path);
 
 }  // namespace platform

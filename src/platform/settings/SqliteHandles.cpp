@@ -52,12 +52,20 @@ std::string SqliteStatement::ColumnText(int column) const {
 
 SqliteConnection::~SqliteConnection() { sqlite3_close_v2(db_); }
 
-int SqliteConnection::Open(const std::string& path) {
-    sqlite3_close_v2(db_);
-    db_ = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+int SqliteConnection::Open(const std::string& path) { return Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE); }
+
+int SqliteConnection::Open(const std::string& name, int flags) {
+    Close();
+    int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
     if (db_ != nullptr) sqlite3_extended_result_codes(db_, 1);
     return rc;
+}
+
+void SqliteConnection::Close(bool keepLog) {
+    if (db_ == nullptr) return;
+    if (keepLog) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
 }
 
 int SqliteConnection::Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }

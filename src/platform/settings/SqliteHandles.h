@@ -46,6 +46,11 @@ public:
 
     // Opens (creating if missing) the database file for reading and writing.
     int Open(const std::string& path);
+    // Opens with the given sqlite3_open_v2 flags (read-only, a URI name).
+    int Open(const std::string& name, int flags);
+    // Closes now; with `keepLog`, a write-ahead log is left as it is instead of being
+    // copied into the file, as closing the last connection otherwise does.
+    void Close(bool keepLog = false);
     // Runs fixed SQL text with no parameters (pragmas, schema).
     int Exec(const char* sql);
     // The connection's latest error text, or a generic text when there is no connection.

@@ -39,6 +39,10 @@ void PersistFiles() {
     EM_ASM({ if (Module.persistFiles) Module.persistFiles(); });
 }
 
+bool FilesKept() {
+    return EM_ASM_INT({ return Module.userDataKept ? (Module.userDataKept() ? 1 : 0) : 1; }) != 0;
+}
+
 void SetPageHook(const std::string& name, std::function<std::string()> hook) { PageHooks()[name] = std::move(hook); }
 
 }  // namespace platform

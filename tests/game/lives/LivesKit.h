@@ -29,6 +29,11 @@ public:
     std::string GetString(const std::string& k, const std::string& d) const override { return inner_->GetString(k, d); }
     void SetInt(const std::string& k, int v) override { inner_->SetInt(k, v); }
     void SetString(const std::string& k, const std::string& v) override { inner_->SetString(k, v); }
+    void RaiseInt(const std::string& k, int v) override { inner_->RaiseInt(k, v); }
+    bool Update(const std::function<void(SettingsStore&)>& change) override { return inner_->Update(change); }
+    bool Refresh() override { return inner_->Refresh(); }
+    std::uint64_t OutsideChanges() const override { return inner_->OutsideChanges(); }
+    bool Saving() const override { return inner_->Saving(); }
     bool HasKey(const std::string& k) const override { return inner_->HasKey(k); }
     void DeleteAll() override { inner_->DeleteAll(); }
     bool Save() override { return inner_->Save(); }

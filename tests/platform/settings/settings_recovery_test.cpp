@@ -100,8 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                        WriteFile(p, bytes);
                    }},
         DamageCase{"SomeoneElsesTable",
-                   [](const std::string& p) { RunSql(p, "CREATE TABLE settings (name TEXT, amount REAL)"); }},
-        DamageCase{"FolderInTheWay", [](const std::string& p) { fs::create_directory(p); }}),
+                   [](const std::string& p) { RunSql(p, "CREATE TABLE settings (name TEXT, amount REAL)"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsRecovery, EmptyFileIsAnEmptyStore) {
@@ -141,15 +140,33 @@ TEST(SettingsRecovery, FileThatCannotBeCreatedFallsBackToMemory) {
     LogCapture log;
     auto store = platform::OpenSqliteSettings(path);
     EXPECT_TRUE(LoggedErrorNaming(log, path));
+    EXPECT_FALSE(store->Saving());
     EXPECT_TRUE(store->Save()) << "nothing to save is not a failure";
     store->SetInt("RemainLife", 5);
     EXPECT_EQ(store->GetInt("RemainLife", 6), 5);
-    // Nothing reached a disk, and the caller is told so; the log says it once, not every frame.
+    // Nothing reached a disk, and the caller is told so; the opening said it once, and the
+    // failed saves of every frame add nothing.
     log.Clear();
     EXPECT_FALSE(store->Save());
     EXPECT_FALSE(store->Save());
-    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Lines().empty());
     EXPECT_EQ(store->CommitCount(), 0u);
+}
+
+TEST(SettingsRecovery, FolderInTheWayIsNeverMoved) {
+    TempFolder folder;
+    const std::string path = folder.File("settings.sqlite");
+    fs::create_directory(path);
+    WriteFile(path + "/photo.jpg", "a player's own file");
+    LogCapture log;
+    auto store = platform::OpenSqliteSettings(path);
+    EXPECT_TRUE(LoggedErrorNaming(log, path));
+    EXPECT_FALSE(store->Saving());
+    store->SetInt("CompleteScene", 3);
+    EXPECT_FALSE(store->Save());
+    EXPECT_EQ(store->GetInt("CompleteScene", -1), 3) << "the game plays on in memory";
+    EXPECT_EQ(ReadFile(path + "/photo.jpg"), "a player's own file");
+    EXPECT_FALSE(fs::exists(path + ".corrupt-1"));
 }
 
 TEST(SettingsRecovery, ValuesOtherToolsWroteAreReadSafely) {
