@@ -54,8 +54,34 @@ void CachedSettings::DeleteAll() {
 bool CachedSettings::Save() {
     if (pending_.Empty()) return true;
     if (!Persist(pending_)) return false;
+    if (rememberCommits_) notKept_.emplace_back(CommitCount(), std::move(pending_));
     pending_ = Changes{};
     return true;
+}
+
+void CachedSettings::ForgetCommitsUpTo(std::uint64_t commit) {
+    std::erase_if(notKept_, [commit](const auto& kept) { return kept.first <= commit; });
+}
+
+void CachedSettings::PendAgainWhatIsNotKept() {
+    Changes again;
+    auto layOver = [&again](const Changes& later) {
+        if (later.deleteAll) {
+            again.deleteAll = true;
+            again.writes.clear();
+        }
+        for (const auto& [key, write] : later.writes) {
+            auto earlier = again.writes.find(key);
+            if (earlier != again.writes.end() && earlier->second.rule == Rule::KeepLarger && write.rule == Rule::KeepLarger)
+                earlier->second.value = Larger(earlier->second.value, write.value);
+            else
+                again.writes[key] = write;
+        }
+    };
+    for (const auto& [commit, changes] : notKept_) layOver(changes);
+    layOver(pending_);
+    notKept_.clear();
+    pending_ = std::move(again);
 }
 
 bool CachedSettings::Update(const std::function<void(SettingsStore&)>& change) {

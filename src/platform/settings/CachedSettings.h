@@ -11,6 +11,8 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -50,6 +52,14 @@ protected:
     void TakeIn(const std::map<std::string, Value>& stored);
     const Changes& Pending() const { return pending_; }
 
+    // For a host that keeps a copy of the file which other instances of the game write too
+    // (a browser's storage shared by its tabs): every commit is remembered until the copy is
+    // known to hold it, so that it can be laid again over a newer copy written elsewhere.
+    void RememberCommits() { rememberCommits_ = true; }
+    void ForgetCommitsUpTo(std::uint64_t commit);
+    // The remembered commits go back under the pending changes, to be committed again.
+    void PendAgainWhatIsNotKept();
+
     // Makes the changes durable all together or not at all; false keeps them pending.
     virtual bool Persist(const Changes& changes) = 0;
     // Opens a write transaction that the next Persist() commits, after taking in what is
@@ -66,6 +76,8 @@ private:
     std::map<std::string, Value> values_;
     Changes pending_;
     std::uint64_t outsideChanges_ = 0;
+    bool rememberCommits_ = false;
+    std::vector<std::pair<std::uint64_t, Changes>> notKept_;
 };
 
 }  // namespace platform

@@ -18,6 +18,7 @@
 #include <sqlite3.h>
 
 #include <exception>
+#include <filesystem>
 #include <random>
 #include <thread>
 
@@ -94,7 +95,19 @@ std::uint32_t NewStoreMark() {
 
 class SqliteSettings final : public CachedSettings {
 public:
-    SqliteSettings(std::string path, SqliteSettingsTiming timing) : path_(std::move(path)), timing_(timing) {}
+    SqliteSettings(std::string path, SqliteSettingsOptions timing) : path_(std::move(path)), timing_(timing) {}
+    ~SqliteSettings() override {
+        if (sLive == this) sLive = nullptr;
+    }
+
+    // The store the page's copy hooks act on.
+    static inline SqliteSettings* sLive = nullptr;
+    void FollowStoredCopies() {
+        RememberCommits();
+        sLive = this;
+    }
+    bool FilesReplaced(const std::string& incomingRoot);
+    void CopyHolds(std::uint64_t commit) { ForgetCommitsUpTo(commit); }
 
     // Opens the file, sets a damaged one aside, or reads what it can of one that cannot be
     // written; the store works in every case.
@@ -121,7 +134,7 @@ private:
     bool CheckIntegrity(OpenError& error);
     bool PrepareStatements(OpenError& error);
     bool MarkStore(OpenError& error);
-    void Disconnect();
+    void Disconnect(bool keepLog = false);
     Values ReadOnlyValues();
     bool ReconnectWhenDue();
     bool Begin();
@@ -130,7 +143,7 @@ private:
     bool Fail(const std::string& message);
 
     std::string path_;
-    SqliteSettingsTiming timing_;
+    SqliteSettingsOptions timing_;
     // Declared before the statements so they are finalized before it closes.
     SqliteConnection db_;
     SqliteStatement begin_, commit_, rollback_, deleteAll_, upsert_, mark_, dataVersionQuery_;
@@ -315,12 +328,41 @@ bool SqliteSettings::PrepareStatements(OpenError& error) {
     return true;
 }
 
-void SqliteSettings::Disconnect() {
+void SqliteSettings::Disconnect(bool keepLog) {
     for (SqliteStatement* statement : {&begin_, &commit_, &rollback_, &deleteAll_, &upsert_, &mark_, &dataVersionQuery_})
         *statement = SqliteStatement{};
-    db_.Close();
+    db_.Close(keepLog);
     connected_ = false;
     inTransaction_ = false;
+}
+
+bool SqliteSettings::FilesReplaced(const std::string& incomingRoot) {
+    // This tab's log must not be folded into the other tab's file: what it holds that the
+    // storage lacks is committed again below, from memory.
+    Disconnect(/*keepLog=*/true);
+    Log::Info("settings: another tab stored newer settings; taking them in");
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal"}) {
+        const std::string incoming = incomingRoot + path_ + suffix;
+        if (PathExists(incoming))
+            std::filesystem::rename(incoming, path_ + suffix, ec);
+        else
+            std::filesystem::remove(path_ + suffix, ec);
+    }
+    // The index of the log just replaced.
+    std::filesystem::remove(path_ + "-shm", ec);
+    PendAgainWhatIsNotKept();
+    OpenError error;
+    Values values;
+    if (Connect(error, values) != Opened::Yes) {
+        Disconnect();
+        Log::Error("settings: cannot read " + path_ + " as another tab stored it (" + error.message + ")");
+        failing_ = true;
+        return false;
+    }
+    TakeIn(values);
+    nextTry_ = Clock::time_point{};
+    return Save();
 }
 
 Values SqliteSettings::ReadOnlyValues() {
@@ -432,9 +474,10 @@ bool SqliteSettings::Persist(const Changes& changes) {
 
 }  // namespace
 
-std::unique_ptr<SettingsStore> OpenSqliteSettings(const std::string& path, const SqliteSettingsTiming& timing) {
+std::unique_ptr<SettingsStore> OpenSqliteSettings(const std::string& path, const SqliteSettingsOptions& options) {
     const std::string file = path.empty() ? DefaultSettingsPath() : path;
-    auto store = std::make_unique<SqliteSettings>(file, timing);
+    auto store = std::make_unique<SqliteSettings>(file, options);
+    if (options.followStoredCopies || InBrowserPage()) store->FollowStoredCopies();
     try {
         store->Start();
     } catch (const std::exception& e) {
@@ -444,7 +487,17 @@ std::unique_ptr<SettingsStore> OpenSqliteSettings(const std::string& path, const
 }
 
 std::unique_ptr<SettingsStore> OpenSqliteSettings(const std::string& path) {
-    return OpenSqliteSettings(path, SqliteSettingsTiming{});
+    return OpenSqliteSettings(path, SqliteSettingsOptions{});
+}
+
+std::uint64_t SettingsCommitsMade() { return SqliteSettings::sLive ? SqliteSettings::sLive->CommitCount() : 0; }
+
+void SettingsCopyHolds(std::uint64_t commit) {
+    if (SqliteSettings::sLive) SqliteSettings::sLive->CopyHolds(commit);
+}
+
+bool SettingsFilesReplaced(const std::string& incomingRoot) {
+    return SqliteSettings::sLive && SqliteSettings::sLive->FilesReplaced(incomingRoot);
 }
 
 }  // namespace platform

@@ -1,4 +1,5 @@
 #include "platform/Host.h"
+#include "platform/settings/SqliteSettings.h"
 
 #include <map>
 #include <memory>
@@ -56,4 +57,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* platform_page_hook(const char* name)
     if (found == hooks.end()) return nullptr;
     answer = found->second();
     return answer.c_str();
+}
+
+// The page's storage script follows the settings file's commits through these: the number of
+// commits made (a copy handed over after commit N holds them all), the storage holding a
+// copy up to commit N, and a newer copy from another tab put under `incomingRoot`.
+extern "C" EMSCRIPTEN_KEEPALIVE unsigned platform_settings_commits() {
+    return static_cast<unsigned>(platform::SettingsCommitsMade());
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void platform_settings_stored(unsigned commit) { platform::SettingsCopyHolds(commit); }
+
+extern "C" EMSCRIPTEN_KEEPALIVE int platform_settings_replaced(const char* incomingRoot) {
+    return platform::SettingsFilesReplaced(incomingRoot ? incomingRoot : "") ? 1 : 0;
 }

@@ -21,8 +21,8 @@ using testing_support::ScratchMount;
 using testing_support::TempFolder;
 
 // Tries again at every save, so a test need not wait.
-platform::SqliteSettingsTiming Eager() {
-    platform::SqliteSettingsTiming timing;
+platform::SqliteSettingsOptions Eager() {
+    platform::SqliteSettingsOptions timing;
     timing.openWait = std::chrono::milliseconds(100);
     timing.busyWait = std::chrono::milliseconds(50);
     timing.retryEvery = std::chrono::milliseconds(0);
