@@ -24,6 +24,9 @@ void ResetGameStatics() {
     SCS::sCurrentSceneNumber = 0;
     SCS::sMovingBlockCount = 0;
     SCS::sRemainlifeCount = -10;
+    SCS::sRemainLifeStored = -10;
+    SCS::sStoreChangesSeen = 0;
+    SCS::sFramesSinceStoreLook = 0;
     SCS::sTestMode = false;
     SCS::sWarpIn = false;
     SCS::sWarpOutObject = {};

@@ -143,6 +143,12 @@ void PlayGame::HangDonutAt(platform::Vec3 world) {
     if (platform::GameObject* tongs = Piece("Tong_0_4")) tongs->SetWorldPosition(world);
 }
 
+void PlayGame::StoreAsAnotherProgram(const std::function<void(platform::SettingsStore&)>& change) const {
+    auto store = platform::OpenSqliteSettings(folder_.File("settings.sqlite"));
+    change(*store);
+    if (!store->Save()) throw std::runtime_error("the other program could not save");
+}
+
 int PlayGame::StoredInt(const std::string& key, int missing) const {
     auto store = platform::OpenSqliteSettings(folder_.File("settings.sqlite"));
     return store->GetInt(key, missing);

@@ -85,6 +85,9 @@ public:
     // A hanging (kinematic) donut moved before the try starts; it then drops from there.
     void HangDonutAt(platform::Vec3 world);
 
+    // Changes the settings file as another program does (the settings command, a second game)
+    // while this game runs.
+    void StoreAsAnotherProgram(const std::function<void(platform::SettingsStore&)>& change) const;
     // The value in the settings file as a fresh reader of the file sees it.
     int StoredInt(const std::string& key, int missing = -100) const;
     std::string StoredString(const std::string& key, const std::string& missing = "<none>") const;

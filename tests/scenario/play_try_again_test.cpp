@@ -10,7 +10,7 @@ namespace play {
 namespace {
 
 
-TEST(TryAgainWithNoLives, GoesToMinusOneOffersAgainKeepsItOverARestartAndAVideoGivesFive) {
+TEST(TryAgainWithNoLives, GoesToMinusOneOffersAgainKeepsItOverARestartAndAVideoGivesAllSix) {
     PlayGame game({.completeScene = kBeforeLevel5, .remainLife = 0});
     ASSERT_GE(game.StepUntilStatus(GSE::DONUTS_ZERO, 10), 0);
     game.Step();
@@ -48,8 +48,8 @@ TEST(TryAgainWithNoLives, GoesToMinusOneOffersAgainKeepsItOverARestartAndAVideoG
     game.Tap(yes->WorldPosition().xy());
     ASSERT_TRUE(game.WaitForPuzzle(900)) << "the video ends and the level is built";
     EXPECT_EQ(game.CountStatus("ADS_REWARDED"), 1);
-    EXPECT_EQ(StatusControlScript::GetRemainLife(), 5);
-    EXPECT_EQ(game.StoredInt("RemainLife"), 5);
+    EXPECT_EQ(StatusControlScript::GetRemainLife(), 6) << "a video fills the lives, also from minus one";
+    EXPECT_EQ(game.StoredInt("RemainLife"), 6);
     EXPECT_EQ(StatusControlScript::sCurrentSceneNumber, kBeforeLevel5 + 1);
     EXPECT_EQ(game.Instances("AdsBoard"), 0);
 }

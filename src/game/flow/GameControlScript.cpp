@@ -1,5 +1,7 @@
 #include "game/flow/GameControlScript.h"
 
+#include "game/GameStore.h"
+
 #include <string>
 
 #include "game/ads/AdsHandleScript.h"
@@ -97,6 +99,10 @@ void GameControlScript::CallbackStatusUpdate(GSE gse) {
             // After the last level the stored progress points past the table (or the pack
             // being played) until the player starts over or picks a pack: show the final
             // screen again instead of a level.
+            // What another program stored meanwhile (a second game, the settings command)
+            // decides the level due and the lives.
+            GameStore().Refresh();
+            StatusControlScript::TakeInStoredChanges();
             if (NothingDue()) {
                 StatusControlScript::SetGameStatus(StatusControlScript::GAME_END);
                 return;
@@ -201,11 +207,12 @@ static bool WaitingForLives() { return StatusControlScript::sGameStatus == Statu
 
 void GameControlScript::FinishAdsCallback() {
     if (!WaitingForLives()) {
-        StatusControlScript::SetRemainLife(StatusControlScript::MAX_LIFE);
+        StatusControlScript::FillLives();
         return;
     }
     StatusControlScript::SetGameStatus(StatusControlScript::ADS_REWARDED);
-    StatusControlScript::SetRemainLife(StatusControlScript::MAX_LIFE);
+    // All six, also from a count below zero (a retry at no lives leaves -1).
+    StatusControlScript::FillLives();
     StatusControlScript::SetGameStatus(StatusControlScript::GO_TO_NEXT);
 }
 

@@ -39,7 +39,8 @@ bool LevelRecords::RecordWin(std::int32_t level, std::int32_t slidesUsed) {
     platform::Log::Info("stars:" + std::to_string(sLastStars) + " level " + std::to_string(level + 1));
     if (sLastStars > BestStars(level)) {
         auto& store = platform::Engine::Current().Settings();
-        store.SetInt(StarsKey(level), sLastStars);
+        // Never below what another game stored meanwhile.
+        store.RaiseInt(StarsKey(level), sLastStars);
         store.Save();
     }
     const bool replay = sReplayLevel >= 0;
@@ -49,7 +50,7 @@ bool LevelRecords::RecordWin(std::int32_t level, std::int32_t slidesUsed) {
 
 void LevelRecords::Advance(std::int32_t level) {
     if (const int pack = LevelPacks::PackOf(level); pack >= 0)
-        PackProgress::ClearOneMore(pack);
+        PackProgress::ClearOneMore(pack, LevelPacks::NumberOf(level));
     else
         S::SetCompleteScene();
 }

@@ -11,7 +11,7 @@ namespace {
 
 const char* const kPlayingKey = "PackPlaying";
 // The game's own levels, counted from 0.
-constexpr std::int32_t kOwnLevels = 29;
+constexpr std::int32_t kOwnLevels = kOwnLevelCount;
 
 }  // namespace
 
@@ -38,10 +38,14 @@ std::int32_t PackProgress::Cleared(std::int32_t pack) {
     return std::clamp(GameStore().GetInt(ClearedKey(pack), 0), 0, LevelPacks::Size(pack));
 }
 
-void PackProgress::ClearOneMore(std::int32_t pack) {
+void PackProgress::ClearOneMore(std::int32_t pack, std::int32_t won) {
     if (pack < 0 || pack >= LevelPacks::kPacks) return;
-    GameStore().SetInt(ClearedKey(pack), std::min(Cleared(pack) + 1, LevelPacks::Size(pack)));
-    GameStore().Save();
+    GameStore().Update([pack, won](platform::SettingsStore& store) {
+        // As the game's own levels: one more than stored, unless another game has cleared
+        // this level too meanwhile.
+        const std::int32_t cleared = Cleared(pack);
+        store.RaiseInt(ClearedKey(pack), cleared <= won ? std::min(cleared + 1, LevelPacks::Size(pack)) : cleared);
+    });
 }
 
 bool PackProgress::Open(std::int32_t pack) {

@@ -19,8 +19,8 @@ public:
     static void Play(std::int32_t pack);
     // How many of the pack's levels are cleared (0 to its size).
     static std::int32_t Cleared(std::int32_t pack);
-    // The pack's next level was won: one more cleared, counted from the store.
-    static void ClearOneMore(std::int32_t pack);
+    // The pack's level `won` (from 0) was won: one more cleared, counted from the store.
+    static void ClearOneMore(std::int32_t pack, std::int32_t won);
     // Whether the player may play the pack: the game's own levels are all cleared, or the
     // player has already cleared some of it.
     static bool Open(std::int32_t pack);

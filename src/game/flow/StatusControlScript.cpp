@@ -2,34 +2,61 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 
 #include "game/GameStore.h"
 #include "game/flow/GameControlScript.h"
+#include "game/levels/LevelPacks.h"
 #include "game/lives/TimeHandleScript.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
 namespace {
 
+using SCS = StatusControlScript;
+
+constexpr std::int32_t kFramesBetweenStoreLooks = 30;
+
 // Counts at -2 or below mark a copy that has not been read from the store yet.
 bool NotLoaded(std::int32_t count) { return count <= -2; }
 
-// A damaged stored progress near the integer limit is held to a million, so that the level
-// due and the level shown (a step or two past it) are always numbers; any such value is far
-// past the last level anyway.
-std::int32_t BelowTheTop(std::int32_t completed) { return std::min(completed, std::int32_t{1'000'000}); }
+// A stored progress out of range (written by hand or by another tool) counts as the nearest
+// real one: before the first level, or every level cleared (the final screen). The table
+// may hold more than the game's own levels (a pack autoplayed after them); before it is
+// built, a number far past any level stands for the top.
+std::int32_t InRange(std::int32_t completed) {
+    const auto levels = static_cast<std::int32_t>(LevelPacks::LevelsBeforeThePacks());
+    return std::clamp(completed, -1, levels > 0 ? levels - 1 : 1'000'000);
+}
+
+std::int32_t StoredProgress(const platform::SettingsStore& store) { return InRange(store.GetInt(kCompleteSceneKey, -1)); }
 
 void LoadRemainLife() {
     auto& store = GameStore();
-    StatusControlScript::sRemainlifeCount = store.GetInt(kRemainLifeKey, StatusControlScript::MAX_LIFE);
+    SCS::sRemainlifeCount = store.GetInt(kRemainLifeKey, SCS::MAX_LIFE);
     // A damaged negative count is repaired in the store only; the in-memory copy keeps it
     // until the next write puts it back.
-    int repaired = StatusControlScript::sRemainlifeCount < 0 ? StatusControlScript::MAX_LIFE
-                                                             : StatusControlScript::sRemainlifeCount;
-    store.SetInt(kRemainLifeKey, repaired);
+    SCS::sRemainLifeStored = SCS::sRemainlifeCount < 0 ? SCS::MAX_LIFE : SCS::sRemainlifeCount;
+    store.SetInt(kRemainLifeKey, SCS::sRemainLifeStored);
     store.Save();
+}
+
+// Applies `next` to the lives as stored now, in one transaction of the store: another
+// program's count, when it wrote one, is what the rules work on.
+void ChangeLives(const std::function<std::int64_t(std::int64_t)>& next) {
+    if (NotLoaded(SCS::sRemainlifeCount)) LoadRemainLife();
+    GameStore().Update([&](platform::SettingsStore& store) {
+        const int stored = store.GetInt(kRemainLifeKey, SCS::MAX_LIFE);
+        if (stored != SCS::sRemainLifeStored) SCS::sRemainlifeCount = stored;
+        // Worked out wide: a damaged count near the integer limits plus a deposit must not
+        // overflow. Below, the count only stops at the smallest integer.
+        const std::int64_t count = next(SCS::sRemainlifeCount);
+        SCS::sRemainlifeCount = static_cast<std::int32_t>(std::max<std::int64_t>(count, std::numeric_limits<std::int32_t>::min()));
+        store.SetInt(kRemainLifeKey, SCS::sRemainlifeCount);
+        SCS::sRemainLifeStored = SCS::sRemainlifeCount;
+    });
 }
 
 }  // namespace
@@ -72,16 +99,21 @@ void StatusControlScript::SetGameStatus(GSE gse) {
 }
 
 std::int32_t StatusControlScript::GetCompleteScene() {
-    if (NotLoaded(sCompleteSceneNumber)) sCompleteSceneNumber = BelowTheTop(GameStore().GetInt(kCompleteSceneKey, -1));
+    if (NotLoaded(sCompleteSceneNumber)) sCompleteSceneNumber = StoredProgress(GameStore());
     return sCompleteSceneNumber;
 }
 
 void StatusControlScript::SetCompleteScene() {
     auto& store = GameStore();
-    // Counted from the store, so a level select that moved the in-memory copy does not skew it.
-    store.SetInt(kCompleteSceneKey, BelowTheTop(store.GetInt(kCompleteSceneKey, -1)) + 1);
-    store.Save();
-    sCompleteSceneNumber = BelowTheTop(store.GetInt(kCompleteSceneKey, -1));
+    const std::int32_t won = sCurrentSceneNumber;
+    store.Update([won](platform::SettingsStore& stored) {
+        // Counted from the store as it is now, so a level select that moved the in-memory
+        // copy does not skew it; but another game that has gone past this level meanwhile
+        // keeps its progress.
+        const std::int32_t completed = StoredProgress(stored);
+        stored.RaiseInt(kCompleteSceneKey, completed < won ? completed + 1 : completed);
+    });
+    sCompleteSceneNumber = StoredProgress(store);
 }
 
 std::int32_t StatusControlScript::GetRemainLife() {
@@ -91,15 +123,30 @@ std::int32_t StatusControlScript::GetRemainLife() {
 
 void StatusControlScript::SetRemainLife(std::int32_t diff) {
     if (NotLoaded(sRemainlifeCount)) LoadRemainLife();
-    // Summed wide: a damaged stored count near the integer limits plus a deposit must not
-    // overflow. The cap is as before; below, the sum only stops at the smallest integer.
-    std::int64_t sum = static_cast<std::int64_t>(sRemainlifeCount) + diff;
-    if (sum > MAX_LIFE) sum = MAX_LIFE;
-    sRemainlifeCount = static_cast<std::int32_t>(std::max<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min()));
-    auto& store = GameStore();
-    store.SetInt(kRemainLifeKey, sRemainlifeCount);
-    store.Save();
+    // The refill step adds nothing almost every frame: the stored count is only read again
+    // when the one in memory still has to reach it, or to be capped. The save of every frame stays: it also
+    // carries what others wrote without saving (the refill clock's first start instant).
+    if (diff != 0 || sRemainlifeCount != sRemainLifeStored || sRemainlifeCount > MAX_LIFE)
+        ChangeLives([diff](std::int64_t count) { return std::min<std::int64_t>(count + diff, MAX_LIFE); });
+    else
+        GameStore().Save();
     if (diff < 0) SetGameStatus(sRemainlifeCount <= 0 ? DONUTS_ZERO : GO_TO_NEXT);
+}
+
+void StatusControlScript::FillLives() {
+    ChangeLives([](std::int64_t) { return std::int64_t{MAX_LIFE}; });
+}
+
+void StatusControlScript::TakeInStoredChanges() {
+    auto& store = GameStore();
+    if (store.OutsideChanges() == sStoreChangesSeen) return;
+    sStoreChangesSeen = store.OutsideChanges();
+    if (!NotLoaded(sCompleteSceneNumber)) sCompleteSceneNumber = StoredProgress(store);
+    if (NotLoaded(sRemainlifeCount)) return;
+    if (const int stored = store.GetInt(kRemainLifeKey, MAX_LIFE); stored != sRemainLifeStored) {
+        sRemainlifeCount = stored;
+        sRemainLifeStored = stored;
+    }
 }
 
 void StatusControlScript::WarpIn(platform::ObjectRef warpOutObject) {
@@ -118,5 +165,12 @@ void StatusControlScript::Awake() {
 }
 
 void StatusControlScript::Update(float dt) {
+    // Another program's commits (a second game, the settings command) are looked for a few
+    // times a second, so the lives shown and the next level follow them.
+    if (++sFramesSinceStoreLook >= kFramesBetweenStoreLooks) {
+        sFramesSinceStoreLook = 0;
+        GameStore().Refresh();
+    }
+    TakeInStoredChanges();
     SetRemainLife(TimeHandleScript::GetDeposit());
 }

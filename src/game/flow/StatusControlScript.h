@@ -62,6 +62,12 @@ public:
     static inline platform::ObjectRef sBlackHoleObject;
     static inline std::int32_t sTouchCount = 0;
     static inline std::int32_t sMoveCounter = 0;
+    // The lives count as last read from or written to the store: a stored count that differs
+    // was written by another program (a second game, the settings command) and is taken in.
+    static inline std::int32_t sRemainLifeStored = -10;
+    // The store's count of changes taken in from other programs when the copies were last synced.
+    static inline std::uint64_t sStoreChangesSeen = 0;
+    static inline std::int32_t sFramesSinceStoreLook = 0;
     // The controller that hears every status change; set when the holder is created.
     static inline GameControlScript* gcs = nullptr;
 
@@ -72,6 +78,10 @@ public:
     static void SetCompleteScene();
     static std::int32_t GetRemainLife();
     static void SetRemainLife(std::int32_t diff);
+    // Every life back, whatever the count was (a rewarded video).
+    static void FillLives();
+    // Brings the copies of progress and lives up to what other programs stored.
+    static void TakeInStoredChanges();
     static void CountUpMovingBlock() { ++sMovingBlockCount; }
     static void CountDownMovingBlock() { --sMovingBlockCount; }
     static MBE GetMovingBlockStatus() { return sMovingBlockCount != 0 ? MOVING : STOP; }

@@ -51,13 +51,37 @@ std::optional<std::string> SetAside(const std::string& path) {
     return aside;
 }
 
-std::uint32_t StoreMarkInFile(const std::string& path) {
-    // The database header: the format text in its first 16 bytes, the user version as a
-    // big-endian number at byte 60.
+namespace {
+
+// The database header: the format text in its first 16 bytes, the write and read format
+// versions at bytes 18 and 19 (2 for write-ahead mode), the user version as a big-endian
+// number at byte 60. Empty when the file holds no header.
+std::optional<std::array<unsigned char, 64>> Header(const std::string& path) {
     std::array<unsigned char, 64> header{};
     std::ifstream in(path, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return 0;
-    if (std::memcmp(header.data(), "SQLite format 3", 16) != 0) return 0;
+    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return std::nullopt;
+    if (std::memcmp(header.data(), "SQLite format 3", 16) != 0) return std::nullopt;
+    return header;
+}
+
+}  // namespace
+
+bool InWriteAheadMode(const std::string& path) {
+    auto header = Header(path);
+    return header && (*header)[18] == 2 && (*header)[19] == 2;
+}
+
+std::chrono::seconds AgeOf(const std::string& path) {
+    std::error_code ec;
+    const auto written = fs::last_write_time(path, ec);
+    if (ec) return std::chrono::seconds(0);
+    return std::chrono::duration_cast<std::chrono::seconds>(fs::file_time_type::clock::now() - written);
+}
+
+std::uint32_t StoreMarkInFile(const std::string& path) {
+    auto found = Header(path);
+    if (!found) return 0;
+    const auto& header = *found;
     return std::uint32_t{header[60]} << 24 | std::uint32_t{header[61]} << 16 | std::uint32_t{header[62]} << 8 |
            std::uint32_t{header[63]};
 }

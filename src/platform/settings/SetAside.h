@@ -1,6 +1,7 @@
 #pragma once
 // Moves settings files out of the way, keeping them for a look later, and the few facts
 // about the files beside a settings file that decide what may be opened.
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +21,11 @@ bool PathExists(const std::string& path);
 bool IsFolder(const std::string& path);
 // True for a regular file holding at least one byte.
 bool HoldsBytes(const std::string& path);
+
+// Whether the file's header says it keeps a write-ahead log (SQLite's WAL mode).
+bool InWriteAheadMode(const std::string& path);
+// How long ago the file was last written; zero when it cannot be told.
+std::chrono::seconds AgeOf(const std::string& path);
 
 // The number a settings file carries in its header to tell its own write-ahead log from
 // another file's (SQLite's user version, read from the file's own bytes, without the log);

@@ -257,14 +257,18 @@ bool SqliteSettings::SetAsideForeignLog(std::uint32_t markInFile) {
     return true;
 }
 
-// Logs found without their file, or of a kind this store never writes (it keeps a
-// write-ahead log, never a rollback journal), would be replayed into the file it opens.
+// Logs found without their file would be replayed into the new file made in its place, and
+// so would a rollback journal beside a file in write-ahead mode, which never writes one.
+// (A file is put into that mode once, right after it is made, and that one transaction
+// keeps a journal for a moment: only an older one is stray.)
 void SqliteSettings::SetAsideStrayLogs() {
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         const std::string side = path_ + suffix;
         // The log is looked for before the file: a file never goes away, so one missing after
         // its log was seen was missing when the log was there (a second game may be making both).
-        const bool stray = std::string(suffix) == "-journal" ? HoldsBytes(side) : PathExists(side) && !PathExists(path_);
+        const bool stray = std::string(suffix) == "-journal"
+                               ? HoldsBytes(side) && InWriteAheadMode(path_) && AgeOf(side) > std::chrono::seconds(10)
+                               : PathExists(side) && !PathExists(path_);
         if (!stray) continue;
         if (auto moved = MoveToFreeName(side, "stray"))
             Log::Error("settings: " + side + " does not belong to " + path_ + "; moved to " + *moved + ", not applied");
@@ -288,17 +292,28 @@ bool SqliteSettings::CheckIntegrity(OpenError& error) {
 }
 
 bool SqliteSettings::MarkStore(OpenError& error) {
+    // Read and, for a new file (or one from before files were marked), set in one write
+    // transaction: two games making the file at once must end up with the same number.
+    if (int rc = db_.Exec("BEGIN IMMEDIATE"); rc != SQLITE_OK) return (Refuse(error, rc), false);
     SqliteStatement version;
-    if (int rc = version.Prepare(db_.Get(), "PRAGMA user_version"); rc != SQLITE_OK) return (Refuse(error, rc), false);
-    if (int rc = version.Step(); rc != SQLITE_ROW) return (Refuse(error, rc), false);
-    storeMark_ = static_cast<std::uint32_t>(version.ColumnInt(0));
+    int rc = version.Prepare(db_.Get(), "PRAGMA user_version");
+    if (rc == SQLITE_OK) rc = version.Step() == SQLITE_ROW ? SQLITE_OK : SQLITE_ERROR;
+    storeMark_ = rc == SQLITE_OK ? static_cast<std::uint32_t>(version.ColumnInt(0)) : 0;
     version = SqliteStatement{};
-    if (storeMark_ != 0) return true;
-    // A new file, or one from before files were marked: marked once, and copied into the
-    // file itself at once, so its header carries the number from now on.
-    storeMark_ = NewStoreMark();
-    const std::string sql = "PRAGMA user_version = " + std::to_string(storeMark_);
-    if (int rc = db_.Exec(sql.c_str()); rc != SQLITE_OK) return (Refuse(error, rc), false);
+    const bool marking = rc == SQLITE_OK && storeMark_ == 0;
+    if (marking) {
+        storeMark_ = NewStoreMark();
+        const std::string sql = "PRAGMA user_version = " + std::to_string(storeMark_);
+        rc = db_.Exec(sql.c_str());
+    }
+    if (rc == SQLITE_OK) rc = db_.Exec(marking ? "COMMIT" : "ROLLBACK");
+    if (rc != SQLITE_OK) {
+        const std::string message = db_.ErrorMessage();
+        if (!sqlite3_get_autocommit(db_.Get())) db_.Exec("ROLLBACK");
+        return (Refuse(error, rc, message), false);
+    }
+    if (!marking) return true;
+    // Copied into the file itself at once, so its header carries the number from now on.
     db_.Exec("PRAGMA wal_checkpoint(PASSIVE)");
     PersistFiles();
     return true;

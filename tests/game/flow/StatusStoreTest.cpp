@@ -1,4 +1,5 @@
 // Progress and lives kept in the settings store, and the small status-holder helpers.
+#include <climits>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -47,7 +48,7 @@ TEST_F(StatusStoreTest, SetRemainLifeClampsPersistsAndReportsLosses) {
         {"loss of the last life", 1, -1, 0, S::DONUTS_ZERO},
         {"loss at zero goes negative", 0, -1, -1, S::DONUTS_ZERO},
         {"reward at zero", 0, 6, 6, S::BEFORE},
-        {"reward at minus one", -1, 6, 5, S::BEFORE},
+        {"six more at minus one", -1, 6, 5, S::BEFORE},
         {"full-lives control from minus four", -4, 10, 6, S::BEFORE},
         {"full-lives control from three", 3, 10, 6, S::BEFORE},
         {"stored minus one plus a deposit", -1, 2, 1, S::BEFORE},
@@ -78,13 +79,28 @@ TEST_F(StatusStoreTest, FirstReadLoadsLivesAndRepairsOnlyTheStore) {
     EXPECT_EQ(store().GetInt("RemainLife", 99), -1);
 }
 
-TEST_F(StatusStoreTest, LivesInMemoryAreAuthoritativeOnceLoaded) {
+TEST_F(StatusStoreTest, LivesChangedInTheStoreByAnotherProgramAreWhatTheRulesWorkOn) {
     store().SetInt("RemainLife", 3);
     EXPECT_EQ(S::GetRemainLife(), 3);
-    store().SetInt("RemainLife", 5);
-    EXPECT_EQ(S::GetRemainLife(), 3);
-    S::SetRemainLife(0);  // every call writes, also a zero change
-    EXPECT_EQ(store().GetInt("RemainLife", 99), 3);
+    // The settings command (or a second game) stores another count: a lost try takes one
+    // from it, not from the copy read at start.
+    store().SetInt("RemainLife", 2);
+    S::SetRemainLife(-1);
+    EXPECT_EQ(S::GetRemainLife(), 1);
+    EXPECT_EQ(store().GetInt("RemainLife", 99), 1);
+    EXPECT_EQ(S::sGameStatus, S::GO_TO_NEXT);
+}
+
+TEST_F(StatusStoreTest, AVideoGivesEveryLifeBackWhateverTheCount) {
+    for (int stored : {-1, -7, 0, 5, 6, INT_MIN}) {
+        SCOPED_TRACE(stored);
+        flowtest::ResetGameStatics();
+        store().SetInt("RemainLife", stored);
+        S::GetRemainLife();
+        S::FillLives();
+        EXPECT_EQ(S::GetRemainLife(), S::MAX_LIFE);
+        EXPECT_EQ(store().GetInt("RemainLife", 99), S::MAX_LIFE);
+    }
 }
 
 TEST_F(StatusStoreTest, ProgressLoadsLazilyAndCountsFromTheStore) {
@@ -97,9 +113,30 @@ TEST_F(StatusStoreTest, ProgressLoadsLazilyAndCountsFromTheStore) {
 
     // A level select moves the copy in memory; a win still counts on from the stored value.
     S::sCompleteSceneNumber = 10;
+    S::sCurrentSceneNumber = 1;
     S::SetCompleteScene();
     EXPECT_EQ(store().GetInt("CompleteScene", 99), 1);
     EXPECT_EQ(S::GetCompleteScene(), 1);
+
+    // Another game has gone further meanwhile: winning level 3 here keeps its progress.
+    store().SetInt("CompleteScene", 20);
+    S::sCurrentSceneNumber = 2;
+    S::SetCompleteScene();
+    EXPECT_EQ(store().GetInt("CompleteScene", 99), 20);
+    EXPECT_EQ(S::GetCompleteScene(), 20);
+}
+
+TEST_F(StatusStoreTest, StoredProgressBelowTheFirstLevelCountsAsNoneCleared) {
+    const struct {
+        int stored;
+        int completed;
+    } cases[] = {{-2, -1}, {-100, -1}, {INT_MIN, -1}, {-1, -1}, {12, 12}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        flowtest::ResetGameStatics();
+        store().SetInt("CompleteScene", c.stored);
+        EXPECT_EQ(S::GetCompleteScene(), c.completed);
+    }
 }
 
 TEST_F(StatusStoreTest, ProgressStoredBeforeStartIsReadOnce) {

@@ -77,6 +77,7 @@ TEST_F(SettingsSideFilesTest, ALogWithoutItsFileIsSetAsideWithALogLine) {
 TEST_F(SettingsSideFilesTest, ARollbackJournalIsNeverReplayed) {
     LogLeftByKill(path_, 4);
     WriteFile(path_ + "-journal", std::string(512, '\xd9'));
+    fs::last_write_time(path_ + "-journal", fs::file_time_type::clock::now() - std::chrono::minutes(5));
     LogCapture capture;
     EXPECT_EQ(platform::OpenSqliteSettings(path_)->GetInt("CompleteScene", -1), 4);
     EXPECT_TRUE(Logged(capture, path_ + "-journal"));
