@@ -2,7 +2,9 @@
 // Wall-clock time for the game: the current instant and the local zone's UTC offset at
 // any instant. Tests inject a manual clock.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace platform {
 
@@ -32,17 +34,27 @@ std::unique_ptr<Clock> MakeSystemClock();
 // A clock that only moves when told to; a fixed offset unless a zone function is given.
 class ManualClock : public Clock {
 public:
+    // A zone's rules: its offset from UTC at each UTC instant (daylight saving and all).
+    using Zone = std::function<std::int64_t(std::int64_t utcTicks)>;
+
     explicit ManualClock(std::int64_t utcTicks, std::int64_t offsetTicks = 0)
         : now_(utcTicks), offset_(offsetTicks) {}
     std::int64_t NowUtcTicks() const override { return now_; }
-    std::int64_t UtcOffsetTicksAt(std::int64_t) const override { return offset_; }
+    std::int64_t UtcOffsetTicksAt(std::int64_t utcTicks) const override {
+        return zone_ ? zone_(utcTicks) : offset_;
+    }
     void Set(std::int64_t utcTicks) { now_ = utcTicks; }
     void Advance(std::int64_t ticks) { now_ += ticks; }
-    void SetOffset(std::int64_t offsetTicks) { offset_ = offsetTicks; }
+    void SetOffset(std::int64_t offsetTicks) {
+        offset_ = offsetTicks;
+        zone_ = nullptr;
+    }
+    void SetZone(Zone zone) { zone_ = std::move(zone); }
 
 private:
     std::int64_t now_;
     std::int64_t offset_;
+    Zone zone_;
 };
 
 }  // namespace platform

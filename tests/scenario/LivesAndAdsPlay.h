@@ -98,6 +98,8 @@ struct PlayOptions {
     std::string language = "en";
     std::int64_t nowUtc = AfternoonUtc();
     std::int64_t zoneOffset = 0;
+    // Zone rules in place of the fixed offset (daylight saving).
+    platform::ManualClock::Zone zone = nullptr;
     int width = 540, height = 960;
     bool dev = false;  // --dev
     // In place of the simulated network (a test that drives the ad events itself).
@@ -122,6 +124,7 @@ public:
 
         RunnerOverrides overrides;
         auto clock = std::make_unique<platform::ManualClock>(options.nowUtc, options.zoneOffset);
+        if (options.zone) clock->SetZone(options.zone);
         clock_ = clock.get();
         overrides.clock = std::move(clock);
         overrides.quietLog = true;

@@ -1,6 +1,6 @@
-// Lives coming back on the wall clock, in the real game: period boundaries, a game closed
-// for a while, full lives, a clock set back, a start instant centuries old, a change of time
-// zone between runs, and a store that is asked to save every frame but writes only changes.
+// Lives coming back on the clock, in the real game: period boundaries, a game closed for a
+// while, full lives, a clock set back, a start instant centuries old, a change of time zone
+// between runs, and a store that is asked to save every frame but writes only changes.
 #include <gtest/gtest.h>
 
 #include "scenario/LivesAndAdsPlay.h"
@@ -81,21 +81,21 @@ TEST(LivesRefill, WithFullLivesTheEarnedLivesAreLostButThePeriodStillMoves) {
     EXPECT_EQ(SCS::GetRemainLife(), 6);
 }
 
-TEST(LivesRefill, AClockTurnedBackTwoHoursGivesNothingUntilItPassesTheStartAndAPeriodAgain) {
+TEST(LivesRefill, AClockTurnedBackTwoHoursStartsTheWaitAgainFromThere) {
     const std::int64_t start = AfternoonUtc();
     SettingsFile settings;
     settings.Seed([&](platform::SettingsStore& s) {
         s.SetInt("RemainLife", 3);
         s.SetString("StartTime", StoredStartFor(start));
     });
-    PlayedGame game(settings, {.nowUtc = start - 2 * kHour});
+    const std::int64_t turnedBack = start - 2 * kHour;
+    PlayedGame game(settings, {.nowUtc = turnedBack});
     game.Frames(3);
     EXPECT_EQ(SCS::GetRemainLife(), 3);
-    EXPECT_EQ(LocalStartOf(game.StoredStart()), start);
-    // Two and a half hours to go, shown without the hours.
+    EXPECT_EQ(LocalStartOf(game.StoredStart()), turnedBack);
     EXPECT_EQ(TimeHandleScript::GetRemainTimeText(), "30 : 00");
 
-    game.clock().Advance(2 * kHour + 30 * kMinute - kSecond);
+    game.clock().Advance(30 * kMinute - kSecond);
     game.Frames(2);
     EXPECT_EQ(SCS::GetRemainLife(), 3);
     EXPECT_EQ(TimeHandleScript::GetRemainTimeText(), "00 : 01");
@@ -103,7 +103,7 @@ TEST(LivesRefill, AClockTurnedBackTwoHoursGivesNothingUntilItPassesTheStartAndAP
     game.clock().Advance(kSecond);
     game.Frames(2);
     EXPECT_EQ(SCS::GetRemainLife(), 4);
-    EXPECT_EQ(LocalStartOf(game.StoredStart()), start + 30 * kMinute);
+    EXPECT_EQ(LocalStartOf(game.StoredStart()), turnedBack + 30 * kMinute);
 }
 
 TEST(LivesRefill, AStartSixCenturiesBackIsCaughtUpInBoundedStepsAndThenRunsNormally) {

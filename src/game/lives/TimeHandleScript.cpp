@@ -17,11 +17,13 @@ constexpr const char* kNeverStored = "0000";
 // About 380 years; keeps the count inside a 32-bit integer for start instants centuries back.
 constexpr double kMinutesLimit = 200'000'000.0;
 
-std::int64_t NowLocal() { return platform::Engine::Current().GetClock().NowLocalTicks(); }
+const platform::Clock& WallClock() { return platform::Engine::Current().GetClock(); }
 
-std::string PackedText(std::int64_t localTicks) {
-    return pc::ToDecimal(pc::PackLocal(localTicks, platform::Engine::Current().GetClock()));
-}
+std::int64_t NowUtc() { return WallClock().NowUtcTicks(); }
+
+// The stored form is a packed local date, which holds the UTC instant: an older game reads
+// the same start from it.
+std::string PackedText(std::int64_t utcTicks) { return pc::ToDecimal(pc::PackInstantAsLocal(utcTicks)); }
 
 // Two digits at least, a minus sign in front of a negative value: 7 -> "07", -5 -> "-05".
 // Built by hand: this runs every frame, and a formatted print was the dearest part of it.
@@ -50,18 +52,18 @@ void TimeHandleScript::LoadStartTime() {
     auto& store = platform::Engine::Current().Settings();
     // The first run starts the cycle now; the store's next save (every frame) writes it out.
     if (store.GetString(kStartTimeKey, kNeverStored) == kNeverStored)
-        store.SetString(kStartTimeKey, PackedText(NowLocal()));
+        store.SetString(kStartTimeKey, PackedText(NowUtc()));
 
-    std::string text = store.GetString(kStartTimeKey, PackedText(NowLocal()));
+    std::string text = store.GetString(kStartTimeKey, PackedText(NowUtc()));
     auto packed = pc::ParseDecimal(text);
     if (!packed) {
         // Only this clock writes the key, so a damaged value is best treated like a missing one.
         platform::Log::Error("StartTime is not a decimal integer (\"" + text + "\"); a new refill period starts now");
-        mStartTime = NowLocal();
+        mStartTime = NowUtc();
         store.SetString(kStartTimeKey, PackedText(mStartTime));
         return;
     }
-    mStartTime = pc::UnpackToLocal(*packed, platform::Engine::Current().GetClock());
+    mStartTime = pc::UnpackToInstant(*packed, WallClock());
 }
 
 void TimeHandleScript::StoreStartTime() {
@@ -70,19 +72,25 @@ void TimeHandleScript::StoreStartTime() {
     store.Save();
 }
 
+// Now before the start means the clock was moved back, or had been set ahead and is put
+// right: waiting for it to pass that start again could take hours or a year, so the wait
+// starts over now.
+void TimeHandleScript::RestartIfStartIsAhead(std::int64_t nowUtc) {
+    if (nowUtc >= mStartTime) return;
+    mStartTime = nowUtc;
+    StoreStartTime();
+}
+
 void TimeHandleScript::Update(float) {
     const std::int64_t period = static_cast<std::int64_t>(COUNT_UP_TIME) * platform::kTicksPerMinute;
 
-    // One reading of the clock serves the whole frame: each reading asks the zone rules too,
-    // and all three spans below are of the same instant.
-    const std::int64_t now = NowLocal();
-    std::int64_t elapsed = now - mStartTime;
-    double fractional = pc::TotalMinutes(elapsed);
-    int minutes = 0;
-    if (fractional > kMinutesLimit) minutes = static_cast<int>(kMinutesLimit);
-    // A clock set back centuries gives no lives either way; the bound keeps the cast defined.
-    else if (fractional < -kMinutesLimit) minutes = -static_cast<int>(kMinutesLimit);
-    else minutes = static_cast<int>(std::trunc(fractional));
+    // One reading of the clock serves the whole frame, so all three spans below are of the
+    // same instant. It is a UTC reading: a change of zone or of daylight saving is no time.
+    const std::int64_t now = NowUtc();
+    RestartIfStartIsAhead(now);
+    double fractional = pc::TotalMinutes(now - mStartTime);
+    int minutes = fractional > kMinutesLimit ? static_cast<int>(kMinutesLimit)
+                                             : static_cast<int>(std::trunc(fractional));
 
     int earned = minutes / COUNT_UP_TIME;
     if (earned >= 1) {

@@ -1,8 +1,9 @@
 #pragma once
-// The lives refill clock: one life for every 30 minutes of wall-clock time, also while the
-// game is closed. The start of the running period is kept under "StartTime" as the decimal
-// text of a packed local date; lives earned are banked in a process-wide deposit that the
-// status holder collects every frame.
+// The lives refill clock: one life for every 30 minutes of real time, also while the game is
+// closed. The start of the running period is a UTC instant, so a change of time zone or of
+// daylight saving moves nothing; it is kept under "StartTime" as the decimal text of a packed
+// local date. Lives earned are banked in a process-wide deposit that the status holder
+// collects every frame.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,14 +28,16 @@ public:
     static int sDeposit;
     static std::string sRemainTime;
 
-    // The start of the running period, local ticks.
-    std::int64_t StartLocalTicks() const { return mStartTime; }
+    // The start of the running period, UTC ticks.
+    std::int64_t StartUtcTicks() const { return mStartTime; }
 
 private:
     void LoadStartTime();
     void StoreStartTime();
+    void RestartIfStartIsAhead(std::int64_t nowUtc);
 
     int COUNT_UP_TIME = 30;
+    // A UTC instant, never a wall time.
     std::int64_t mStartTime = 0;
 
     // The minute and second components last shown, and the texts made from them.

@@ -8,14 +8,21 @@ namespace platform::clock {
 namespace {
 constexpr std::uint64_t kTicksMask = static_cast<std::uint64_t>(kTicksCeiling) - 1;
 constexpr std::uint64_t kLocalKindBit = std::uint64_t{1} << 63;
+
+std::int64_t TicksOf(std::int64_t packed) {
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(packed) & kTicksMask);
+}
 }  // namespace
 
 std::int64_t PackLocal(std::int64_t localTicks, const Clock& clock) {
-    std::int64_t utc = localTicks - clock.UtcOffsetTicksForLocal(localTicks);
+    return PackInstantAsLocal(localTicks - clock.UtcOffsetTicksForLocal(localTicks));
+}
+
+std::int64_t PackInstantAsLocal(std::int64_t utcTicks) {
     // A local time near 0001-01-01 east of Greenwich has a negative UTC instant; it wraps
     // into the top day of the tick range, where unpacking knows to take it back.
-    if (utc < 0) utc += kTicksCeiling;
-    auto bits = (static_cast<std::uint64_t>(utc) & kTicksMask) | kLocalKindBit;
+    if (utcTicks < 0) utcTicks += kTicksCeiling;
+    auto bits = (static_cast<std::uint64_t>(utcTicks) & kTicksMask) | kLocalKindBit;
     return static_cast<std::int64_t>(bits);
 }
 
@@ -23,19 +30,26 @@ DateKind KindOf(std::int64_t packed) {
     return static_cast<DateKind>(static_cast<std::uint64_t>(packed) >> 62);
 }
 
-std::int64_t UnpackToLocal(std::int64_t packed, const Clock& clock) {
-    auto ticks = static_cast<std::int64_t>(static_cast<std::uint64_t>(packed) & kTicksMask);
+std::int64_t UnpackToInstant(std::int64_t packed, const Clock& clock) {
+    std::int64_t ticks = TicksOf(packed);
     switch (KindOf(packed)) {
     case DateKind::Unspecified:
-        return ticks;
+        return ticks - clock.UtcOffsetTicksForLocal(ticks);
     case DateKind::Utc:
-        return ticks + clock.UtcOffsetTicksAt(ticks);
+        return ticks;
     case DateKind::Local:
     case DateKind::LocalAmbiguousDst:
         break;
     }
     if (ticks > kTicksCeiling - kTicksPerDay) ticks -= kTicksCeiling;
-    return ticks + clock.UtcOffsetTicksAt(ticks);
+    return ticks;
+}
+
+std::int64_t UnpackToLocal(std::int64_t packed, const Clock& clock) {
+    // An unspecified value is a wall time already: no round trip through a zone.
+    if (KindOf(packed) == DateKind::Unspecified) return TicksOf(packed);
+    std::int64_t instant = UnpackToInstant(packed, clock);
+    return instant + clock.UtcOffsetTicksAt(instant);
 }
 
 std::string ToDecimal(std::int64_t value) { return std::to_string(value); }

@@ -21,9 +21,15 @@ enum class DateKind { Unspecified = 0, Utc = 1, Local = 2, LocalAmbiguousDst = 3
 
 // Packs a local wall time (local ticks); the zone offset is the one in force at that wall time.
 std::int64_t PackLocal(std::int64_t localTicks, const Clock& clock);
+// Packs the local date of a UTC instant: the bits PackLocal gives for that instant's wall
+// time, but exact in the hour that runs twice when clocks go back, and free of any zone.
+std::int64_t PackInstantAsLocal(std::int64_t utcTicks);
 // Unpacks to local ticks in the clock's current zone. Local kinds are UTC instants and are
 // converted; a UTC value is converted too; an unspecified value is taken as it stands.
 std::int64_t UnpackToLocal(std::int64_t packed, const Clock& clock);
+// The UTC instant a packed date names. Only an unspecified value needs the zone: it is read
+// as a wall time of the clock's zone.
+std::int64_t UnpackToInstant(std::int64_t packed, const Clock& clock);
 DateKind KindOf(std::int64_t packed);
 
 // Decimal text: optional leading '-', digits only, no separators.

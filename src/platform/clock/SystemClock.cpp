@@ -1,8 +1,9 @@
 // The machine's clock and time zone. Offsets come from the C library's zone rules
 // (TZ, else /etc/localtime). Reloading those rules (tzset) looks at the zone file on disk,
-// and the game asks for offsets several times a frame, so the rules are reloaded only when
-// the TZ text changed or a second has passed since the last reload: a change of TZ is seen
-// at once, a new /etc/localtime within a second. localtime_r itself keeps to the loaded rules.
+// and offsets may be asked for often (packing one local date asks for several), so the rules
+// are reloaded only when the TZ text changed or a second has passed since the last reload: a
+// change of TZ is seen at once, a new /etc/localtime within a second. localtime_r itself keeps
+// to the loaded rules.
 #include "platform/Clock.h"
 
 #include <algorithm>

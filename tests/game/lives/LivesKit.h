@@ -2,6 +2,7 @@
 // A bare engine for the lives pieces: a manual wall clock, a settings store that outlives the
 // engine (so a test can close the game and start it again), the status holder for the refill
 // step, and the game's own templates.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -90,6 +91,11 @@ public:
     }
 
     std::string StoredStart() const { return store_->GetString("StartTime", "<missing>"); }
+    // The UTC instant the stored start names; the smallest integer when it names none.
+    std::int64_t StoredStartUtc() const {
+        auto packed = platform::clock::ParseDecimal(StoredStart());
+        return packed ? platform::clock::UnpackToInstant(*packed, *clock_) : INT64_MIN;
+    }
     int StoredLives() const { return store_->GetInt("RemainLife", -100); }
     // Stores a start instant `ago` before the clock's current local time.
     void StoreStartAgo(std::int64_t ago) {

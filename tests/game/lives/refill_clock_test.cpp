@@ -1,5 +1,5 @@
-// The wall-clock refill: lives earned per whole 30 minutes, the period start that moves by
-// whole periods, the texts, and the odd clocks a phone can have.
+// The refill clock: lives earned per whole 30 minutes, the period start that moves by whole
+// periods, the texts, a start centuries back, a damaged stored start, and the saves.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -49,14 +49,15 @@ TEST(RefillClock, WholePeriodsSinceTheStoredStartBecomeLivesOnTheFirstFrame) {
         LivesKit kit(kNowUtc, 9 * kHour);
         kit.store().SetInt("RemainLife", 2);
         kit.StoreStartAgo(row.closedFor);
-        std::int64_t storedStart = kit.clock().NowLocalTicks() - row.closedFor;
+        std::int64_t storedStart = kit.clock().NowUtcTicks() - row.closedFor;
+        std::int64_t storedLocalStart = kit.clock().NowLocalTicks() - row.closedFor;
         auto& timer = kit.AddClockAndRefill();
         kit.Frame();  // the clock deposits; the refill step collects in this frame or the next
         kit.Frame();
         EXPECT_EQ(S::GetRemainLife(), row.lives);
         EXPECT_EQ(kit.StoredLives(), row.lives);
-        EXPECT_EQ(timer.StartLocalTicks(), storedStart + row.startMoves);
-        EXPECT_EQ(kit.StoredStart(), Packed(storedStart + row.startMoves, kit.clock()));
+        EXPECT_EQ(timer.StartUtcTicks(), storedStart + row.startMoves);
+        EXPECT_EQ(kit.StoredStart(), Packed(storedLocalStart + row.startMoves, kit.clock()));
         EXPECT_EQ(TimeHandleScript::GetRemainTimeText(), row.remainText);
         EXPECT_EQ(kit.ClockLabel(), row.label);
     }
@@ -67,7 +68,7 @@ TEST(RefillClock, ARunningClockEarnsOneLifeExactlyAtThePeriodBoundary) {
     kit.store().SetInt("RemainLife", 0);
     auto& timer = kit.AddClockAndRefill();
     kit.Frame();
-    std::int64_t start = timer.StartLocalTicks();
+    std::int64_t start = timer.StartUtcTicks();
     kit.clock().Advance(30 * kMinute - kSecond / 10);
     kit.Frame();
     kit.Frame();
@@ -77,42 +78,20 @@ TEST(RefillClock, ARunningClockEarnsOneLifeExactlyAtThePeriodBoundary) {
     kit.Frame();
     kit.Frame();
     EXPECT_EQ(S::GetRemainLife(), 1);
-    EXPECT_EQ(timer.StartLocalTicks(), start + 30 * kMinute);
+    EXPECT_EQ(timer.StartUtcTicks(), start + 30 * kMinute);
 }
 
 TEST(RefillClock, FullLivesStillMoveThePeriodAndTheDepositIsCappedAway) {
     LivesKit kit(kNowUtc);
     kit.store().SetInt("RemainLife", 6);
     kit.StoreStartAgo(65 * kMinute);
-    std::int64_t storedStart = kit.clock().NowLocalTicks() - 65 * kMinute;
+    std::int64_t storedStart = kit.clock().NowUtcTicks() - 65 * kMinute;
     auto& timer = kit.AddClockAndRefill();
     kit.Frame();
     kit.Frame();
     EXPECT_EQ(kit.StoredLives(), 6);
-    EXPECT_EQ(timer.StartLocalTicks(), storedStart + 60 * kMinute);
+    EXPECT_EQ(timer.StartUtcTicks(), storedStart + 60 * kMinute);
     EXPECT_EQ(TimeHandleScript::sDeposit, 0);
-}
-
-TEST(RefillClock, AClockTurnedBackEarnsNothingUntilItPassesTheStartAgain) {
-    LivesKit kit(kNowUtc);
-    kit.store().SetInt("RemainLife", 0);
-    kit.StoreStartAgo(0);
-    kit.clock().Advance(-2 * kHour);
-    auto& timer = kit.AddClockAndRefill();
-    std::int64_t start = kit.clock().NowLocalTicks() + 2 * kHour;
-    kit.Frame();
-    // 2 h 30 min left; only the minutes component shows.
-    EXPECT_EQ(TimeHandleScript::GetRemainTimeText(), "30 : 00");
-    EXPECT_EQ(kit.ClockLabel(), "0 0");  // -2 h has no minute or second component
-    kit.clock().Advance(2 * kHour + 29 * kMinute);
-    kit.Frame();
-    kit.Frame();
-    EXPECT_EQ(S::GetRemainLife(), 0);
-    EXPECT_EQ(timer.StartLocalTicks(), start);
-    kit.clock().Advance(kMinute);
-    kit.Frame();
-    kit.Frame();
-    EXPECT_EQ(S::GetRemainLife(), 1);
 }
 
 TEST(RefillClock, AStartCenturiesBackIsCountedInBoundedSteps) {
@@ -125,29 +104,13 @@ TEST(RefillClock, AStartCenturiesBackIsCountedInBoundedSteps) {
     auto& timer = kit.AddClockAndRefill();
     kit.Frame();
     EXPECT_EQ(TimeHandleScript::sDeposit, 6'666'666);
-    EXPECT_EQ(timer.StartLocalTicks(), ancient + 199'999'980 * kMinute);
+    EXPECT_EQ(timer.StartUtcTicks(), ancient + 199'999'980 * kMinute);
     kit.Frame();
     EXPECT_EQ(S::GetRemainLife(), 6);
     kit.Frame();
-    std::int64_t intoPeriod = kit.clock().NowLocalTicks() - timer.StartLocalTicks();
+    std::int64_t intoPeriod = kit.clock().NowUtcTicks() - timer.StartUtcTicks();
     EXPECT_GE(intoPeriod, 0);
     EXPECT_LT(intoPeriod, 30 * kMinute);
-}
-
-TEST(RefillClock, AZoneChangeBetweenRunsDoesNotChangeTheTimeThatPassed) {
-    std::shared_ptr<platform::SettingsStore> store(platform::MakeMemorySettings());
-    {
-        LivesKit tokyo(kNowUtc, 9 * kHour, store);
-        store->SetInt("RemainLife", 1);
-        tokyo.AddClockAndRefill();
-        tokyo.Frame();
-    }
-    LivesKit newYork(kNowUtc + 95 * kMinute, -5 * kHour, store);
-    newYork.AddClockAndRefill();
-    newYork.Frame();
-    newYork.Frame();
-    EXPECT_EQ(S::GetRemainLife(), 4);
-    EXPECT_EQ(TimeHandleScript::GetRemainTimeText(), "25 : 00");
 }
 
 TEST(RefillClock, AStoredStartThatIsNotADecimalIntegerStartsANewPeriodNow) {

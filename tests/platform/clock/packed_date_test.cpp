@@ -1,5 +1,6 @@
 // The stored form of a local date: known values worked out from the bit layout, round trips,
-// a zone with daylight saving, and the decimal text the store keeps.
+// a zone with daylight saving, the UTC instant a stored date names, and the decimal text the
+// store keeps.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -7,6 +8,7 @@
 
 #include "platform/Clock.h"
 #include "platform/clock/PackedDate.h"
+#include "support/TestZones.h"
 
 namespace {
 
@@ -105,6 +107,58 @@ TEST(PackedDate, TheSameInstantReadsAsLocalTimeInWhateverZoneTheDeviceIsIn) {
     platform::ManualClock newYork(0, -5 * kTicksPerHour);
     std::int64_t packed = pc::PackLocal(pc::CivilToTicks(2026, 12, 23, 12), tokyo);
     EXPECT_EQ(pc::UnpackToLocal(packed, newYork), pc::CivilToTicks(2026, 12, 22, 22));
+}
+
+TEST(PackedDate, AnInstantPacksToTheTextItsLocalWallTimeGives) {
+    platform::ManualClock newYork(0);
+    newYork.SetZone(testzones::NewYork2027());
+    platform::ManualClock tokyo(0, 9 * kTicksPerHour);
+    struct Row {
+        const char* what;
+        const platform::Clock& clock;
+        std::int64_t utc;
+    } rows[] = {
+        {"Tokyo", tokyo, pc::CivilToTicks(2027, 12, 23, 3)},
+        {"New York in winter", newYork, pc::CivilToTicks(2027, 1, 15, 17)},
+        {"New York in summer", newYork, pc::CivilToTicks(2027, 7, 1, 16)},
+        {"01:30 EDT, the first pass of the hour that runs twice", newYork, pc::CivilToTicks(2027, 11, 7, 5, 30)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::int64_t wallTime = row.utc + row.clock.UtcOffsetTicksAt(row.utc);
+        EXPECT_EQ(pc::PackInstantAsLocal(row.utc), pc::PackLocal(wallTime, row.clock));
+        EXPECT_EQ(pc::UnpackToInstant(pc::PackInstantAsLocal(row.utc), row.clock), row.utc);
+    }
+}
+
+TEST(PackedDate, AnInstantInTheSecondPassOfARepeatedHourKeepsItsOwnInstant) {
+    // 01:30 EST on 2027-11-07 is 06:30 UTC; its wall time is also 01:30 EDT, an hour earlier,
+    // which is what packing the wall time gives.
+    platform::ManualClock newYork(0);
+    newYork.SetZone(testzones::NewYork2027());
+    const std::int64_t secondPass = pc::CivilToTicks(2027, 11, 7, 6, 30);
+    EXPECT_EQ(pc::ToDecimal(pc::PackInstantAsLocal(secondPass)), "-8583760378854775808");
+    EXPECT_EQ(pc::ToDecimal(pc::PackLocal(secondPass - 5 * kTicksPerHour, newYork)), "-8583760414854775808");
+    EXPECT_EQ(pc::KindOf(pc::PackInstantAsLocal(secondPass)), pc::DateKind::Local);
+}
+
+TEST(PackedDate, TheInstantOfAStoredLocalDateIsTheSameInEveryZone) {
+    platform::ManualClock tokyo(0, 9 * kTicksPerHour);
+    platform::ManualClock newYork(0);
+    newYork.SetZone(testzones::NewYork2027());
+    const std::int64_t utc = pc::CivilToTicks(2026, 12, 23, 3);
+    std::int64_t packed = *pc::ParseDecimal("-8584036120854775808");  // 2026-12-23 12:00 at UTC+9
+    EXPECT_EQ(pc::UnpackToInstant(packed, tokyo), utc);
+    EXPECT_EQ(pc::UnpackToInstant(packed, newYork), utc);
+    // 0001-01-01 00:00 at UTC+9 was stored wrapped below 2^62; its instant is before 0001.
+    EXPECT_EQ(pc::UnpackToInstant(*pc::ParseDecimal("-4611686342427387904"), tokyo), -9 * kTicksPerHour);
+}
+
+TEST(PackedDate, OtherKindsNameTheirInstantByTheirKind) {
+    platform::ManualClock clock(0, 9 * kTicksPerHour);
+    std::int64_t ticks = pc::CivilToTicks(2020, 5, 5, 5);
+    EXPECT_EQ(pc::UnpackToInstant(ticks, clock), ticks - 9 * kTicksPerHour);            // a wall time
+    EXPECT_EQ(pc::UnpackToInstant(ticks | (std::int64_t{1} << 62), clock), ticks);      // UTC
 }
 
 TEST(PackedDate, OtherKindsUnpackByTheirKind) {

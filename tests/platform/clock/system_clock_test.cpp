@@ -144,4 +144,13 @@ TEST(ManualClockZone, OffsetForLocalUsesItsFixedOffset) {
     EXPECT_EQ(clock.NowLocalTicks(), UtcTicks(2024, 1, 1, 9, 0));
 }
 
+TEST(ManualClockZone, AZoneFunctionGivesTheOffsetAtEachInstantUntilAFixedOffsetIsSet) {
+    platform::ManualClock clock(UtcTicks(2024, 1, 1, 0, 0));
+    clock.SetZone([](std::int64_t utc) { return utc < UtcTicks(2024, 6, 1, 0, 0) ? 0 : kTicksPerHour; });
+    EXPECT_EQ(clock.UtcOffsetTicksAt(UtcTicks(2024, 5, 31, 23, 59)), 0);
+    EXPECT_EQ(clock.UtcOffsetTicksAt(UtcTicks(2024, 6, 1, 0, 0)), kTicksPerHour);
+    clock.SetOffset(9 * kTicksPerHour);
+    EXPECT_EQ(clock.UtcOffsetTicksAt(UtcTicks(2024, 6, 1, 0, 0)), 9 * kTicksPerHour);
+}
+
 }  // namespace
