@@ -1,8 +1,6 @@
 #include "app/GameRunner.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "app/SceneDump.h"
@@ -17,6 +15,7 @@
 #include "platform/Templates.h"
 #include "platform/Window.h"
 #include "platform/effects/EngineBehaviours.h"
+#include "platform/files/ReadAtMost.h"
 
 #include <SDL.h>
 
@@ -30,13 +29,8 @@ void RegisterAllBehaviours() {
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+// A replay of a long session is a few MB; a file far past that is a mistake, not a replay.
+constexpr std::size_t kMaxReplayBytes = 32 * 1024 * 1024;
 
 }  // namespace
 
@@ -83,7 +77,9 @@ GameRunner::GameRunner(const CommandLine& commandLine, RunnerOverrides overrides
 
 void GameRunner::StartGame(RunnerOverrides& overrides) {
     if (!cl_.inputFile.empty())
-        for (const auto& e : platform::ParseReplay(ReadFile(cl_.inputFile))) replay_[e.frame].push_back(e);
+        for (const auto& e :
+             platform::ParseReplay(platform::ReadFileAtMost(cl_.inputFile, kMaxReplayBytes, "an input replay")))
+            replay_[e.frame].push_back(e);
 
     platform::ads::AdsConfig ads = cl_.ads;
     platform::ads::ReadAdIds(engine_->Settings(), ads.ids);
