@@ -191,14 +191,14 @@ int RunGame(const CommandLine& commandLine, RunnerOverrides overrides) {
         return code;
     } catch (const std::exception& e) {
         platform::Log::Error(std::string("cannot start the game: ") + e.what());
-        return 3;
+        return kExitCannotStart;
     }
 }
 
 int GameRunner::Finish() {
     int code = 0;
-    if (!cl_.screenshot.empty() && !SaveScreenshot(cl_.screenshot)) code = 1;
-    if (!cl_.dumpScene.empty() && !WriteSceneDump(*engine_, cl_.dumpScene)) code = 1;
+    if (!cl_.screenshot.empty() && !SaveScreenshot(cl_.screenshot)) code = kExitNotWritten;
+    if (!cl_.dumpScene.empty() && !WriteSceneDump(*engine_, cl_.dumpScene)) code = kExitNotWritten;
     engine_->Settings().Save();
     return code;
 }

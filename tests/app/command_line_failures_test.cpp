@@ -1,6 +1,7 @@
 // The real binary, given files it cannot use: an input replay or a level pack far too large
-// (/dev/zero never ends). Each run ends at once with a non-zero exit and a message naming the
-// file and why.
+// (/dev/zero never ends), a screenshot or a scene dump that cannot be written (/dev/full is a
+// full disk, a folder that does not exist). Each run ends at once with a non-zero exit and a
+// message naming the file and why.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -89,7 +90,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineFailure, ::testing::Values(
     Refusal{"CheckLevelsPackDevZero", "--check-levels --pack FILE",
             [](const testing_support::TempFolder&) { return Named("/dev/zero"); }, 1, ": more than 16 MiB"},
     Refusal{"MergePacksFromDevZero", "--merge-packs DIR/merged.json FILE",
-            [](const testing_support::TempFolder&) { return Named("/dev/zero"); }, 1, ": more than 16 MiB"}),
+            [](const testing_support::TempFolder&) { return Named("/dev/zero"); }, 1, ": more than 16 MiB"},
+    Refusal{"ScreenshotToAFullDisk", "--headless --frames 1 --settings DIR/s.sqlite --screenshot FILE",
+            [](const testing_support::TempFolder&) { return Named("/dev/full"); }, 1,
+            ": cannot write it: No space left on device"},
+    Refusal{"ScreenshotInAMissingFolder", "--headless --frames 1 --settings DIR/s.sqlite --screenshot FILE",
+            [](const testing_support::TempFolder& f) { return f.File("missing/shot.png"); }, 1,
+            ": cannot create it: No such file or directory"},
+    Refusal{"SceneDumpToAFullDisk", "--headless --frames 1 --settings DIR/s.sqlite --dump-scene FILE",
+            [](const testing_support::TempFolder&) { return Named("/dev/full"); }, 1,
+            ": cannot write it: No space left on device"},
+    Refusal{"SceneDumpInAMissingFolder", "--headless --frames 1 --settings DIR/s.sqlite --dump-scene FILE",
+            [](const testing_support::TempFolder& f) { return f.File("missing/scene.json"); }, 1,
+            ": cannot create it: No such file or directory"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
