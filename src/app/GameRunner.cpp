@@ -32,6 +32,11 @@ namespace {
 // A replay of a long session is a few MB; a file far past that is a mistake, not a replay.
 constexpr std::size_t kMaxReplayBytes = 32 * 1024 * 1024;
 
+// The frames one simulated video takes from the offer's yes: its load, then its playing.
+long long VideoFrames(const platform::ads::AdsConfig& ads) {
+    return static_cast<long long>(std::ceil((ads.loadDelaySeconds + ads.videoSeconds) / platform::kFrameTime));
+}
+
 }  // namespace
 
 GameRunner::GameRunner(const CommandLine& commandLine, RunnerOverrides overrides) : cl_(commandLine) {
@@ -88,7 +93,8 @@ void GameRunner::StartGame(RunnerOverrides& overrides) {
 
     engine_->GetScene().LoadScene(cl_.scene);
     if (cl_.autoplay)
-        checker::InstallAutoplay(*engine_, engine_->GetTemplates().Root(), /*quitAtEnd=*/cl_.headless);
+        autoplay_ = checker::InstallAutoplay(*engine_, engine_->GetTemplates().Root(), /*quitAtEnd=*/cl_.headless,
+                                             VideoFrames(ads));
     // The developer controls, and the refill clock's raw elapsed time that only a developer
     // reads, are shown with --dev only.
     if (cl_.dev)
@@ -200,5 +206,6 @@ int GameRunner::Finish() {
     if (!cl_.screenshot.empty() && !SaveScreenshot(cl_.screenshot)) code = kExitNotWritten;
     if (!cl_.dumpScene.empty() && !WriteSceneDump(*engine_, cl_.dumpScene)) code = kExitNotWritten;
     engine_->Settings().Save();
+    if (autoplay_ && autoplay_->GaveUp()) code = kExitAutoplayGaveUp;
     return code;
 }
