@@ -139,5 +139,9 @@ Testing and bug reports
                        ("screen": [px, py] instead of "world"; events press, release, move)
   --log FILE           also write the log to FILE
   --help               this text
+
+--input files over 32 MiB and --pack files over 16 MiB are refused.
+Exit codes: 0 done, 1 the screenshot or the scene dump not written, 2 bad usage,
+3 the game cannot start, 4 autoplay gave up on a level it cannot win
 )";
 }

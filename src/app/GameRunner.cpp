@@ -1,8 +1,6 @@
 #include "app/GameRunner.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "app/SceneDump.h"
@@ -17,6 +15,7 @@
 #include "platform/Templates.h"
 #include "platform/Window.h"
 #include "platform/effects/EngineBehaviours.h"
+#include "platform/files/ReadAtMost.h"
 
 #include <SDL.h>
 
@@ -30,12 +29,12 @@ void RegisterAllBehaviours() {
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+// A replay of a long session is a few MB; a file far past that is a mistake, not a replay.
+constexpr std::size_t kMaxReplayBytes = 32 * 1024 * 1024;
+
+// The frames one simulated video takes from the offer's yes: its load, then its playing.
+long long VideoFrames(const platform::ads::AdsConfig& ads) {
+    return static_cast<long long>(std::ceil((ads.loadDelaySeconds + ads.videoSeconds) / platform::kFrameTime));
 }
 
 }  // namespace
@@ -83,7 +82,9 @@ GameRunner::GameRunner(const CommandLine& commandLine, RunnerOverrides overrides
 
 void GameRunner::StartGame(RunnerOverrides& overrides) {
     if (!cl_.inputFile.empty())
-        for (const auto& e : platform::ParseReplay(ReadFile(cl_.inputFile))) replay_[e.frame].push_back(e);
+        for (const auto& e :
+             platform::ParseReplay(platform::ReadFileAtMost(cl_.inputFile, kMaxReplayBytes, "an input replay")))
+            replay_[e.frame].push_back(e);
 
     platform::ads::AdsConfig ads = cl_.ads;
     platform::ads::ReadAdIds(engine_->Settings(), ads.ids);
@@ -92,7 +93,8 @@ void GameRunner::StartGame(RunnerOverrides& overrides) {
 
     engine_->GetScene().LoadScene(cl_.scene);
     if (cl_.autoplay)
-        checker::InstallAutoplay(*engine_, engine_->GetTemplates().Root(), /*quitAtEnd=*/cl_.headless);
+        autoplay_ = checker::InstallAutoplay(*engine_, engine_->GetTemplates().Root(), /*quitAtEnd=*/cl_.headless,
+                                             VideoFrames(ads));
     // The developer controls, and the refill clock's raw elapsed time that only a developer
     // reads, are shown with --dev only.
     if (cl_.dev)
@@ -195,14 +197,15 @@ int RunGame(const CommandLine& commandLine, RunnerOverrides overrides) {
         return code;
     } catch (const std::exception& e) {
         platform::Log::Error(std::string("cannot start the game: ") + e.what());
-        return 3;
+        return kExitCannotStart;
     }
 }
 
 int GameRunner::Finish() {
     int code = 0;
-    if (!cl_.screenshot.empty() && !SaveScreenshot(cl_.screenshot)) code = 1;
-    if (!cl_.dumpScene.empty() && !WriteSceneDump(*engine_, cl_.dumpScene)) code = 1;
+    if (!cl_.screenshot.empty() && !SaveScreenshot(cl_.screenshot)) code = kExitNotWritten;
+    if (!cl_.dumpScene.empty() && !WriteSceneDump(*engine_, cl_.dumpScene)) code = kExitNotWritten;
     engine_->Settings().Save();
+    if (autoplay_ && autoplay_->GaveUp()) code = kExitAutoplayGaveUp;
     return code;
 }

@@ -14,6 +14,12 @@
 #include "platform/ads/SimulatedAds.h"
 
 namespace platform { class Window; }
+namespace checker { class Autoplay; }
+
+// The game's exit codes beside 0 (done) and 2 (a bad command line, from main).
+inline constexpr int kExitNotWritten = 1;       // the screenshot or the scene dump
+inline constexpr int kExitCannotStart = 3;      // content, an input replay or a level pack refused
+inline constexpr int kExitAutoplayGaveUp = 4;   // autoplay could not win a level
 
 // What a test may put in place of the real thing.
 struct RunnerOverrides {
@@ -56,11 +62,12 @@ private:
     platform::Window* window_ = nullptr;  // owned by the engine as its renderer
     std::unique_ptr<platform::ads::SimulatedAdNetwork> ads_;
     std::map<long long, std::vector<platform::ReplayEvent>> replay_;
+    std::shared_ptr<checker::Autoplay> autoplay_;
 };
 
 // The game as the binary plays it: built from the command line and run to its end. Content
-// that cannot load stops it with the reason logged. Returns the process's exit code: 0, 1
-// when the screenshot or the dump could not be written, 3 when the game cannot start.
+// that cannot load stops it with the reason logged. Returns the process's exit code: 0, or
+// one of the kExit codes above.
 int RunGame(const CommandLine& commandLine, RunnerOverrides overrides = {});
 
 // Registers every behaviour the game and the engine provide (once per process).

@@ -1,10 +1,9 @@
 #include "app/SceneDump.h"
 
-#include <fstream>
-
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/files/WriteWhole.h"
 
 nlohmann::json DumpScene(platform::Engine& engine) {
     using nlohmann::json;
@@ -37,11 +36,10 @@ nlohmann::json DumpScene(platform::Engine& engine) {
 }
 
 bool WriteSceneDump(platform::Engine& engine, const std::string& path) {
-    std::ofstream file(path);
-    if (!file) {
-        platform::Log::Error("cannot write the scene dump to " + path);
+    std::string why;
+    if (!platform::WriteWholeFile(path, DumpScene(engine).dump(1) + "\n", why)) {
+        platform::Log::Error("scene dump not written to " + path + ": " + why);
         return false;
     }
-    file << DumpScene(engine).dump(1) << '\n';
-    return static_cast<bool>(file);
+    return true;
 }

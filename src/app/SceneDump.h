@@ -9,4 +9,5 @@
 namespace platform { class Engine; }
 
 nlohmann::json DumpScene(platform::Engine& engine);
+// False, with the reason logged, when the file cannot be written whole.
 bool WriteSceneDump(platform::Engine& engine, const std::string& path);

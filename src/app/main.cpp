@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
         if (cl.autoplay && !cl.packs.empty()) overrides = checker::PreparePackAutoplay(cl.packs);
     } catch (const std::exception& e) {
         platform::Log::Error(std::string("cannot start the game: ") + e.what());
-        return 3;
+        return kExitCannotStart;
     }
     return RunGame(cl, std::move(overrides));
 }

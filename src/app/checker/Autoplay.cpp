@@ -5,6 +5,7 @@
 #include "app/checker/PackAutoplay.h"
 #include "app/checker/SceneLookup.h"
 #include "game/board/BlockMovingScript.h"
+#include "game/flow/LevelRecords.h"
 #include "game/flow/StatusControlScript.h"
 #include "game/levels/LevelPacks.h"
 #include "platform/Engine.h"
@@ -25,8 +26,11 @@ constexpr long long kTapPause = 10;
 
 }  // namespace
 
-Autoplay::Autoplay(platform::Engine& engine, Solutions solutions, bool quitAtEnd)
-    : engine_(engine), solutions_(std::move(solutions)), quitAtEnd_(quitAtEnd) {}
+Autoplay::Autoplay(platform::Engine& engine, Solutions solutions, bool quitAtEnd, long long videoFrames)
+    : engine_(engine),
+      solutions_(std::move(solutions)),
+      quitAtEnd_(quitAtEnd),
+      giveUp_(static_cast<long long>(engine.FrameCount()), videoFrames) {}
 
 void Autoplay::Press(platform::GameObject& target) {
     const platform::Vec3 at = target.WorldPosition();
@@ -47,17 +51,36 @@ void Autoplay::Report(const std::string& end) {
     const long long frames = static_cast<long long>(engine_.FrameCount()) - rollFrame_;
     if (end == "BASKET_IN") {
         ++wins_;
+        giveUp_.Won(static_cast<long long>(engine_.FrameCount()));
         platform::Log::Info("autoplay: level " + std::to_string(level_ + 1) + " won, basket after " +
                             std::to_string(frames) + " frames");
     } else {
         ++losses_;
+        giveUp_.Lost(level_);
         platform::Log::Info("autoplay: level " + std::to_string(level_ + 1) + " lost (" + end + ")");
     }
 }
 
+int Autoplay::LevelInPlay() const { return level_ >= 0 ? SCS::sCurrentSceneNumber : LevelRecords::LevelToBuild(); }
+
+void Autoplay::GiveUp(const std::string& why) {
+    platform::Log::Error("autoplay: gave up: " + why);
+    phase_ = Phase::GaveUp;
+    engine_.Quit();
+}
+
 void Autoplay::Frame() {
     platform::Scene& scene = engine_.GetScene();
+    if (phase_ != Phase::Finished && phase_ != Phase::GaveUp) {
+        const std::string why =
+            giveUp_.Reason(LevelInPlay(), static_cast<long long>(engine_.FrameCount()));
+        if (!why.empty()) {
+            GiveUp(why);
+            return;
+        }
+    }
     switch (phase_) {
+        case Phase::GaveUp: return;
         case Phase::Finished:
             if (quitAtEnd_ && static_cast<long long>(engine_.FrameCount()) >= endFrame_ + kLingerFrames) engine_.Quit();
             return;
@@ -91,6 +114,7 @@ void Autoplay::Frame() {
                 }
                 if (static_cast<long long>(engine_.FrameCount()) < offerFrame_ + kOfferPause) return;
                 complained_ = false;
+                giveUp_.OfferTaken();
                 Press(*yes);
                 afterRelease_ = Phase::Waiting;
                 phase_ = Phase::Releasing;
@@ -115,10 +139,7 @@ void Autoplay::Frame() {
                     solutions_[s.level] = s;
                 }
             if (!solutions_.count(SCS::sCurrentSceneNumber)) {
-                if (level_ != SCS::sCurrentSceneNumber)
-                    platform::Log::Error("autoplay: no taps known for level " +
-                                         std::to_string(SCS::sCurrentSceneNumber + 1));
-                level_ = SCS::sCurrentSceneNumber;
+                GiveUp("no taps known for level " + std::to_string(SCS::sCurrentSceneNumber + 1));
                 return;
             }
             level_ = SCS::sCurrentSceneNumber;
@@ -143,8 +164,7 @@ void Autoplay::Frame() {
             platform::GameObject* controller = scene.Find("GameController");
             auto* bms = controller ? controller->GetBehaviour<BlockMovingScript>() : nullptr;
             if (!bms || line < 0 || line >= bms->mSdLine || column < 0 || column >= bms->mSdColumn) {
-                platform::Log::Error("autoplay: level " + std::to_string(level_ + 1) + " has a tap off the board");
-                phase_ = Phase::Waiting;
+                GiveUp("level " + std::to_string(level_ + 1) + " has a tap off the board");
                 return;
             }
             platform::GameObject* tile = bms->allocateDatas[line][column]->blockObject.get();
@@ -169,7 +189,8 @@ void Autoplay::Frame() {
     }
 }
 
-void InstallAutoplay(platform::Engine& engine, const std::string& assetsRoot, bool quitAtEnd) {
+std::shared_ptr<Autoplay> InstallAutoplay(platform::Engine& engine, const std::string& assetsRoot, bool quitAtEnd,
+                                          long long videoFrames) {
     Solutions solutions;
     try {
         solutions = ReadSolutions(SolutionsPath(assetsRoot));
@@ -178,8 +199,9 @@ void InstallAutoplay(platform::Engine& engine, const std::string& assetsRoot, bo
     }
     for (const auto& [level, taps] : PackTaps()) solutions[level] = taps;
     if (solutions.empty()) platform::Log::Error("autoplay: no tap sequences in " + SolutionsPath(assetsRoot));
-    auto play = std::make_shared<Autoplay>(engine, std::move(solutions), quitAtEnd);
+    auto play = std::make_shared<Autoplay>(engine, std::move(solutions), quitAtEnd, videoFrames);
     engine.AddFrameHook([play](float) { play->Frame(); });
+    return play;
 }
 
 }  // namespace checker

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/checker/AutoplayGiveUp.h"
 #include "app/checker/Solutions.h"
 #include "app/checker/StatusWatch.h"
 
@@ -20,20 +21,29 @@ namespace checker {
 class Autoplay {
 public:
     // `quitAtEnd`: leave once the final screen has been shown for a moment (headless runs).
-    Autoplay(platform::Engine& engine, Solutions solutions, bool quitAtEnd);
+    // `videoFrames`: how long a video takes to load and play, so waiting for one is not
+    // taken for being stuck.
+    Autoplay(platform::Engine& engine, Solutions solutions, bool quitAtEnd, long long videoFrames);
     // One frame's worth of play; runs before the frame's input step.
     void Frame();
+    // Whether it stopped the game because it could not win a level (see AutoplayGiveUp).
+    bool GaveUp() const { return phase_ == Phase::GaveUp; }
 
 private:
-    enum class Phase { Waiting, Tapping, Releasing, Rolling, Watching, Finished };
+    enum class Phase { Waiting, Tapping, Releasing, Rolling, Watching, Finished, GaveUp };
     void Press(platform::GameObject& target);
     void Release();
     void Report(const std::string& end);
+    // Logs why as an error and quits the game.
+    void GiveUp(const std::string& why);
+    // The level being played, or the one due before any is laid out (no life left at the start).
+    int LevelInPlay() const;
 
     platform::Engine& engine_;
     Solutions solutions_;
     bool quitAtEnd_;
     StatusWatch watch_;
+    AutoplayGiveUp giveUp_;
     Phase phase_ = Phase::Waiting;
     Phase afterRelease_ = Phase::Tapping;
     int level_ = -1;
@@ -48,6 +58,7 @@ private:
 };
 
 // Installs autoplay on the engine; the solutions come from the content folder.
-void InstallAutoplay(platform::Engine& engine, const std::string& assetsRoot, bool quitAtEnd);
+std::shared_ptr<Autoplay> InstallAutoplay(platform::Engine& engine, const std::string& assetsRoot, bool quitAtEnd,
+                                          long long videoFrames);
 
 }  // namespace checker

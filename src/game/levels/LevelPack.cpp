@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -10,6 +9,7 @@
 
 #include "game/levels/CellCode.h"
 #include "platform/CheckedJson.h"
+#include "platform/files/ReadAtMost.h"
 
 namespace levelpack {
 
@@ -91,11 +91,11 @@ ExtraLevel ToTableLevel(const PackLevel& level) {
     return out;
 }
 
-LevelPack ReadPack(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error(path + ": cannot be read");
-    return ParsePack(std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}, path);
+std::string ReadPackBytes(const std::string& path) {
+    return platform::ReadFileAtMost(path, kMaxPackBytes, "a level pack");
 }
+
+LevelPack ReadPack(const std::string& path) { return ParsePack(ReadPackBytes(path), path); }
 
 LevelPack ParsePack(const std::string& text, const std::string& path) {
     LevelPack pack;

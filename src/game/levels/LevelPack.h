@@ -5,6 +5,7 @@
 // scramble taps), the taps that win it from the scrambled start, and the figures it is graded
 // by. The game plays the shipped packs after its own levels; the level checker proves them
 // and the generator writes them.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,15 @@ struct LevelPack {
     std::vector<PackLevel> levels;
 };
 
-// Throws std::runtime_error, naming the file and the level, when the file is missing or
-// malformed or a level is not a playable board.
+// The largest pack file read: hundreds of times the shipped ones (tens of KB), yet far short
+// of what would exhaust memory when something else is named (/dev/zero).
+inline constexpr std::size_t kMaxPackBytes = 16 * 1024 * 1024;
+
+// A pack file's bytes; throws std::runtime_error naming the file when it cannot be read or
+// holds more than kMaxPackBytes.
+std::string ReadPackBytes(const std::string& path);
+// Throws std::runtime_error, naming the file and the level, when the file is missing, too
+// large or malformed or a level is not a playable board.
 LevelPack ReadPack(const std::string& path);
 // The same for a pack file's contents already read; `path` names it in the errors.
 LevelPack ParsePack(const std::string& text, const std::string& path);

@@ -1,8 +1,6 @@
 #include "game/levels/LevelPacks.h"
 
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <stdexcept>
 
@@ -64,9 +62,7 @@ ReadPackFile ParsePackFile(std::string bytes, const std::string& path) {
 
 LoadedPack ReadPackAt(const std::string& path) {
     static std::map<std::string, ReadPackFile> cache;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error(path + ": cannot be read");
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string bytes = levelpack::ReadPackBytes(path);
     auto it = cache.find(path);
     if (it == cache.end() || it->second.bytes != bytes)
         it = cache.insert_or_assign(path, ParsePackFile(std::move(bytes), path)).first;

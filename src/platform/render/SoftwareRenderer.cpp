@@ -2,10 +2,9 @@
 // display at all (SDL_VIDEODRIVER=dummy).
 #include <stdexcept>
 
-#include <SDL_image.h>
-
 #include "platform/Log.h"
 #include "platform/Renderer.h"
+#include "platform/render/PngFile.h"
 #include "platform/render/SceneDrawer.h"
 
 namespace platform {
@@ -36,8 +35,9 @@ public:
 
     bool SaveScreenshot(const std::string& pngPath) override {
         SDL_RenderFlush(renderer_.get());
-        if (IMG_SavePNG(surface_.get(), pngPath.c_str()) != 0) {
-            Log::Error("screenshot not saved to " + pngPath + ": " + IMG_GetError());
+        std::string why;
+        if (!render::SavePngFile(surface_.get(), pngPath, why)) {
+            Log::Error("screenshot not saved to " + pngPath + ": " + why);
             return false;
         }
         return true;

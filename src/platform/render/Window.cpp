@@ -5,11 +5,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include <SDL_image.h>
+#include <SDL.h>
 
 #include "platform/Engine.h"
 #include "platform/Host.h"
 #include "platform/Log.h"
+#include "platform/render/PngFile.h"
 #include "platform/render/SceneDrawer.h"
 #include "platform/render/SceneLook.h"
 
@@ -277,8 +278,9 @@ bool Window::SaveScreenshot(const std::string& pngPath) {
         Log::Error("screenshot not saved to " + pngPath + ": cannot read the frame: " + SDL_GetError());
         return false;
     }
-    if (IMG_SavePNG(shot.get(), pngPath.c_str()) != 0) {
-        Log::Error("screenshot not saved to " + pngPath + ": " + IMG_GetError());
+    std::string why;
+    if (!render::SavePngFile(shot.get(), pngPath, why)) {
+        Log::Error("screenshot not saved to " + pngPath + ": " + why);
         return false;
     }
     return true;
