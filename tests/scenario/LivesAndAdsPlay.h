@@ -25,6 +25,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/ads/SimulatedAds.h"
 #include "platform/clock/PackedDate.h"
+#include "support/SavingAsTold.h"
 
 namespace lives_ads {
 
@@ -104,6 +105,9 @@ struct PlayOptions {
     bool dev = false;  // --dev
     // In place of the simulated network (a test that drives the ad events itself).
     std::function<void(platform::Engine&)> installAds = nullptr;
+    // When set, the store says it is saving only while this is true (the values still go to
+    // the settings file).
+    std::shared_ptr<const bool> saving = nullptr;
 };
 
 class PlayedGame {
@@ -129,6 +133,9 @@ public:
         overrides.clock = std::move(clock);
         overrides.quietLog = true;
         if (options.installAds) overrides.beforeScene = options.installAds;
+        if (options.saving)
+            overrides.settings = std::make_unique<testing_support::SavingAsTold>(
+                platform::OpenSqliteSettings(settings.Path()), options.saving);
         game_ = std::make_unique<GameRunner>(cl, std::move(overrides));
     }
 

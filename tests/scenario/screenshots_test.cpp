@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <regex>
@@ -14,6 +15,7 @@
 #include "game/levels/SceneMakeScript.h"
 #include "game/ui/CaptionScript.h"
 #include "game/ui/PieceCardScript.h"
+#include "game/ui/SaveNoticeScript.h"
 #include "platform/render/SceneDrawer.h"
 #include "scenario/LivesAndAdsPlay.h"
 
@@ -224,6 +226,85 @@ TEST_P(PieceCardShot, ANewPlayerMeetsTheSteelTileOnACardOverTheFirstLevel) {
 INSTANTIATE_TEST_SUITE_P(Languages, PieceCardShot,
                          ::testing::Values(std::make_pair("ja", "鉄のタイル"), std::make_pair("en", "Steel tile")),
                          [](const auto& info) { return std::string(info.param.first); });
+
+// Progress that cannot be saved is told on a strip at the top: over the lives row beside Retry
+// on a 9:16 screen, above the row on a taller one. Its words stand whole inside the strip,
+// clear of its badge and its rounded ends, in both languages (the Japanese lines are wider).
+struct NoticeShotCase {
+    const char* name;
+    const char* language;
+    int width, height;
+};
+void PrintTo(const NoticeShotCase& shot, std::ostream* out) { *out << shot.name; }
+
+class SaveNoticeShot : public Screenshots, public ::testing::WithParamInterface<NoticeShotCase> {};
+
+TEST_P(SaveNoticeShot, ProgressThatCannotBeSavedIsToldAtTheTopWithItsWordsInsideTheStrip) {
+    const NoticeShotCase shape = GetParam();
+    auto saving = std::make_shared<bool>(false);
+    Open({.language = shape.language, .width = shape.width, .height = shape.height, .saving = saving}, 3);
+    ASSERT_TRUE(game->RunUntilPlayable());
+    platform::GameObject* panel = game->scene().FindPath("SaveNotice/Panel");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(game->RunUntil([&] { return panel->ActiveInHierarchy(); }, SaveNoticeScript::CHECK_EVERY + 1));
+    game->Frames(SaveNoticeScript::DROP_FRAMES + 2);
+    EXPECT_EQ(game->Count("settings: told the player progress cannot be saved"), 1);
+    auto shot = Shoot(std::string("save_notice_") + shape.name);
+    ASSERT_TRUE(shot->Loaded());
+
+    // The same frame without the words: what differs is their ink.
+    platform::GameObject* lines[] = {panel->Find("Title"), panel->Find("Detail")};
+    for (platform::GameObject* line : lines) {
+        ASSERT_TRUE(line && line->text);
+        EXPECT_FALSE(line->text->text.empty());
+        line->text->text.clear();
+    }
+    const fs::path blankFile = fs::temp_directory_path() / ("save-notice-blank-" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(game->runner().SaveScreenshot(blankFile.string()));
+    Picture blank(blankFile);
+    fs::remove(blankFile);
+    ASSERT_TRUE(blank.Loaded());
+
+    const platform::Vec3 at = panel->WorldPosition();
+    const platform::Vec2 half = panel->sprite->size * 0.5f;
+    const platform::Vec2 topLeft = OnScreen(at + platform::Vec3{-half.x, half.y, 0});
+    const platform::Vec2 bottomRight = OnScreen(at + platform::Vec3{half.x, -half.y, 0});
+    const platform::GameObject* badge = panel->Find("Badge");
+    const float badgeRight = OnScreen(badge->WorldPosition() + platform::Vec3{badge->sprite->size.x * 0.5f, 0, 0}).x;
+    const float endRadius = (bottomRight.y - topLeft.y) * 0.5f;
+    const float centreY = (topLeft.y + bottomRight.y) * 0.5f;
+    int ink = 0, above = 0, below = 0;
+    float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+    for (int y = 0; y < shot->Height(); ++y)
+        for (int x = 0; x < shot->Width(); ++x) {
+            const platform::Color a = shot->At(x, y), b = blank.At(x, y);
+            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 60) continue;
+            ++ink;
+            (y < centreY ? above : below)++;
+            left = std::min(left, static_cast<float>(x)), right = std::max(right, static_cast<float>(x));
+            top = std::min(top, static_cast<float>(y)), bottom = std::max(bottom, static_cast<float>(y));
+        }
+    EXPECT_GT(above, 400) << "the first line";
+    EXPECT_GT(below, 300) << "the second line";
+    EXPECT_GT(left, badgeRight) << "the words start after the badge";
+    EXPECT_LT(right, bottomRight.x - endRadius * 0.5f) << "the words end before the strip's rounded end";
+    EXPECT_GT(top, topLeft.y);
+    EXPECT_LT(bottom, bottomRight.y);
+    // Light words on the dark walnut strip.
+    EXPECT_GT(CountAround(*shot, OnScreen(at), static_cast<int>(endRadius * 0.8f),
+                          [](platform::Color c) { return c.r < 130 && c.g < 90 && c.b < 60; }),
+              static_cast<int>(endRadius * endRadius));
+
+    // Above the row on a tall screen, so the lives stay in view.
+    const platform::GameObject* life = game->scene().FindPath("LivesRow/LifeDonut0");
+    const bool raised = at.y - half.y > life->WorldPosition().y + life->sprite->size.y * 0.5f;
+    EXPECT_EQ(raised, shape.height * 9 > shape.width * 16) << "9:16 has no room above the row";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, SaveNoticeShot,
+                         ::testing::Values(NoticeShotCase{"en", "en", 1080, 1920}, NoticeShotCase{"ja", "ja", 1080, 1920},
+                                           NoticeShotCase{"ja_tall", "ja", 1080, 2340}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Screenshots, AFiveByFiveLevelOnATabletKeepsItsShapeBetweenDarkBands) {
     Open({.width = 1536, .height = 2048}, 22);

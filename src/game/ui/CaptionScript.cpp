@@ -1,7 +1,6 @@
 #include "game/ui/CaptionScript.h"
 
-#include <algorithm>
-
+#include "game/ui/Opacity.h"
 #include "platform/Log.h"
 #include "platform/Templates.h"
 
@@ -9,14 +8,6 @@ namespace {
 
 const char* const kCaptionTemplate = "Caption";
 const char* const kNoticeTemplate = "Notice";
-
-// Every sprite and label of the caption at this share of its full opacity.
-void SetOpacity(platform::GameObject& object, float share) {
-    const auto alpha = static_cast<std::uint8_t>(std::clamp(share, 0.0f, 1.0f) * 255.0f);
-    if (object.sprite) object.sprite->tint.a = alpha;
-    if (object.text) object.text->color.a = alpha;
-    for (platform::GameObject* child : object.Children()) SetOpacity(*child, share);
-}
 
 platform::GameObject* MakeCaption(platform::Scene& scene, const char* path) {
     try {

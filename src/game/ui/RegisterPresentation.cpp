@@ -6,6 +6,7 @@
 #include "game/ui/InstScript.h"
 #include "game/ui/PieceCardScript.h"
 #include "game/ui/RegisterUiParts.h"
+#include "game/ui/SaveNoticeScript.h"
 #include "game/ui/TrainingScript.h"
 #include "platform/BehaviourRegistry.h"
 
@@ -17,5 +18,6 @@ void RegisterPresentationBehaviours(platform::BehaviourRegistry& registry) {
     registry.Add<EyeScript>("EyeScript").Field("random", &EyeScript::random);
     registry.Add<DebugLogScript>("DebugLogScript");
     registry.Add<CaptionScript>("CaptionScript");
+    registry.Add<SaveNoticeScript>("SaveNoticeScript").Field("rowTop", &SaveNoticeScript::rowTop);
     registry.Add<PieceCardScript>("PieceCardScript").Method("OnClickClose", &PieceCardScript::OnClickClose);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The UI registers in two parts: the play controls (roll button, counters, level label,
 // developer buttons, final screen) and the presentation (display fitting, instructions,
-// tutorial guide, eyes, on-screen log), plus the player's aids.
+// tutorial guide, eyes, on-screen log, captions, the notice that progress cannot be saved),
+// plus the player's aids.
 namespace platform { class BehaviourRegistry; }
 
 void RegisterControlBehaviours(platform::BehaviourRegistry& registry);

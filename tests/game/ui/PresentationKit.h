@@ -9,6 +9,7 @@
 #include "platform/BehaviourRegistry.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/SettingsStore.h"
 
 namespace presentationtest {
 
@@ -19,6 +20,7 @@ public:
         int width = 1080;
         int height = 1920;
         std::string assets = DONUT_SOURCE_ASSETS;
+        std::unique_ptr<platform::SettingsStore> settings = nullptr;  // null: a fresh memory store
     };
 
     PresentationKit() : PresentationKit(Options{}) {}
@@ -28,7 +30,7 @@ public:
         RegisterGameBehaviours(registry_);
         platform::EngineServices s;
         s.templates = std::make_unique<platform::Templates>(options.assets);
-        s.settings = platform::MakeMemorySettings();
+        s.settings = options.settings ? std::move(options.settings) : platform::MakeMemorySettings();
         s.language = options.language;
         s.screenWidth = options.width;
         s.screenHeight = options.height;
