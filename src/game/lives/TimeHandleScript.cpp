@@ -81,6 +81,28 @@ void TimeHandleScript::RestartIfStartIsAhead(std::int64_t nowUtc) {
     StoreStartTime();
 }
 
+// The whole periods passed are counted from the start as it is stored now, in one
+// transaction: a second game on the same file that counted them first has moved the start
+// on, and the lives it banked are in the store already.
+void TimeHandleScript::CountPeriods(std::int64_t nowUtc) {
+    const std::int64_t period = static_cast<std::int64_t>(COUNT_UP_TIME) * platform::kTicksPerMinute;
+    platform::Engine::Current().Settings().Update([&](platform::SettingsStore& store) {
+        if (auto packed = pc::ParseDecimal(store.GetString(kStartTimeKey, kNeverStored))) {
+            const std::int64_t stored = pc::UnpackToInstant(*packed, WallClock());
+            if (stored > mStartTime && stored <= nowUtc) mStartTime = stored;
+        }
+        const double fractional = pc::TotalMinutes(nowUtc - mStartTime);
+        const int minutes = fractional > kMinutesLimit ? static_cast<int>(kMinutesLimit)
+                                                       : static_cast<int>(std::trunc(fractional));
+        const int earned = minutes / COUNT_UP_TIME;
+        if (earned < 1) return;
+        sDeposit += earned;
+        // Whole periods only: the part of a period already run carries over.
+        mStartTime += static_cast<std::int64_t>(earned) * period;
+        store.SetString(kStartTimeKey, PackedText(mStartTime));
+    });
+}
+
 void TimeHandleScript::Update(float) {
     const std::int64_t period = static_cast<std::int64_t>(COUNT_UP_TIME) * platform::kTicksPerMinute;
 
@@ -92,13 +114,7 @@ void TimeHandleScript::Update(float) {
     int minutes = fractional > kMinutesLimit ? static_cast<int>(kMinutesLimit)
                                              : static_cast<int>(std::trunc(fractional));
 
-    int earned = minutes / COUNT_UP_TIME;
-    if (earned >= 1) {
-        sDeposit += earned;
-        // Whole periods only: the part of a period already run carries over.
-        mStartTime += static_cast<std::int64_t>(earned) * period;
-        StoreStartTime();
-    }
+    if (minutes / COUNT_UP_TIME >= 1) CountPeriods(now);
 
     // The texts change once a second; between changes the ones made last are set again.
     const std::int64_t intoPeriod = now - mStartTime;

@@ -35,6 +35,7 @@ private:
     void LoadStartTime();
     void StoreStartTime();
     void RestartIfStartIsAhead(std::int64_t nowUtc);
+    void CountPeriods(std::int64_t nowUtc);
 
     int COUNT_UP_TIME = 30;
     // A UTC instant, never a wall time.
