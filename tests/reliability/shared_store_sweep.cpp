@@ -135,5 +135,28 @@ TEST(SharedStoreProcesses, TwoGamesAndTheSettingsCommandNeverSetAKeyBack) {
     }
 }
 
+// Two games started at the same moment on a file that does not exist yet: both open it, and
+// neither carries on without saving because the other was making it.
+TEST(SharedStoreProcesses, TwoFirstStartsAtOnceBothSave) {
+    constexpr int kPairs = 40;
+    for (int pair = 0; pair < kPairs; ++pair) {
+        SCOPED_TRACE("pair " + std::to_string(pair + 1));
+        testing_support::TempFolder folder;
+        const std::string settings = folder.File("settings.sqlite");
+        std::vector<pid_t> games;
+        for (int game = 0; game < 2; ++game) {
+            games.push_back(Start({"--headless", "--frames", "3", "--settings", settings},
+                                  folder.File("game" + std::to_string(game) + ".log")));
+        }
+        for (int game = 0; game < 2; ++game) {
+            const int status = Wait(games[game]);
+            const std::string log = Contents(folder.File("game" + std::to_string(game) + ".log"));
+            EXPECT_EQ(status, 0) << log;
+            EXPECT_EQ(log.find("settings:"), std::string::npos) << log;
+        }
+        EXPECT_EQ(platform::OpenSqliteSettings(settings)->GetInt("RemainLife", -100), 6);
+    }
+}
+
 }  // namespace
 }  // namespace reliability
