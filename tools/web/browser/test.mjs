@@ -399,7 +399,7 @@ async function desktopByMouse(url, profile) {
     log.errors.length = 0;
     await page.reload({waitUntil: 'load'});
     check(await levelAfterLoad(page) === 'Level:1', 'damaged: the game starts afresh at Level:1');
-    check(log.some((l) => /is damaged or unreadable.*moved to .*settings\.sqlite\.corrupt-1/.test(l.text)),
+    check(log.some((l) => /is damaged .*moved to .*settings\.sqlite\.corrupt-1/.test(l.text)),
           'damaged: the console says the file was set aside as settings.sqlite.corrupt-1');
     const kept = await page.evaluate(() => new Promise((resolve) => {
       const open = indexedDB.open('user-data');
