@@ -1,5 +1,5 @@
 # The game as a page's script: donutdrop.js, donutdrop.wasm and donutdrop.data (the assets
-# and the fonts, at /assets and /fonts in the page's file system). tools/web/site.sh puts
+# and the fonts, at /assets and /fonts in the page's file system). tools/web/build.sh puts
 # them into a site with the page around them.
 if(NOT DONUT_WEB_FONTS)
   message(FATAL_ERROR "DONUT_WEB_FONTS: the folder with latin.ttf and japanese.ttf")
