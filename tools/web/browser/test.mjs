@@ -238,7 +238,7 @@ async function phoneByTouch(url, profile) {
   try {
     const log = newLog();
     const {page} = await open(browser, phone, url, log);
-    // A figure, not a check: on a shared machine it follows the load (README, "Web").
+    // A figure, not a check: on a shared machine it follows the load (docs/web.md, "Time to the first frame").
     const ms = await firstFrame(page);
     console.log(`     first frame ${Math.round(ms)} ms after navigation (phone, 412x915 at 2.625; goal: under 2000)`);
     const canvas = await page.evaluate(() => {
