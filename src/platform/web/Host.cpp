@@ -35,8 +35,8 @@ void WriteConsoleLine(bool error, const std::string& line) {
 }
 
 void PersistFiles() {
-    // The page's script copies the file system to IndexedDB; it queues one more copy when a
-    // copy is already under way, so the last commit always gets there.
+    // The page's script copies the files to IndexedDB in a transaction of their own; the
+    // browser runs one begun while another is under way after it, so the last commit lands last.
     EM_ASM({ if (Module.persistFiles) Module.persistFiles(); });
 }
 

@@ -75,8 +75,10 @@ async function launch(profile) {
 }
 
 // A page that records its console; every error line is a failure of the test that made it.
-async function open(browser, device, url, log) {
+// `browser` may also be a browser context; `prepare(page)` runs before the page loads.
+async function open(browser, device, url, log, prepare = async () => {}) {
   const page = await browser.newPage();
+  await prepare(page);
   page.on('console', (m) => {
     log.push({type: m.type(), text: m.text()});
     if (m.type() === 'error') log.errors.push(m.text());
@@ -185,7 +187,8 @@ async function tapAt(page, point, byTouch) {
 
 // Plays level 1 from the stored winning taps and the roll button; returns once the donut is in
 // the basket (or at the win's first sign, for a test that kills the browser right there).
-async function playLevelOne(page, log, byTouch, label) {
+// `beforeRoll` runs once the tiles are in place.
+async function playLevelOne(page, log, byTouch, label, beforeRoll = async () => {}) {
   await waitFor('the puzzle', async () => log.count(/^status:MADE_PUZZLE$/) > 0);
   await waitForRest(page);
   await readPieceCards(page, byTouch);
@@ -201,6 +204,7 @@ async function playLevelOne(page, log, byTouch, label) {
           `${label}: the tapped tile at (${line}, ${column}) slid into the empty cell`);
     check(log.count(/^clicked position:/) === clicks + 1, `${label}: one ${byTouch ? 'touch' : 'click'} is one tap`);
   }
+  await beforeRoll();
   await tapAt(page, named(await dump(page), 'RollButton_0_5(Clone)').position, byTouch);
   await waitFor('the donut in the basket', async () => log.count(/^status:GO_TO_NEXT$/) > 0, 20000);
   check(log.count(/^status:BASKET_IN$/) > 0, `${label}: the donut reached the basket`);
@@ -441,6 +445,175 @@ async function packsAfterTheLastLevel(url, profile) {
   }
 }
 
+// ---- tabs sharing the storage, and the storage failing ---------------------------------------
+
+const userDataKept = (page) => page.evaluate(() => window.donutdrop.userDataKept());
+const allLanded = (page) => page.evaluate(() => window.donutdrop.userDataWriting() === 0);
+const errorsOf = (logs) => logs.flatMap((l) => l.errors);
+const noErrors = (label, logs) =>
+  check(errorsOf(logs).length === 0, `${label}: no errors in the console` +
+        (errorsOf(logs).length ? ': ' + errorsOf(logs).join(' | ') : ''));
+// A tab that hears nothing from the others: its older copy meets the stored one only as it writes.
+const deaf = (page) => page.evaluateOnNewDocument(() => { delete window.BroadcastChannel; });
+// A tab behind another runs no frames, as in any browser: the one played is brought to the
+// front. Each tab is shown once before any is played, so that each has its level on screen.
+async function toFront(page) {
+  await page.bringToFront();
+  await firstFrame(page);
+}
+async function showBoth(a, b, label) {
+  for (const page of [a, b]) {
+    await toFront(page);
+    check(await levelAfterLoad(page) === 'Level:1', `${label}: the tab opens at Level:1`);
+  }
+}
+
+async function levelInNewTab(context, url, log) {
+  const {page} = await open(context, phone, url, log);
+  const level = await levelAfterLoad(page);
+  await page.close();
+  return level;
+}
+
+// The developer's controls store the progress of `levels` more levels at once; the level then
+// due, as its label reads.
+async function jumpAhead(page, log, levels) {
+  await waitFor('the puzzle', async () => log.count(/^status:MADE_PUZZLE$/) > 0);
+  await readPieceCards(page, true);
+  const controls = await dump(page);
+  for (let i = 0; i < levels; ++i) await tapAt(page, named(controls, 'LevelUp').position, true);
+  await tapAt(page, named(controls, 'LevelButton').position, true);
+  await waitFor('the jump', async () => log.count(/^SetLevel:/) > 0);
+  const completed = Number(log.find((l) => /^SetLevel:/.test(l.text)).text.split(':')[1]);
+  return `Level:${completed + 2}`;
+}
+
+// Two tabs of one browser open at once, each playing on its own copy in memory: neither
+// tab's win is lost, whichever writes last, and a new tab opens at the furthest progress. One
+// tab goes ahead; the other wins level 1 after it, first hearing nothing of it (the two copies
+// meet only as it writes), then hearing it (it takes the other's copy in and plays on from it).
+async function twoTabs(url, browser) {
+  const logs = [];
+  const dev = url + '?args=' + encodeURIComponent('--dev');
+  for (const round of [{label: 'tabs', hearing: false, ahead: 'wins level 1, then jumps ahead'},
+                       {label: 'tabs hearing each other', hearing: true, ahead: 'jumps ahead'}]) {
+    const context = await browser.createBrowserContext();
+    try {
+      const ahead = newLog();
+      const behind = newLog();
+      logs.push(ahead, behind);
+      const {page: a} = await open(context, phone, dev, ahead);
+      const {page: b} = await open(context, phone, url, behind, round.hearing ? undefined : deaf);
+      await showBoth(a, b, round.label);
+      await toFront(a);
+      if (!round.hearing) await playLevelOne(a, ahead, true, round.label + ', the one ahead');
+      const takenIn = () => behind.count(/another tab stored newer settings/);
+      const takenInBefore = takenIn();
+      const due = await jumpAhead(a, ahead, 3);
+      await waitFor('the progress stored', () => allLanded(a));
+      if (round.hearing) {
+        const heard = await waitFor('the copy taken in', async () => takenIn() > takenInBefore, 5000).then(() => true, () => false);
+        check(heard, `${round.label}: the tab behind takes the other's copy in as soon as it is stored`);
+      }
+      await toFront(b);
+      await playLevelOne(b, behind, true, round.label + ', the one behind');
+      await waitFor('its win stored', () => allLanded(b));
+      if (round.hearing) {
+        await waitFor('its next level', async () => behind.count(/^status:MADE_PUZZLE$/) > 1, 20000);
+        const next = await levelAfterLoad(b);
+        check(next === due, `${round.label}: the tab behind plays on from the other's progress, ${due} (${next})`);
+      }
+      const level = await levelInNewTab(context, url, logs[logs.push(newLog()) - 1]);
+      check(level === due, `${round.label}: one tab ${round.ahead}, the other wins level 1 after it: a new tab opens at ${due} (${level})`);
+    } finally {
+      await context.close();
+    }
+  }
+  noErrors('tabs', logs);
+}
+
+// The site's data cleared, then the database deleted, under a page that plays on: it keeps
+// drawing and taking taps, and writes its progress again once the storage is back.
+async function storageTakenAway(url, browser) {
+  const context = await browser.createBrowserContext();
+  try {
+    const log = newLog();
+    const {page} = await open(context, phone, url, log);
+    await firstFrame(page);
+    const cdp = await page.createCDPSession();
+    await cdp.send('Storage.clearDataForOrigin', {origin: new URL(url).origin, storageTypes: 'indexeddb'});
+    await playLevelOne(page, log, true, 'cleared');
+    await waitFor('the next level', async () => log.count(/^status:MADE_PUZZLE$/) > 1, 20000);
+    await waitForRest(page);
+    await readPieceCards(page, true);
+    const before = await dump(page);
+    const clicks = log.count(/^clicked position:/);
+    const [line, column] = solutions.levels.find((l) => l.level === 2).taps[0];
+    await tapAt(page, cellCentre(before, line, column), true);
+    await waitFor('the tap', async () => log.count(/^clicked position:/) > clicks);
+    check((await dump(page)).frame > before.frame, 'cleared: with the site\'s data cleared the game plays on: the next level draws and takes taps');
+    await waitFor('the copy written again', async () => await allLanded(page) && await userDataKept(page));
+    await page.reload({waitUntil: 'load'});
+    const reloaded = await levelAfterLoad(page);
+    check(reloaded === 'Level:2', `cleared: the page wrote its copy again: a reload opens at Level:2 (${reloaded})`);
+
+    const deleted = await page.evaluate(() => new Promise((resolve) => {
+      const request = indexedDB.deleteDatabase('user-data');
+      request.onsuccess = () => resolve(true);
+      setTimeout(() => resolve(false), 5000);
+    }));
+    check(deleted, 'deleted: the page lets go of the database another script deletes');
+    await waitFor('the copy written again', async () => await allLanded(page) && await userDataKept(page));
+    await page.reload({waitUntil: 'load'});
+    const again = await levelAfterLoad(page);
+    check(again === 'Level:2', `deleted: the page wrote its copy again: a reload opens at Level:2 (${again})`);
+    noErrors('cleared', [log]);
+  } finally {
+    await context.close();
+  }
+}
+
+// Writes refused for quota: the game plays on and says its progress is not kept, and once the
+// storage takes writes again the refused win lands. A page without storage plays and says so.
+async function storageRefused(url, browser) {
+  const context = await browser.createBrowserContext();
+  try {
+    const log = newLog();
+    // The browser's quota cannot be lowered from here: the page's writes are refused as a full
+    // storage refuses them, while the test says so.
+    const {page} = await open(context, phone, url, log, (p) => p.evaluateOnNewDocument(() => {
+      const put = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function (...args) {
+        if (window.refuseWrites) throw new DOMException('the test refuses writes', 'QuotaExceededError');
+        return put.apply(this, args);
+      };
+    }));
+    await firstFrame(page);
+    const refuse = (on) => page.evaluate((on) => { window.refuseWrites = on; }, on);
+    await playLevelOne(page, log, true, 'quota', () => refuse(true));
+    const said = await waitFor('the refusal told', async () => !(await userDataKept(page)), 3000).then(() => true, () => false);
+    check(said, 'quota: while writes are refused the page says its progress is not kept');
+    await refuse(false);
+    const lifted = Date.now();
+    await waitFor('the retry to land', async () => await allLanded(page) && await userDataKept(page), 15000);
+    check(log.count(/cannot save to IndexedDB.*QuotaExceededError/) === 1 && log.count(/saving to IndexedDB works again/) === 1,
+          `quota: one warning when saves are refused, one line when a retry lands (${Date.now() - lifted} ms after writes are taken again)`);
+    await page.reload({waitUntil: 'load'});
+    const reloaded = await levelAfterLoad(page);
+    check(reloaded === 'Level:2', `quota: the win refused at first is kept: a reload opens at Level:2 (${reloaded})`);
+
+    const {page: none} = await open(context, phone, url, log, (p) => p.evaluateOnNewDocument(() => {
+      IDBFactory.prototype.open = () => { throw new DOMException('no storage in this test', 'SecurityError'); };
+    }));
+    const level = await levelAfterLoad(none);
+    check(level === 'Level:1' && !(await userDataKept(none)),
+          `no storage: the game plays (${level}) and says its progress is not kept`);
+    noErrors('quota', [log]);
+  } finally {
+    await context.close();
+  }
+}
+
 // Everything the page loads, as a browser fetches it compressed.
 function siteSize() {
   let total = 0;
@@ -462,6 +635,13 @@ try {
   await killedAfterWin(url, path.join(scratch, 'killed'));
   await desktopByMouse(url, path.join(scratch, 'desktop'));
   await packsAfterTheLastLevel(url, path.join(scratch, 'packs'));
+  const browser = await launch(path.join(scratch, 'storage'));
+  try {
+    // At once: each in browser contexts of its own, which share no storage.
+    await Promise.all([twoTabs(url, browser), storageTakenAway(url, browser), storageRefused(url, browser)]);
+  } finally {
+    await browser.close();
+  }
 } catch (e) {
   check(false, 'the browser tests ran to the end: ' + (e.stack || e));
 } finally {
