@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "app/AppIdentity.h"
 #include "app/CommandLine.h"
 #include "app/GameRunner.h"
 #include "app/PageOptions.h"
@@ -19,6 +20,7 @@
 #include "platform/Templates.h"
 
 int main(int argc, char** argv) {
+    NameDataFolder();
     std::vector<std::string> args(argv + 1, argv + argc);
     if (platform::InBrowserPage()) args = KeepPageOptions(args);
     if (!args.empty() && args[0] == "settings") return RunSettingsCommand({args.begin() + 1, args.end()});

@@ -1,0 +1,3 @@
+#include "app/AppIdentity.h"
+
+void NameDataFolder() { platform::SetDataFolderNames({"DonutDrop", "DonutDrop"}); }
