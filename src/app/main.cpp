@@ -17,7 +17,6 @@
 #include "app/checker/PackAutoplay.h"
 #include "platform/Host.h"
 #include "platform/Log.h"
-#include "platform/Templates.h"
 
 int main(int argc, char** argv) {
     NameDataFolder();
@@ -38,7 +37,7 @@ int main(int argc, char** argv) {
     }
     RunnerOverrides overrides;
     try {
-        const std::string assets = cl.assets.empty() ? platform::Templates::FindAssetsRoot(argv[0]) : cl.assets;
+        const std::string assets = cl.assets.empty() ? FindGameAssets(argv[0]) : cl.assets;
         if (cl.checkLevels) return checker::RunLevelCheck(assets, cl.packs, cl.sample, std::cout);
         if (!cl.generateLevels.empty()) {
             checker::GenerateOptions g;

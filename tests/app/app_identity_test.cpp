@@ -3,6 +3,7 @@
 #include "app/AppIdentity.h"
 #include "app/GameRunner.h"
 #include "platform/SettingsStore.h"
+#include "platform/Templates.h"
 #include "platform/settings/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,18 @@ TEST(AppIdentity, StoredProgressStaysInTheGamesDataFolder) {
     const std::filesystem::path path = platform::DefaultSettingsPath();
     if (before) setenv("XDG_DATA_HOME", before->c_str(), 1); else unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(path, folder.Path() / "DonutDrop" / "DonutDrop" / "settings.sqlite");
+}
+
+TEST(AppIdentity, AnAssetsFolderNamedInTheEnvironmentComesFirst) {
+    const char* saved = std::getenv("DONUTDROP_ASSETS");
+    const std::optional<std::string> before = saved ? std::optional<std::string>(saved) : std::nullopt;
+    setenv("DONUTDROP_ASSETS", "/somewhere/assets", 1);
+    const std::string named = FindGameAssets("donutdrop");
+    unsetenv("DONUTDROP_ASSETS");
+    const std::string found = FindGameAssets("donutdrop");
+    if (before) setenv("DONUTDROP_ASSETS", before->c_str(), 1);
+    EXPECT_EQ(named, "/somewhere/assets");
+    EXPECT_EQ(found, platform::Templates::FindAssetsRoot("donutdrop"));
 }
 
 }  // namespace
