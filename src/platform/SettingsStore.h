@@ -27,7 +27,7 @@ public:
     virtual void SetInt(const std::string& key, int value) = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;
     // Writes `value` unless the stored value is a larger integer when the write is committed:
-    // a mark that only grows (progress, best stars) is never lowered by a stale copy.
+    // a mark that only grows (progress, a best score) is never lowered by a stale copy.
     virtual void RaiseInt(const std::string& key, int value) = 0;
     virtual bool HasKey(const std::string& key) const = 0;
     virtual void DeleteAll() = 0;
