@@ -42,7 +42,7 @@ public:
     static constexpr std::int32_t NEARY_OUT_OF_RANGE = 20;
 
     // The values a fresh process starts from, named once: the fields below start from them
-    // and ResetStatics puts every field back to them (the references to empty).
+    // and ResetStatics puts them back (the two object references start and reset empty).
     struct Start {
         static constexpr float UNIT_HEIGHT = 10.0f;
         static constexpr float UNIT_WIDTH = 0.0f;
