@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "app/AppIdentity.h"
 #include "app/SceneDump.h"
 #include "app/checker/Autoplay.h"
 #include "game/GameStatics.h"
@@ -41,6 +42,7 @@ long long VideoFrames(const platform::ads::AdsConfig& ads) {
 
 GameRunner::GameRunner(const CommandLine& commandLine, RunnerOverrides overrides) : cl_(commandLine) {
     RegisterAllBehaviours();
+    NameDataFolder();
     ResetGameStatics();
     if (!cl_.logFile.empty() && !platform::Log::OpenFile(cl_.logFile))
         platform::Log::Error("cannot open the log file " + cl_.logFile);
@@ -48,7 +50,7 @@ GameRunner::GameRunner(const CommandLine& commandLine, RunnerOverrides overrides
 
     platform::EngineServices s;
     s.templates = std::make_unique<platform::Templates>(
-        cl_.assets.empty() ? platform::Templates::FindAssetsRoot("donutdrop") : cl_.assets, overrides.content);
+        cl_.assets.empty() ? FindGameAssets("donutdrop") : cl_.assets, overrides.content);
     s.settings = overrides.settings ? std::move(overrides.settings) : platform::OpenSqliteSettings(cl_.settingsPath);
     s.clock = overrides.clock ? std::move(overrides.clock) : platform::MakeSystemClock();
     if (!cl_.language.empty()) platform::SetLanguageOverride(cl_.language);
@@ -59,10 +61,11 @@ GameRunner::GameRunner(const CommandLine& commandLine, RunnerOverrides overrides
     if (!cl_.headless) {
         // The window exists before the scene loads, so display fitting sees its real size.
         platform::WindowSettings ws;
+        ws.title = kWindowTitle;
         ws.width = cl_.width;
         ws.height = cl_.height;
         auto window = std::make_unique<platform::Window>(*s.templates, ws);
-        window->SetJapanese(s.language == "ja");
+        window->SetTextLanguage(s.language);
         window_ = window.get();
         s.screenWidth = window->Width();
         s.screenHeight = window->Height();
@@ -182,7 +185,7 @@ void GameRunner::RunWindow() {
 bool GameRunner::SaveScreenshot(const std::string& path) {
     auto renderer = platform::MakeSoftwareRenderer(engine_->GetTemplates(), engine_->ScreenWidth(), engine_->ScreenHeight());
     if (!renderer) return false;
-    renderer->SetJapanese(engine_->Language() == "ja");
+    renderer->SetTextLanguage(engine_->Language());
     renderer->Draw(engine_->GetScene());
     return renderer->SaveScreenshot(path);
 }

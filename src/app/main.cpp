@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "app/AppIdentity.h"
 #include "app/CommandLine.h"
 #include "app/GameRunner.h"
 #include "app/PageOptions.h"
@@ -16,9 +17,9 @@
 #include "app/checker/PackAutoplay.h"
 #include "platform/Host.h"
 #include "platform/Log.h"
-#include "platform/Templates.h"
 
 int main(int argc, char** argv) {
+    NameDataFolder();
     std::vector<std::string> args(argv + 1, argv + argc);
     if (platform::InBrowserPage()) args = KeepPageOptions(args);
     if (!args.empty() && args[0] == "settings") return RunSettingsCommand({args.begin() + 1, args.end()});
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
     }
     RunnerOverrides overrides;
     try {
-        const std::string assets = cl.assets.empty() ? platform::Templates::FindAssetsRoot(argv[0]) : cl.assets;
+        const std::string assets = cl.assets.empty() ? FindGameAssets(argv[0]) : cl.assets;
         if (cl.checkLevels) return checker::RunLevelCheck(assets, cl.packs, cl.sample, std::cout);
         if (!cl.generateLevels.empty()) {
             checker::GenerateOptions g;

@@ -1,5 +1,6 @@
 #pragma once
-// The game keeps its process-wide state in static fields, as a phone game does. A process
-// that plays more than one game (the level checker, autoplay checks, tests) puts them back
-// to their start values before each new game.
+// The game keeps its process-wide state in static fields, as a phone game does. Each class
+// that owns some names their start values once and puts them back in its ResetStatics; a
+// process that plays more than one game (the level checker, autoplay checks, tests) calls
+// this before each new game, and it calls every one of those resets.
 void ResetGameStatics();

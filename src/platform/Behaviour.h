@@ -29,7 +29,7 @@ public:
 
     GameObject& gameObject() const { return *object_; }
     Scene& scene() const;
-    // The registered type name ("DonutsScript"), or "" for an unregistered behaviour.
+    // The registered type name ("DoorScript"), or "" for an unregistered behaviour.
     const std::string& TypeName() const;
 
     // Calls the method registered under `method` for this behaviour's type after `seconds`

@@ -2,9 +2,9 @@
 // Maps a behaviour's name to its factory, the fields a template may set and the methods
 // that pointer handlers and delayed calls may name:
 //
-//   registry.Add<DonutsScript>("DonutsScript")
-//       .Field("warpIn", &WarpScript::warpIn)
-//       .Method("FallMe", &DefaultGOScript::FallMe);
+//   registry.Add<DoorScript>("DoorScript")
+//       .Field("opensInward", &DoorScript::opensInward)
+//       .Method("Slam", &DoorScript::Slam);
 //
 // A template field that names an object ("shade": "Shade") is a child path resolved from
 // the template's root when the instance is made.

@@ -30,7 +30,7 @@ public:
     Vec2 velocity{0, 0};
     float angularVelocity = 0;
 
-    // Takes effect on the live body at once (a kinematic donut released to fall).
+    // Takes effect on the live body at once (a kinematic ball released to fall).
     void SetType(BodyType t);
     BodyType GetType() const { return type; }
     Vec2 GetVelocity() const;

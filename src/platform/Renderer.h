@@ -18,8 +18,9 @@ public:
     virtual bool SaveScreenshot(const std::string& pngPath) = 0;
     virtual int Width() const = 0;
     virtual int Height() const = 0;
-    // Whether the language needs the Japanese-capable font.
-    virtual void SetJapanese(bool japanese) = 0;
+    // The language of the text to draw, a two-letter code as DetectLanguage gives ("en"):
+    // text outside ASCII is drawn in the face for that language's script.
+    virtual void SetTextLanguage(const std::string& language) = 0;
 };
 
 // Software renderer to an offscreen surface of the given size (headless screenshots).

@@ -27,7 +27,7 @@ public:
     virtual void SetInt(const std::string& key, int value) = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;
     // Writes `value` unless the stored value is a larger integer when the write is committed:
-    // a mark that only grows (progress, best stars) is never lowered by a stale copy.
+    // a mark that only grows (progress, a best score) is never lowered by a stale copy.
     virtual void RaiseInt(const std::string& key, int value) = 0;
     virtual bool HasKey(const std::string& key) const = 0;
     virtual void DeleteAll() = 0;
@@ -55,7 +55,16 @@ public:
 std::unique_ptr<SettingsStore> OpenSqliteSettings(const std::string& path);
 // A store held in memory only, for tests.
 std::unique_ptr<SettingsStore> MakeMemorySettings();
-// The default file: <pref path>/settings.sqlite.
+// The names the user's data folder is filed under, as SDL_GetPrefPath takes them: on a
+// desktop <data home>/<organisation>/<application>/.
+struct DataFolderNames {
+    std::string organisation;
+    std::string application;
+};
+// Names the folder of the default file; the app does so once, before it opens a store.
+void SetDataFolderNames(DataFolderNames names);
+// The default file: <pref path>/settings.sqlite. Throws std::logic_error while the folder
+// has no names.
 std::string DefaultSettingsPath();
 
 }  // namespace platform

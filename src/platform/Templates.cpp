@@ -1,6 +1,5 @@
 #include "platform/Templates.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -67,7 +66,6 @@ const nlohmann::json& Templates::Load(const std::string& file) {
 }
 
 std::string Templates::FindAssetsRoot(const std::string& argv0) {
-    if (const char* env = std::getenv("DONUTDROP_ASSETS"); env && *env) return env;
     std::error_code ec;
     fs::path exe = fs::canonical("/proc/self/exe", ec);
     if (ec) exe = fs::absolute(argv0, ec);

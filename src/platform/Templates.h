@@ -1,6 +1,6 @@
 #pragma once
 // Authored content as data: object templates and scenes in JSON under the assets folder,
-// loaded by path ("Donuts_0_1" is assets/templates/Donuts_0_1.json, the scene "game" is
+// loaded by path ("Door_1" is assets/templates/Door_1.json, the scene "game" is
 // assets/scenes/game.json), parsed once and cached.
 //
 // An object description (template root, child, or scene object):
@@ -45,7 +45,7 @@ public:
 };
 
 // Content files as parsed, for sharing between the games one process runs on the same
-// unchanging files (the level checker plays hundreds): each file is read and parsed once,
+// unchanging files (a checking tool may play hundreds): each file is read and parsed once,
 // and each template a scene requires is built once to check it. Not for games on different
 // threads at once.
 struct SharedContent {
@@ -73,7 +73,7 @@ public:
     std::string TemplateFile(const std::string& path) const;   // assets/templates/<p>.json
     std::string SceneFileName(const std::string& name) const;  // assets/scenes/<n>.json
 
-    // Finds the assets folder: $DONUTDROP_ASSETS, then next to the binary, then the source tree.
+    // Finds the assets folder: next to the binary (or a folder above it), then the source tree.
     static std::string FindAssetsRoot(const std::string& argv0);
 
 private:

@@ -1,6 +1,6 @@
 #pragma once
-// A world-space text label, drawn with the UI font (a Japanese-capable face when the
-// language is Japanese). Lines are separated by '\n'.
+// A world-space text label, drawn with the UI font (for text outside ASCII, a face for the
+// script of the renderer's text language). Lines are separated by '\n'.
 #include <string>
 
 #include "platform/Vec.h"

@@ -19,7 +19,7 @@ namespace platform {
 class Engine;
 
 struct WindowSettings {
-    std::string title = "Donut Drop";
+    std::string title;  // shown in the title bar; the app names it
     int width = 540;   // window size in screen points; the drawable may be larger on high-DPI
     int height = 960;
     bool vsync = true;  // present at the display's pace when the accelerated renderer allows it
@@ -43,7 +43,7 @@ public:
     // The drawable size in pixels.
     int Width() const override;
     int Height() const override;
-    void SetJapanese(bool japanese) override;
+    void SetTextLanguage(const std::string& language) override;
 
     // Takes every pending platform event: mouse buttons and motion become queued pointer
     // input, fingers become this frame's touches (drawable pixels, origin top-left), a size

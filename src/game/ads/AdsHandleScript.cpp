@@ -25,41 +25,41 @@ void OnMainThread(std::function<void()> work) {
 }  // namespace
 
 platform::ObjectRef AdsHandleScript::sLogText;
-platform::ads::RewardedVideoA* AdsHandleScript::rewardBasedVideoA = nullptr;
+platform::ads::RewardedVideoA* AdsHandleScript::rewardBasedVideoA{};
 int AdsHandleScript::ADS_NO = 0;
 int AdsHandleScript::ADS_OPEN = 1;
 int AdsHandleScript::ADS_REWARD = 2;
 int AdsHandleScript::ADS_CLOSED = 3;
 int AdsHandleScript::adsStatus = AdsHandleScript::ADS_NO;
-bool AdsHandleScript::adsStartLoad = false;
-bool AdsHandleScript::onceCheck = false;
+bool AdsHandleScript::adsStartLoad{};
+bool AdsHandleScript::onceCheck{};
 std::string AdsHandleScript::appIdAndroId;
 std::string AdsHandleScript::appIdIphone;
 std::string AdsHandleScript::adsUnitIdAndroid;
 std::string AdsHandleScript::adUnitIdIphone;
-AdsHandleScript::ShowingA AdsHandleScript::showingA = AdsHandleScript::ShowingA::NONE;
-float AdsHandleScript::invokeTimer = 0;
-bool AdsHandleScript::timerStart = false;
+AdsHandleScript::ShowingA AdsHandleScript::showingA{};
+float AdsHandleScript::invokeTimer{};
+bool AdsHandleScript::timerStart{};
 std::function<void()> AdsHandleScript::finishedCallBack;
 std::function<void()> AdsHandleScript::skippedCallback;
 std::function<void()> AdsHandleScript::failedCallback;
 
-void AdsHandleScript::ResetForTests() {
+void AdsHandleScript::ResetStatics() {
     sLogText = {};
-    rewardBasedVideoA = nullptr;
+    rewardBasedVideoA = {};
     adsStatus = ADS_NO;
-    adsStartLoad = false;
-    onceCheck = false;
-    appIdAndroId.clear();
-    appIdIphone.clear();
-    adsUnitIdAndroid.clear();
-    adUnitIdIphone.clear();
-    showingA = ShowingA::NONE;
-    invokeTimer = 0;
-    timerStart = false;
-    finishedCallBack = nullptr;
-    skippedCallback = nullptr;
-    failedCallback = nullptr;
+    adsStartLoad = {};
+    onceCheck = {};
+    appIdAndroId = {};
+    appIdIphone = {};
+    adsUnitIdAndroid = {};
+    adUnitIdIphone = {};
+    showingA = {};
+    invokeTimer = {};
+    timerStart = {};
+    finishedCallBack = {};
+    skippedCallback = {};
+    failedCallback = {};
 }
 
 void AdsHandleScript::AppendLog(const std::string& line) {

@@ -54,8 +54,9 @@ public:
     static std::string adsUnitIdAndroid;
     static std::string adUnitIdIphone;
 
-    // Back to the state of a fresh process (tests that build two games in one process).
-    static void ResetForTests();
+    // Back to the state of a fresh process, where every field is empty (no status: ADS_NO),
+    // for a process that plays more than one game.
+    static void ResetStatics();
 
 private:
     static void RequestRewardBasedVideoA();

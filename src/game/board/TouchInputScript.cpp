@@ -4,8 +4,13 @@
 
 #include "platform/Engine.h"
 
-platform::Vec3 TouchInputScript::touchPosition{0, 0, 0};
+platform::Vec3 TouchInputScript::touchPosition;
 TouchInputScript::Callback TouchInputScript::callbackMethod;
+
+void TouchInputScript::ResetStatics() {
+    touchPosition = {};
+    callbackMethod = {};
+}
 
 void TouchInputScript::SetOnCallback(Callback setMethod) {
     callbackMethod = std::move(setMethod);

@@ -13,11 +13,15 @@ public:
 
     // The world position of the latest tap; z is always 0.
     static platform::Vec3 touchPosition;
+    // No tap and no callback, as a fresh process starts.
+    static void ResetStatics();
 
     // Replaces the callback; there is at most one. An empty function clears it.
     static void SetOnCallback(Callback setMethod);
     // Hands touchPosition to the callback, if one is set.
     static void HandleTouch();
+    // Whether a callback is set.
+    static bool HasCallback() { return static_cast<bool>(callbackMethod); }
 
     void Update(float dt) override;
 

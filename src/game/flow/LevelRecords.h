@@ -11,12 +11,23 @@
 
 class LevelRecords {
 public:
+    // The values a fresh process starts from; ResetStatics puts the fields back to them.
+    struct Start {
+        static constexpr std::int32_t sReplayLevel = -1;
+        static constexpr bool sHintUsedThisTry = false;
+        static constexpr std::int32_t sLastStars = 0;
+    };
     // The cleared level being played again, or -1.
-    static inline std::int32_t sReplayLevel = -1;
+    static inline std::int32_t sReplayLevel = Start::sReplayLevel;
     // Whether the player asked for a hint in the try being played.
-    static inline bool sHintUsedThisTry = false;
+    static inline bool sHintUsedThisTry = Start::sHintUsedThisTry;
     // The stars of the latest win, 0 before any.
-    static inline std::int32_t sLastStars = 0;
+    static inline std::int32_t sLastStars = Start::sLastStars;
+    static void ResetStatics() {
+        sReplayLevel = Start::sReplayLevel;
+        sHintUsedThisTry = Start::sHintUsedThisTry;
+        sLastStars = Start::sLastStars;
+    }
 
     static constexpr std::int32_t MAX_STARS = 3;
 

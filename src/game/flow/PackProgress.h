@@ -10,8 +10,12 @@
 
 class PackProgress {
 public:
-    // The pack being played, -1 for the game's own levels; -10: not read from the store yet.
-    static inline std::int32_t sPlaying = -10;
+    struct Start {
+        // Not read from the store yet.
+        static constexpr std::int32_t sPlaying = -10;
+    };
+    // The pack being played, -1 for the game's own levels; Start::sPlaying until read from the store.
+    static inline std::int32_t sPlaying = Start::sPlaying;
 
     // The pack being played, or -1; a stored pack that cannot be read counts as none.
     static std::int32_t Playing();
@@ -29,5 +33,7 @@ public:
     static std::string StarsKey(std::int32_t pack, std::int32_t number);
 
     // The store was wiped: read it again on the next question.
-    static void Forget() { sPlaying = -10; }
+    static void Forget() { sPlaying = Start::sPlaying; }
+    // Back to a fresh process's state.
+    static void ResetStatics() { Forget(); }
 };

@@ -61,6 +61,31 @@ void ChangeLives(const std::function<std::int64_t(std::int64_t)>& next) {
 
 }  // namespace
 
+void StatusControlScript::ResetStatics() {
+    UNIT_HEIGHT = Start::UNIT_HEIGHT;
+    UNIT_WIDTH = Start::UNIT_WIDTH;
+    DEFAULT_BLOCK_NUMBER_HORIZONTAL = Start::DEFAULT_BLOCK_NUMBER_HORIZONTAL;
+    DEFAULT_UNIT_SIZE = Start::DEFAULT_UNIT_SIZE;
+    DEFAULT_VECTOR_Y = Start::DEFAULT_VECTOR_Y;
+    sUnitScale = Start::sUnitScale;
+    sGameStatus = Start::sGameStatus;
+    sCompleteSceneNumber = Start::sCompleteSceneNumber;
+    sCurrentSceneNumber = Start::sCurrentSceneNumber;
+    sMovingBlockCount = Start::sMovingBlockCount;
+    sRemainlifeCount = Start::sRemainlifeCount;
+    sRemainLifeStored = Start::sRemainLifeStored;
+    sStoreChangesSeen = Start::sStoreChangesSeen;
+    sFramesSinceStoreLook = Start::sFramesSinceStoreLook;
+    sTestMode = Start::sTestMode;
+    sWarpIn = Start::sWarpIn;
+    sWarpOutObject = {};
+    sBlackHoleIn = Start::sBlackHoleIn;
+    sBlackHoleObject = {};
+    sTouchCount = Start::sTouchCount;
+    sMoveCounter = Start::sMoveCounter;
+    gcs = Start::gcs;
+}
+
 const char* StatusControlScript::StatusName(GSE gse) {
     switch (gse) {
         case BEFORE: return "BEFORE";

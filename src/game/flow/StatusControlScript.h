@@ -41,35 +41,63 @@ public:
     static constexpr std::int32_t OUT_OF_RANGE = 25;
     static constexpr std::int32_t NEARY_OUT_OF_RANGE = 20;
 
-    // --- process-wide state, with the values a fresh process starts from ---
-    static inline float UNIT_HEIGHT = 10.0f;
-    static inline float UNIT_WIDTH = 0.0f;
-    static inline std::int32_t DEFAULT_BLOCK_NUMBER_HORIZONTAL = 4;
-    static inline std::int32_t DEFAULT_UNIT_SIZE = 100;
-    static inline float DEFAULT_VECTOR_Y = 2.0f;
-    static inline float sUnitScale = 1.0f;
-    static inline GSE sGameStatus = BEFORE;
-    // -2 or less: not loaded from the store yet.
-    static inline std::int32_t sCompleteSceneNumber = -10;
-    static inline std::int32_t sCurrentSceneNumber = 0;
-    static inline std::int32_t sMovingBlockCount = 0;
-    // -2 or less: not loaded from the store yet.
-    static inline std::int32_t sRemainlifeCount = -10;
-    static inline bool sTestMode = false;
-    static inline bool sWarpIn = false;
+    // The values a fresh process starts from, named once: the fields below start from them
+    // and ResetStatics puts them back (the two object references start and reset empty).
+    struct Start {
+        static constexpr float UNIT_HEIGHT = 10.0f;
+        static constexpr float UNIT_WIDTH = 0.0f;
+        static constexpr std::int32_t DEFAULT_BLOCK_NUMBER_HORIZONTAL = 4;
+        static constexpr std::int32_t DEFAULT_UNIT_SIZE = 100;
+        static constexpr float DEFAULT_VECTOR_Y = 2.0f;
+        static constexpr float sUnitScale = 1.0f;
+        static constexpr GSE sGameStatus = BEFORE;
+        // -2 or less: not loaded from the store yet.
+        static constexpr std::int32_t sCompleteSceneNumber = -10;
+        static constexpr std::int32_t sCurrentSceneNumber = 0;
+        static constexpr std::int32_t sMovingBlockCount = 0;
+        // -2 or less: not loaded from the store yet.
+        static constexpr std::int32_t sRemainlifeCount = -10;
+        static constexpr bool sTestMode = false;
+        static constexpr bool sWarpIn = false;
+        static constexpr bool sBlackHoleIn = false;
+        static constexpr std::int32_t sTouchCount = 0;
+        static constexpr std::int32_t sMoveCounter = 0;
+        static constexpr std::int32_t sRemainLifeStored = -10;
+        static constexpr std::uint64_t sStoreChangesSeen = 0;
+        static constexpr std::int32_t sFramesSinceStoreLook = 0;
+        static constexpr GameControlScript* gcs = nullptr;
+    };
+
+    // --- process-wide state ---
+    static inline float UNIT_HEIGHT = Start::UNIT_HEIGHT;
+    static inline float UNIT_WIDTH = Start::UNIT_WIDTH;
+    static inline std::int32_t DEFAULT_BLOCK_NUMBER_HORIZONTAL = Start::DEFAULT_BLOCK_NUMBER_HORIZONTAL;
+    static inline std::int32_t DEFAULT_UNIT_SIZE = Start::DEFAULT_UNIT_SIZE;
+    static inline float DEFAULT_VECTOR_Y = Start::DEFAULT_VECTOR_Y;
+    static inline float sUnitScale = Start::sUnitScale;
+    static inline GSE sGameStatus = Start::sGameStatus;
+    static inline std::int32_t sCompleteSceneNumber = Start::sCompleteSceneNumber;
+    static inline std::int32_t sCurrentSceneNumber = Start::sCurrentSceneNumber;
+    static inline std::int32_t sMovingBlockCount = Start::sMovingBlockCount;
+    static inline std::int32_t sRemainlifeCount = Start::sRemainlifeCount;
+    static inline bool sTestMode = Start::sTestMode;
+    static inline bool sWarpIn = Start::sWarpIn;
     static inline platform::ObjectRef sWarpOutObject;
-    static inline bool sBlackHoleIn = false;
+    static inline bool sBlackHoleIn = Start::sBlackHoleIn;
     static inline platform::ObjectRef sBlackHoleObject;
-    static inline std::int32_t sTouchCount = 0;
-    static inline std::int32_t sMoveCounter = 0;
+    static inline std::int32_t sTouchCount = Start::sTouchCount;
+    static inline std::int32_t sMoveCounter = Start::sMoveCounter;
     // The lives count as last read from or written to the store: a stored count that differs
     // was written by another program (a second game, the settings command) and is taken in.
-    static inline std::int32_t sRemainLifeStored = -10;
+    static inline std::int32_t sRemainLifeStored = Start::sRemainLifeStored;
     // The store's count of changes taken in from other programs when the copies were last synced.
-    static inline std::uint64_t sStoreChangesSeen = 0;
-    static inline std::int32_t sFramesSinceStoreLook = 0;
+    static inline std::uint64_t sStoreChangesSeen = Start::sStoreChangesSeen;
+    static inline std::int32_t sFramesSinceStoreLook = Start::sFramesSinceStoreLook;
     // The controller that hears every status change; set when the holder is created.
-    static inline GameControlScript* gcs = nullptr;
+    static inline GameControlScript* gcs = Start::gcs;
+
+    // Every field above back to its start value (a process that plays more than one game).
+    static void ResetStatics();
 
     // --- static operations ---
     static void SetGameStatus(GSE gse);

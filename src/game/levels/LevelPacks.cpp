@@ -153,4 +153,4 @@ void LevelPacks::TableRebuilt() {
     for (LoadedPack& pack : PackState().packs) pack.first = -1;
 }
 
-void LevelPacks::Reset() { PackState() = Packs{}; }
+void LevelPacks::ResetStatics() { PackState() = Packs{}; }

@@ -45,5 +45,5 @@ public:
     // The level table was built afresh: the packs' levels go back in on their next need.
     static void TableRebuilt();
     // Forgets what was read: the next game reads the files again.
-    static void Reset();
+    static void ResetStatics();
 };

@@ -135,6 +135,17 @@ std::vector<std::string> Words(const char* line) {
 
 }  // namespace
 
+void SceneMakeScript::ResetStatics() {
+    sSceneArray = {};
+    sDonutsPosion = {};
+    sBusketPosion = {};
+    sMoveCounter = {};
+    sPuzzleClickPosition = {};
+    sFingerDiff = {};
+    sFingerVector1 = {};
+    sFingerVector2 = {};
+}
+
 void SceneMakeScript::MakeSceneData() {
     const auto& sheets = Sheets();
     // A second build must not count the appended levels as built-in ones.

@@ -71,9 +71,12 @@ public:
     static inline std::vector<PuzzleData> sPuzzleClickPosition;
 
     // The two points of the tutorial finger, from the latest layout.
-    static inline platform::Vec3 sFingerDiff{0, 0, 0};
-    static inline platform::Vec3 sFingerVector1{0, 0, 0};
-    static inline platform::Vec3 sFingerVector2{0, 0, 0};
+    static inline platform::Vec3 sFingerDiff;
+    static inline platform::Vec3 sFingerVector1;
+    static inline platform::Vec3 sFingerVector2;
+
+    // Every field above back to empty, as a fresh process starts.
+    static void ResetStatics();
 
     // Number of levels.
     std::int32_t mSceneNumber = 29;

@@ -35,8 +35,13 @@ std::string TwoDigits(int value) {
 
 }  // namespace
 
-int TimeHandleScript::sDeposit = 0;
+int TimeHandleScript::sDeposit{};
 std::string TimeHandleScript::sRemainTime;
+
+void TimeHandleScript::ResetStatics() {
+    sDeposit = {};
+    sRemainTime = {};
+}
 
 int TimeHandleScript::GetDeposit() {
     int deposit = sDeposit;

@@ -24,9 +24,11 @@ public:
     // The label that shows the elapsed minutes and seconds of the running period (set by the scene).
     platform::ObjectRef mMessageText;
 
-    // Process-wide state; tests reset it between cases.
+    // Process-wide state, empty in a fresh process.
     static int sDeposit;
     static std::string sRemainTime;
+    // Both back to empty (a process that plays more than one game).
+    static void ResetStatics();
 
     // The start of the running period, UTC ticks.
     std::int64_t StartUtcTicks() const { return mStartTime; }

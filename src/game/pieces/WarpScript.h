@@ -14,6 +14,11 @@ public:
     // The latest entrance and exit that became active; every jump goes to this exit.
     inline static platform::ObjectRef sWarpInObject;
     inline static platform::ObjectRef sWarpOutObject;
+    // Both back to none, as a fresh process starts.
+    static void ResetStatics() {
+        sWarpInObject = {};
+        sWarpOutObject = {};
+    }
 
     void Start() override;
     void Update(float dt) override;

@@ -12,6 +12,8 @@ public:
     // The object whose text label receives the lines; empty until set. A label that has
     // been removed reads as empty, so lines then go to the engine log only.
     static inline platform::ObjectRef debugText;
+    // No label, as a fresh process starts.
+    static void ResetStatics() { debugText = {}; }
 
     static void SetDebugLogText(platform::ObjectRef t) { debugText = t; }
     static void T(const std::string& s);

@@ -63,8 +63,8 @@ void FinishScript::OnClickReset() {
     engine.Settings().Save();
     // The game runs to the end of this frame, and the refill step writes the lives it holds
     // every frame: forget the held copies so that step stores a fresh start, not the old count.
-    S::sCompleteSceneNumber = -10;
-    S::sRemainlifeCount = -10;
+    S::sCompleteSceneNumber = S::Start::sCompleteSceneNumber;
+    S::sRemainlifeCount = S::Start::sRemainlifeCount;
     PackProgress::Forget();
     platform::Log::Info("settings cleared, quitting");
     engine.Quit();

@@ -47,7 +47,7 @@ void SoundSettingsScript::Apply(bool atStart) {
     const std::string language = useDevice ? platform::DetectLanguage() : stored;
     if (language != engine.Language()) {
         engine.SetLanguage(language);
-        if (platform::Renderer* renderer = engine.GetRenderer()) renderer->SetJapanese(language == "ja");
+        if (platform::Renderer* renderer = engine.GetRenderer()) renderer->SetTextLanguage(language);
     }
 }
 

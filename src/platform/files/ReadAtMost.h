@@ -1,5 +1,5 @@
 #pragma once
-// Reading a file the user named (a replay, a level pack) without trusting its size: a device
+// Reading a file the user named (a replay, a content file) without trusting its size: a device
 // such as /dev/zero or a pipe reports none, and a runaway file would be read into memory whole.
 #include <cstddef>
 #include <string>

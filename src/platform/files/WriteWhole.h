@@ -1,5 +1,5 @@
 #pragma once
-// Writing a file the user asked for (a screenshot, a scene dump, a level pack) so that a
+// Writing a file the user asked for (a screenshot, a scene dump, a generated content file) so that a
 // failure is never silent: every write and the close are checked, and a regular file left
 // part-written (a full disk) is removed rather than left looking like a result.
 #include <string>

@@ -82,7 +82,7 @@ void ApplyRigidbodyFields(b2Body& body, const Rigidbody2D& rb) {
     if (body.IsBullet() != rb.bullet) body.SetBullet(rb.bullet);
 }
 
-// A moved body wakes whatever touches it, so a donut resting on a plank that slides away falls.
+// A moved body wakes whatever touches it, so a ball resting on a plank that slides away falls.
 void Teleport(b2Body& body, const GameObject& object) {
     Vec3 p = object.WorldPosition();
     body.SetTransform(b2Vec2(p.x, p.y), object.WorldRotation() * kDegToRad);

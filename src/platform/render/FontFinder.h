@@ -9,6 +9,10 @@ namespace platform::render {
 
 enum class FontFace { Latin, Japanese };
 
+// The face for text outside ASCII in `language` (a two-letter code): the one for its script
+// where there is one, else the Latin face.
+FontFace FaceForLanguage(const std::string& language);
+
 // Font files for the face, best first, without duplicates; empty when none is found. The
 // fonts are looked up once a process.
 std::vector<std::string> FontFilesFor(FontFace face);

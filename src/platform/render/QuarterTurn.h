@@ -1,5 +1,5 @@
 #pragma once
-// Sprites turned by whole quarter turns or mirrored (tiles on their side, nails along the
+// Sprites turned by whole quarter turns or mirrored (tiles on their side, studs along a
 // frame) are made as textures already turned, so drawing one is a straight copy: SDL's
 // own turning path makes and turns a copy of the image on every draw.
 #include <optional>

@@ -283,11 +283,11 @@ std::optional<Placed> SceneDrawer::PlaceText(const Frame& frame, GameObject& obj
     const int pixelSize = std::min(RoundPixels(label.fontSize * std::fabs(scale.y) / frame.unitsPerPixel), 1024);
     if (pixelSize < 1) return std::nullopt;
 
-    // Text made only of ASCII keeps the Latin face in Japanese too, so "Level:1" looks the
-    // same in both languages; anything else needs the Japanese face's glyphs.
+    // Text made only of ASCII keeps the Latin face in every language, so "Score:1" looks the
+    // same in all of them; anything else needs the glyphs of the language's script.
     const bool ascii = std::all_of(label.text.begin(), label.text.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    const FontFace face = japanese_ && !ascii ? FontFace::Japanese : FontFace::Latin;
+    const FontFace face = ascii ? FontFace::Latin : scriptFace_;
     const std::optional<TextImage> image = texts_.Image(label.text, pixelSize, label.bold, label.align, face);
     if (!image) return std::nullopt;
 

@@ -35,8 +35,9 @@ public:
     std::unordered_map<std::uint64_t, SDL_Rect> Measure(Scene& scene, int width, int height);
     // Where an item landed in the last draw, by ItemKey (object serial * 2 + kind).
     std::optional<SDL_Rect> LastBounds(std::uint64_t key) const;
-    void SetJapanese(bool japanese) { japanese_ = japanese; }
-    bool Japanese() const { return japanese_; }
+    void SetTextLanguage(const std::string& language) { scriptFace_ = FaceForLanguage(language); }
+    // The face of text outside ASCII.
+    FontFace ScriptFace() const { return scriptFace_; }
     // Whether the last draw showed a sprite from a stand-in of a nearby size: the same scene
     // drawn again a few frames on looks sharper.
     bool Settling() const { return settling_; }
@@ -56,7 +57,7 @@ private:
     TextCache texts_;
     TurnedCopies turned_;
     TintedTexts tinted_;
-    bool japanese_ = false;
+    FontFace scriptFace_ = FontFace::Latin;
     bool settling_ = false;
     struct DrawnSize {
         int width = 0, height = 0;

@@ -33,7 +33,7 @@ bool SceneLook::Same(const std::vector<WorldBox>& a, const std::vector<WorldBox>
     return true;
 }
 
-LookChange SceneLook::Compare(const Scene& scene, int width, int height, bool japanese) {
+LookChange SceneLook::Compare(const Scene& scene, int width, int height, FontFace scriptFace) {
     std::vector<Item> items;
     const std::vector<DrawItem> drawn = CollectDrawItems(scene);
     items.reserve(drawn.size());
@@ -46,7 +46,7 @@ LookChange SceneLook::Compare(const Scene& scene, int width, int height, bool ja
     std::vector<WorldBox> masks = CollectMaskBoxes(scene);
 
     LookChange change;
-    change.whole = !known_ || width != width_ || height != height_ || japanese != japanese_ ||
+    change.whole = !known_ || width != width_ || height != height_ || scriptFace != scriptFace_ ||
                    !SameCamera(scene.MainCamera(), camera_) || !Same(masks, masks_);
     if (!change.whole) {
         // Mostly the same items in the same order: walk both lists together, and match by
@@ -72,7 +72,7 @@ LookChange SceneLook::Compare(const Scene& scene, int width, int height, bool ja
     camera_ = scene.MainCamera();
     width_ = width;
     height_ = height;
-    japanese_ = japanese;
+    scriptFace_ = scriptFace;
     return change;
 }
 

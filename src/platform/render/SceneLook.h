@@ -9,6 +9,7 @@
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/FontFinder.h"
 
 namespace platform::render {
 
@@ -22,7 +23,7 @@ class SceneLook {
 public:
     // Takes the scene's look as it stands and compares it with the one taken before (the
     // first time, and after Forget, everything counts as changed).
-    LookChange Compare(const Scene& scene, int width, int height, bool japanese);
+    LookChange Compare(const Scene& scene, int width, int height, FontFace scriptFace);
     void Forget() { known_ = false; }
 
 private:
@@ -40,7 +41,7 @@ private:
     std::vector<WorldBox> masks_;
     Camera camera_;
     int width_ = 0, height_ = 0;
-    bool japanese_ = false;
+    FontFace scriptFace_ = FontFace::Latin;
 };
 
 }  // namespace platform::render

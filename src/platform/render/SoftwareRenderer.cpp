@@ -45,7 +45,7 @@ public:
 
     int Width() const override { return surface_->w; }
     int Height() const override { return surface_->h; }
-    void SetJapanese(bool japanese) override { drawer_->SetJapanese(japanese); }
+    void SetTextLanguage(const std::string& language) override { drawer_->SetTextLanguage(language); }
 
 private:
     render::SurfacePtr surface_;

@@ -1,6 +1,6 @@
 #pragma once
-// Sprites turned by an angle that is not a quarter turn (the roll button's swinging circle,
-// a tilted tool) kept turned, one image per angle, on a software renderer: SDL's software
+// Sprites turned by an angle that is not a quarter turn (a swinging dial, a tilted
+// tool) kept turned, one image per angle, on a software renderer: SDL's software
 // copy at an angle makes, turns and frees a copy of the whole image on every draw. The
 // image kept is the very one SDL would have made for that copy, so drawing it straight
 // changes no pixel. An angle is kept once it is drawn a second time; one seen only once

@@ -175,7 +175,7 @@ void Window::Draw(Scene& scene) {
     // A scene that looks as it did when last drawn is on screen already; one where a few
     // things changed is drawn again only where they were and where they are now. That needs
     // the last frame kept whole in the back frame.
-    const render::LookChange change = impl_->look.Compare(scene, size.x, size.y, drawer.Japanese());
+    const render::LookChange change = impl_->look.Compare(scene, size.x, size.y, drawer.ScriptFace());
     const bool toFrame = impl_->EnsureFrame(size);
     const bool whole = !impl_->drawn || impl_->mustRedraw || drawer.Settling() || change.whole || !toFrame ||
                        impl_->frameFresh;
@@ -288,7 +288,7 @@ bool Window::SaveScreenshot(const std::string& pngPath) {
 
 int Window::Width() const { return impl_->GameSize().x; }
 int Window::Height() const { return impl_->GameSize().y; }
-void Window::SetJapanese(bool japanese) { impl_->drawer->SetJapanese(japanese); }
+void Window::SetTextLanguage(const std::string& language) { impl_->drawer->SetTextLanguage(language); }
 bool Window::Accelerated() const { return impl_->accelerated; }
 
 void Window::PumpEvents(Engine& engine) {

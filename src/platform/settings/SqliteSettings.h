@@ -33,8 +33,8 @@ std::uint64_t SettingsCommitsMade();
 void SettingsCopyHolds(std::uint64_t commit);
 // Another tab stored a newer copy, put under `incomingRoot` at the files' own paths: the
 // store closes its file, takes the copy's files in their place, reads them, and commits again
-// on top this tab's commits the storage does not hold yet, by their rules (progress and best
-// stars keep the larger value). False when the new file cannot be opened.
+// on top this tab's commits the storage does not hold yet, by their rules (a mark that only
+// grows keeps the larger value). False when the new file cannot be opened.
 bool SettingsFilesReplaced(const std::string& incomingRoot);
 
 }  // namespace platform

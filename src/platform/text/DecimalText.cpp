@@ -7,9 +7,9 @@
 
 // libstdc++ and newer libc++ have the floating-point overloads; an older libc++ does not.
 #if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
-#define DONUT_FLOAT_CHARCONV 0
+#define HAS_FLOAT_CHARCONV 0
 #else
-#define DONUT_FLOAT_CHARCONV 1
+#define HAS_FLOAT_CHARCONV 1
 #endif
 
 namespace platform {
@@ -37,7 +37,7 @@ std::optional<float> ParseFloatByStrtof(const std::string& text) {
     return value;
 }
 
-#if DONUT_FLOAT_CHARCONV
+#if HAS_FLOAT_CHARCONV
 
 namespace {
 

@@ -18,7 +18,7 @@ namespace ads = platform::ads;
 class AdTestScene : public ::testing::Test {
 protected:
     void Open(ads::AdsMode mode) {
-        AdsHandleScript::ResetForTests();
+        AdsHandleScript::ResetStatics();
         dummy::appIdForAndroid.clear();
         dummy::adsUnitIdForAndroid.clear();
         RegisterGameBehaviours(registry);
@@ -34,7 +34,7 @@ protected:
     }
     void TearDown() override {
         ads::InstallAdServices(nullptr, nullptr, {});
-        AdsHandleScript::ResetForTests();
+        AdsHandleScript::ResetStatics();
     }
     void Seconds(float s) {
         for (int i = 0; i < static_cast<int>(s * 60 + 0.5f); ++i) engine->Frame();

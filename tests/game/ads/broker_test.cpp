@@ -21,7 +21,7 @@ using adstest::FakeServiceB;
 class Broker : public ::testing::Test {
 protected:
     void SetUp() override {
-        AdsHandleScript::ResetForTests();
+        AdsHandleScript::ResetStatics();
         assets.Write("templates/Broker.json", R"({"name": "Broker",
             "components": [{"type": "AdsHandleScript", "logText": "Log"}],
             "children": [{"name": "Log", "components": [{"type": "TextLabel", "text": ""}]}]})");
@@ -37,7 +37,7 @@ protected:
     }
     void TearDown() override {
         platform::ads::InstallAdServices(nullptr, nullptr, {});
-        AdsHandleScript::ResetForTests();
+        AdsHandleScript::ResetStatics();
     }
 
     platform::GameObject& MakeBroker() { return engine->GetScene().Instantiate("Broker"); }

@@ -32,7 +32,7 @@ protected:
     }
     void TearDown() override {
         platform::ads::InstallAdServices(nullptr, nullptr, {});
-        AdsHandleScript::ResetForTests();
+        AdsHandleScript::ResetStatics();
     }
     platform::Scene& scene() { return engine->GetScene(); }
     bool Exists(const std::string& name) { return scene().Find(name) != nullptr; }

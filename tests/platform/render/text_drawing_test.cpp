@@ -30,7 +30,7 @@ TEST_F(TextDrawing, LatinAndJapaneseLabelsDrawInk) {
 
     scene.FindPath("Label")->text->text = "動く";
     const auto withoutJapaneseFace = InkOf(*Draw());
-    renderer->SetJapanese(true);
+    renderer->SetTextLanguage("ja");
     auto japanese = Draw();
     const auto ink = InkOf(*japanese);
     EXPECT_GT(ink.count, 20);

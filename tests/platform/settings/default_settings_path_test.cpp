@@ -15,6 +15,7 @@ protected:
     void SetUp() override {
         if (const char* value = std::getenv("XDG_DATA_HOME")) saved_ = value;
         setenv("XDG_DATA_HOME", folder_.Path().c_str(), 1);
+        platform::SetDataFolderNames({"SomeMaker", "SomeApp"});
     }
     void TearDown() override {
         if (saved_) setenv("XDG_DATA_HOME", saved_->c_str(), 1); else unsetenv("XDG_DATA_HOME");
@@ -29,7 +30,7 @@ TEST_F(DefaultSettingsPathTest, LivesInTheUserDataFolder) {
     const std::filesystem::path path = platform::DefaultSettingsPath();
     EXPECT_EQ(path.filename(), "settings.sqlite");
     // SDL's folder for the app, created on the way so the file can be made there.
-    EXPECT_EQ(path.parent_path(), folder_.Path() / "DonutDrop" / "DonutDrop");
+    EXPECT_EQ(path.parent_path(), folder_.Path() / "SomeMaker" / "SomeApp");
     EXPECT_TRUE(std::filesystem::is_directory(path.parent_path()));
 }
 
