@@ -3,20 +3,14 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/text/ParseNumber.h"
+
 namespace {
 
 long long ParseInteger(const std::string& option, const std::string& text, long long low, long long high) {
-    std::size_t used = 0;
-    long long v = 0;
-    try {
-        v = std::stoll(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used != text.size() || text.empty() || v < low || v > high)
-        throw std::invalid_argument(option + ": expected a whole number from " + std::to_string(low) + " to " +
-                                    std::to_string(high) + ", got '" + text + "'");
-    return v;
+    if (const auto number = platform::ParseNumber<long long>(text, low, high)) return *number;
+    throw std::invalid_argument(option + ": expected a whole number from " + std::to_string(low) + " to " +
+                                std::to_string(high) + ", got '" + text + "'");
 }
 
 }  // namespace
