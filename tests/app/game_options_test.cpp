@@ -1,7 +1,8 @@
-// The options are declared once: the parser, --help and the page's allowed options all come
-// from that list, and none of them may drift from it.
+// The options are declared once: the parser, --help, the page's allowed options and the
+// README's table all come from that list, and none of them may drift from it.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -15,6 +16,26 @@
 namespace {
 
 using OptionArgs = std::vector<std::string>;
+
+// The lines of README.md's table of options, from its header row to its last row.
+std::string ReadmeOptionsTable() {
+    std::ifstream readme(std::string(DONUT_SOURCE_ASSETS) + "/../README.md");
+    std::string table;
+    bool inTable = false;
+    for (std::string line; std::getline(readme, line);) {
+        if (line == "| option | what it does |") inTable = true;
+        if (inTable && line.rfind('|', 0) != 0) break;
+        if (inTable) table += line + "\n";
+    }
+    return table;
+}
+
+TEST(GameOptions, TheReadmeTableIsMadeFromTheDeclaration) {
+    const std::string expected = OptionsMarkdownTable();
+    EXPECT_EQ(ReadmeOptionsTable(), expected)
+        << "README.md's table of options is written from src/app/GameOptions.cpp; it should read:\n\n"
+        << expected;
+}
 
 // Words separated by single spaces, without the README's backquotes.
 std::string Flattened(std::string_view text) {
