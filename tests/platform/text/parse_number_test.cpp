@@ -14,7 +14,7 @@ namespace {
 using platform::ParseNumber;
 
 template <class T>
-struct Case {
+struct NumberCase {
     const char* text;
     std::optional<T> read;  // nullopt: refused
 };
@@ -22,8 +22,8 @@ struct Case {
 TEST(ParseNumber, AnIntegerIsTheWholeTextAndFitsItsType) {
     constexpr int kMax = std::numeric_limits<int>::max();
     constexpr int kMin = std::numeric_limits<int>::min();
-    for (const Case<int>& c : {
-             Case<int>{"5", 5}, {"-5", -5}, {"0", 0}, {"-0", 0}, {"007", 7}, {"2147483647", kMax},
+    for (const NumberCase<int>& c : {
+             NumberCase<int>{"5", 5}, {"-5", -5}, {"0", 0}, {"-0", 0}, {"007", 7}, {"2147483647", kMax},
              {"-2147483648", kMin},
              {"", std::nullopt}, {"-", std::nullopt}, {" 5", std::nullopt}, {"5 ", std::nullopt},
              {"+5", std::nullopt}, {"--5", std::nullopt}, {"5x", std::nullopt}, {"0x10", std::nullopt},
@@ -35,7 +35,7 @@ TEST(ParseNumber, AnIntegerIsTheWholeTextAndFitsItsType) {
 }
 
 TEST(ParseNumber, AnIntegerOutsideItsRangeIsRefused) {
-    for (const Case<int>& c : {Case<int>{"1", 1}, {"40", 40}, {"0", std::nullopt}, {"41", std::nullopt},
+    for (const NumberCase<int>& c : {NumberCase<int>{"1", 1}, {"40", 40}, {"0", std::nullopt}, {"41", std::nullopt},
                                {"-1", std::nullopt}}) {
         EXPECT_EQ(ParseNumber<int>(c.text, 1, 40), c.read) << '"' << c.text << '"';
     }
@@ -52,14 +52,14 @@ TEST(ParseNumber, AnUnsignedIntegerTakesNoSign) {
 
 // Each float case through both readers.
 template <class T>
-void ExpectBothReaders(const Case<T>& c, T min = std::numeric_limits<T>::lowest(), T max = std::numeric_limits<T>::max()) {
+void ExpectBothReaders(const NumberCase<T>& c, T min = std::numeric_limits<T>::lowest(), T max = std::numeric_limits<T>::max()) {
     EXPECT_EQ(ParseNumber<T>(c.text, min, max), c.read) << '"' << c.text << "\" with <charconv>";
     EXPECT_EQ(platform::ParseNumberByStrtod<T>(c.text, min, max), c.read) << '"' << c.text << "\" with strtod";
 }
 
 TEST(ParseNumber, AFloatIsAPlainDecimalNumber) {
-    for (const Case<float>& c : {
-             Case<float>{"1.5", 1.5f}, {"-2", -2.0f}, {"0", 0.0f}, {"-0", -0.0f}, {"007.5", 7.5f}, {".5", 0.5f},
+    for (const NumberCase<float>& c : {
+             NumberCase<float>{"1.5", 1.5f}, {"-2", -2.0f}, {"0", 0.0f}, {"-0", -0.0f}, {"007.5", 7.5f}, {".5", 0.5f},
              {"5.", 5.0f}, {"332.8", 332.8f}, {"0.1", 0.1f}, {"3e2", 300.0f}, {"1e+2", 100.0f}, {"2E-1", 0.2f},
              {"", std::nullopt}, {"-", std::nullopt}, {".", std::nullopt}, {"-.", std::nullopt},
              {" 1", std::nullopt}, {"1 ", std::nullopt}, {"+1", std::nullopt}, {"--1", std::nullopt},
@@ -72,12 +72,12 @@ TEST(ParseNumber, AFloatIsAPlainDecimalNumber) {
          }) {
         ExpectBothReaders(c);
     }
-    ExpectBothReaders(Case<double>{"1e39", 1e39});
-    ExpectBothReaders(Case<double>{"1e309", std::nullopt});
+    ExpectBothReaders(NumberCase<double>{"1e39", 1e39});
+    ExpectBothReaders(NumberCase<double>{"1e309", std::nullopt});
 }
 
 TEST(ParseNumber, AFloatOutsideItsRangeIsRefused) {
-    for (const Case<float>& c : {Case<float>{"0", 0.0f}, {"3600", 3600.0f}, {"2.5", 2.5f}, {"-0", -0.0f},
+    for (const NumberCase<float>& c : {NumberCase<float>{"0", 0.0f}, {"3600", 3600.0f}, {"2.5", 2.5f}, {"-0", -0.0f},
                                  {"3600.001", std::nullopt}, {"-0.001", std::nullopt}, {"1e4", std::nullopt}}) {
         ExpectBothReaders(c, 0.0f, 3600.0f);
     }
