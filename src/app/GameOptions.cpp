@@ -14,6 +14,7 @@ int OptionInt(const OptionUse& use, int low, int high) {
 
 void ApplyAdsUse(CommandLine& line, const OptionUse& use) {
     std::string error;
+    // Refused only were this table to name an ad option the ads configuration does not know.
     if (!platform::ads::ApplyAdsOption(line.ads, use.option, use.Value(), error))
         throw std::invalid_argument("unknown option '" + use.option + "' (see --help)");
     if (!error.empty()) throw std::invalid_argument(error);
