@@ -1,5 +1,5 @@
 #pragma once
-// The game's command line: options for running, testing and bug reports.
+// The game's command line: what its options (app/GameOptions.h) set.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,6 +15,7 @@ struct CommandLine {
     std::string scene = "game";
     std::uint64_t seed = 1;
     int width = 540, height = 960;
+    std::string sizeText;              // --size as given: read once it is known whether levels are made
     std::string settingsPath;          // empty: the user's data folder
     std::string logFile;
     std::string language;              // empty: the device's
@@ -38,8 +39,8 @@ struct CommandLine {
     bool help = false;
 };
 
-// Parses argv (without the program name). Throws std::invalid_argument with a message.
+// Parses argv (without the program name); options may come in any order. Throws
+// std::invalid_argument with a message.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
-const char* CommandLineHelp();
 // "3x3,5x4" as (columns, lines) pairs; throws std::invalid_argument.
 std::vector<std::pair<int, int>> ParseBoardSizes(const std::string& text);

@@ -1,7 +1,8 @@
 #pragma once
 // The options a browser page takes from its address (`?args=--lang%20ja`): the ones that mean
-// something without a terminal and a file system. Anything else is reported in the log and
-// left out, so a mistyped address still opens the game.
+// something without a terminal and a file system, marked inPage where they are declared
+// (app/GameOptions.cpp). Anything else is reported in the log and left out, so a mistyped
+// address still opens the game.
 #include <string>
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "app/SettingsCommand.h"
 
 #include "platform/SettingsStore.h"
+#include "platform/text/ParseNumber.h"
 
-#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <variant>
@@ -80,13 +80,6 @@ bool LooksLikeInteger(const std::string& text) {
     return text.find_first_not_of("0123456789", start) == std::string::npos;
 }
 
-std::optional<int> ParseInt(const std::string& text) {
-    int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 // One line per key, so tabs, line breaks and backslashes in a value are written escaped.
 std::string Escaped(const std::string& text) {
     std::string out;
@@ -145,7 +138,7 @@ int Set(platform::SettingsStore& store, const std::string& path, Type type, cons
         store.SetString(key, value);
         return Save(store, path, err);
     }
-    auto number = ParseInt(value);
+    auto number = platform::ParseNumber<int>(value);
     if (!number) {
         err << "settings: " << key << " takes an integer (" << std::numeric_limits<int>::min() << " to "
             << std::numeric_limits<int>::max() << "), not " << value << "; use --string to store text\n";

@@ -10,6 +10,7 @@
 #include "app/AppIdentity.h"
 #include "app/CommandLine.h"
 #include "app/GameRunner.h"
+#include "app/OptionsHelp.h"
 #include "app/PageOptions.h"
 #include "app/SettingsCommand.h"
 #include "app/checker/LevelCheck.h"
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (cl.help) {
-        std::fputs(CommandLineHelp(), stdout);
+        std::fputs(CommandLineHelp().c_str(), stdout);
         return 0;
     }
     RunnerOverrides overrides;

@@ -95,6 +95,12 @@ TEST(CellCode, EveryWordReadsBackAsItWasWritten) {
     EXPECT_FALSE(ParseCellCode("[]"));
 }
 
+TEST(CellCode, ATurnIsAWholeNumberOfDegreesWithinOneTurn) {
+    for (const char* word : {"MF:-360", "MF:360", "MF:45.5", "[LF:270]"}) EXPECT_TRUE(ParseCellCode(word)) << word;
+    for (const char* word : {"MF:", "MF:90x", "MF:+90", "MF:0x5A", "MF:inf", "MF:nan", "MF:361", "[MF:-361]", "MF:9:0"})
+        EXPECT_FALSE(ParseCellCode(word)) << word;
+}
+
 TEST(GenerateCommandLine, SizeIsTheBoardsWhenGeneratingAndTheScreensOtherwise) {
     CommandLine g = ParseCommandLine({"--generate-levels", "p.json", "--size", "3x3,5x4", "--count", "7", "--slides", "4-5"});
     EXPECT_EQ(ParseBoardSizes(g.boardSizes), (std::vector<std::pair<int, int>>{{3, 3}, {5, 4}}));

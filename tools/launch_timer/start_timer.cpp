@@ -8,11 +8,11 @@
 // the median and the slowest.
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "LaunchTimer.h"
+#include "platform/text/ParseNumber.h"
 
 namespace {
 
@@ -33,8 +33,11 @@ int main(int argc, char** argv) {
             ++i;
             break;
         }
-        if (a == "--runs" && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
-        else if (a == "--marker" && i + 1 < argc) marker = argv[++i];
+        if (a == "--runs" && i + 1 < argc) {
+            const auto given = platform::ParseNumber<int>(argv[++i], 1, 1000);
+            if (!given) return Usage(argv[0]);
+            runs = *given;
+        } else if (a == "--marker" && i + 1 < argc) marker = argv[++i];
         else return Usage(argv[0]);
     }
     if (i >= argc) return Usage(argv[0]);

@@ -1,8 +1,10 @@
 #include "game/levels/CellCode.h"
 
 #include <cmath>
-#include <cstdlib>
+#include <string_view>
 #include <utility>
+
+#include "platform/text/ParseNumber.h"
 
 namespace {
 
@@ -29,7 +31,10 @@ std::optional<SMS::BlockCell> ParseCellCode(std::string word) {
     }
     auto colon = word.find(':');
     if (colon != std::string::npos) {
-        cell.angle = std::strtof(word.c_str() + colon + 1, nullptr);
+        // A turn either way at most: the sheets write -90 as readily as 270.
+        const auto angle = platform::ParseNumber<float>(std::string_view(word).substr(colon + 1), -360, 360);
+        if (!angle) return std::nullopt;
+        cell.angle = *angle;
         word.resize(colon);
     }
     for (const auto& [text, value] : kCodes)

@@ -9,7 +9,8 @@
 
 #include "game/levels/SceneMakeScript.h"
 
-// The cell a word names; nullopt for an unknown kind code.
+// The cell a word names; nullopt for an unknown kind code or a turn that is not a number of
+// degrees from -360 to 360.
 std::optional<SceneMakeScript::BlockCell> ParseCellCode(std::string word);
 // The word for a cell, such that ParseCellCode gives the cell back.
 std::string CellCode(const SceneMakeScript::BlockCell& cell);

@@ -1,10 +1,9 @@
 #include "platform/ads/AdsConfig.h"
 
-#include <cmath>
 #include <utility>
 
 #include "platform/SettingsStore.h"
-#include "platform/text/DecimalText.h"
+#include "platform/text/ParseNumber.h"
 
 namespace platform::ads {
 
@@ -29,18 +28,6 @@ const char* AdsModeName(AdsMode mode) {
     return "?";
 }
 
-namespace {
-
-std::optional<float> ParseSeconds(const std::string& text) {
-    const std::optional<float> parsed = ParseFloat(text);
-    if (!parsed) return std::nullopt;
-    const float value = *parsed;
-    if (!std::isfinite(value) || value < 0 || value > 3600) return std::nullopt;
-    return value;
-}
-
-}  // namespace
-
 bool ApplyAdsOption(AdsConfig& config, const std::string& option, const std::string& value,
                     std::string& error) {
     if (option == "--ads") {
@@ -49,7 +36,7 @@ bool ApplyAdsOption(AdsConfig& config, const std::string& option, const std::str
         return true;
     }
     if (option == "--ads-delay") {
-        if (auto seconds = ParseSeconds(value)) config.loadDelaySeconds = *seconds;
+        if (auto seconds = ParseNumber<float>(value, 0, 3600)) config.loadDelaySeconds = *seconds;
         else error = "--ads-delay: expected seconds from 0 to 3600, got '" + value + "'";
         return true;
     }

@@ -1,7 +1,8 @@
 #include "platform/clock/PackedDate.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "platform/text/ParseNumber.h"
 
 namespace platform::clock {
 
@@ -54,16 +55,7 @@ std::int64_t UnpackToLocal(std::int64_t packed, const Clock& clock) {
 
 std::string ToDecimal(std::int64_t value) { return std::to_string(value); }
 
-std::optional<std::int64_t> ParseDecimal(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    std::int64_t value = 0;
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    // from_chars takes a leading '-' and digits only: exactly the stored form.
-    auto [end, ec] = std::from_chars(first, last, value);
-    if (ec != std::errc() || end != last) return std::nullopt;
-    return value;
-}
+std::optional<std::int64_t> ParseDecimal(const std::string& text) { return ParseNumber<std::int64_t>(text); }
 
 int MinutesComponent(std::int64_t spanTicks) {
     return static_cast<int>((spanTicks / kTicksPerMinute) % 60);

@@ -12,6 +12,7 @@
 
 #include "platform/Log.h"
 #include "platform/render/FileBytes.h"
+#include "platform/text/ParseNumber.h"
 #include "platform/Templates.h"
 
 namespace platform::render {
@@ -55,8 +56,9 @@ SurfacePtr InScreenOrder(SDL_Surface* raster) {
 }
 
 // The size an attribute of the root <svg> element gives in pixels, when it is a plain number
-// of them ("256", "332.8" or "256px"): the rasteriser reads it as a float and makes the image
-// that many pixels rounded up. Other forms (units, percentages) are left to the rasteriser.
+// of them ("256", "332.8", "2.5e2" or "256px"): the rasteriser reads it as a float and makes
+// the image that many pixels rounded up. Other forms (units, percentages) are left to the
+// rasteriser.
 std::optional<int> PlainPixels(std::string_view tag, std::string_view name) {
     std::string key(name);
     key += "=\"";
@@ -69,27 +71,10 @@ std::optional<int> PlainPixels(std::string_view tag, std::string_view name) {
     std::string_view value = tag.substr(at + key.size());
     value = value.substr(0, value.find('"'));
     if (value.size() > 2 && value.substr(value.size() - 2) == "px") value.remove_suffix(2);
-    if (value.empty() || value.size() > 12) return std::nullopt;
-    // Read by hand: the C library's number reading follows the locale's decimal mark.
-    double number = 0, place = 0;
-    bool digit = false;
-    for (char c : value) {
-        if (c == '.' && place == 0) {
-            place = 1;
-        } else if (c >= '0' && c <= '9') {
-            digit = true;
-            if (place == 0) {
-                number = number * 10 + (c - '0');
-            } else {
-                place /= 10;
-                number += (c - '0') * place;
-            }
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!digit) return std::nullopt;
-    const int whole = static_cast<int>(std::ceil(static_cast<float>(number)));
+    // At most a size whose rounding up an int holds; anything larger is the rasteriser's to refuse.
+    const std::optional<float> pixels = ParseNumber<float>(value, 0, 1e9f);
+    if (!pixels) return std::nullopt;
+    const int whole = static_cast<int>(std::ceil(*pixels));
     return whole > 0 ? std::optional<int>(whole) : std::nullopt;
 }
 

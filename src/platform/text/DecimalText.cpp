@@ -26,17 +26,6 @@ std::string ShortestDecimalByPrintf(double value, bool asFloat) {
     return buffer;
 }
 
-std::optional<float> ParseFloatByStrtof(const std::string& text) {
-    // strtof would also take leading blanks, a '+', hex and "inf"; from_chars takes none.
-    if (text.empty()) return std::nullopt;
-    for (char c : text)
-        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == 'e' || c == 'E')) return std::nullopt;
-    char* end = nullptr;
-    const float value = std::strtof(text.c_str(), &end);
-    if (end != text.c_str() + text.size()) return std::nullopt;
-    return value;
-}
-
 #if HAS_FLOAT_CHARCONV
 
 namespace {
@@ -53,21 +42,10 @@ std::string Shortest(T value) {
 std::string ShortestDecimal(double value) { return Shortest(value); }
 std::string ShortestDecimal(float value) { return Shortest(value); }
 
-std::optional<float> ParseFloat(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    float value = 0;
-    auto [end, ec] = std::from_chars(first, last, value);
-    if (ec != std::errc() || end != last) return std::nullopt;
-    return value;
-}
-
 #else
 
 std::string ShortestDecimal(double value) { return ShortestDecimalByPrintf(value, false); }
 std::string ShortestDecimal(float value) { return ShortestDecimalByPrintf(value, true); }
-std::optional<float> ParseFloat(const std::string& text) { return ParseFloatByStrtof(text); }
 
 #endif
 

@@ -72,7 +72,8 @@ TEST_F(SpriteCacheTest, UnusedTexturesAreLetGo) {
 // the rasteriser would make it at its own size; the forms it cannot read are drawn to learn it.
 TEST_F(SpriteCacheTest, NaturalSizeIsTheSizeTheRasteriserGivesTheFile) {
     const char* const sizes[][2] = {{"256", "128"},  {"332.8", "215.04"}, {"71.68", "0.4"}, {"100.0001", "99.999"},
-                                    {"12.5px", "3"}, {"1331.2", "204.8"},  {"10mm", "2in"}, {"50%", "80"}};
+                                    {"12.5px", "3"}, {"1331.2", "204.8"},  {"10mm", "2in"}, {"50%", "80"},
+                                    {"2.5e2", "1E1"}};
     int file = 0;
     for (const auto& [w, h] : sizes) {
         SCOPED_TRACE(std::string(w) + " x " + h);

@@ -1,5 +1,5 @@
-// Numbers as short decimal text and back, both with <charconv> and in the printf form a
-// toolchain without floating-point <charconv> uses: what the log lines and --ads-delay read.
+// Numbers as short decimal text, both with <charconv> and in the printf form a toolchain
+// without floating-point <charconv> uses: what the log lines show.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -27,25 +27,6 @@ TEST(ShortestDecimal, ReadsBackAsTheSameNumberInBothForms) {
     // Only the notation differs: the same value either way.
     EXPECT_EQ(platform::ShortestDecimal(100.0), "100");
     EXPECT_EQ(std::strtod(platform::ShortestDecimalByPrintf(100.0, false).c_str(), nullptr), 100.0);
-}
-
-TEST(ParseFloat, TakesOnlyAWholePlainNumberInBothForms) {
-    struct Case {
-        const char* text;
-        bool ok;
-        float value;
-    };
-    for (const Case& c : {Case{"1.5", true, 1.5f}, Case{"-2", true, -2}, Case{"3e2", true, 300}, Case{"0", true, 0},
-                          Case{"", false, 0}, Case{" 1", false, 0}, Case{"1 ", false, 0}, Case{"+1", false, 0},
-                          Case{"1.5s", false, 0}, Case{"-", false, 0}, Case{"0x10", false, 0}}) {
-        for (auto parse : {&platform::ParseFloat, &platform::ParseFloatByStrtof}) {
-            const auto parsed = parse(c.text);
-            EXPECT_EQ(parsed.has_value(), c.ok) << '"' << c.text << '"';
-            if (parsed && c.ok) {
-                EXPECT_EQ(*parsed, c.value) << c.text;
-            }
-        }
-    }
 }
 
 }  // namespace
