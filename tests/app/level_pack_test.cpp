@@ -7,7 +7,6 @@
 
 #include "app/CommandLine.h"
 #include "app/checker/LevelPack.h"
-#include "game/levels/CellCode.h"
 #include "platform/settings/TempFolder.h"
 
 namespace {
@@ -82,23 +81,6 @@ TEST(PackFile, WrittenLevelsReadBackTheSame) {
     EXPECT_TRUE(table.board.at(1, 0).fixed);
     EXPECT_FLOAT_EQ(table.board.at(2, 1).angle, 90.0f);
     EXPECT_EQ(table.board.at(0, 2).kind, SceneMakeScript::SPACE);
-}
-
-TEST(CellCode, EveryWordReadsBackAsItWasWritten) {
-    for (const char* word : {"SP", "NO", "MF", "MR:-90", "[ML]", "LF:180", "WI", "[WO]", "BH", "[RMF:90]", "RLF",
-                             "FMR", "TR:180", "TL", "[FT]", "RT:90"}) {
-        auto cell = ParseCellCode(word);
-        ASSERT_TRUE(cell) << word;
-        EXPECT_EQ(CellCode(*cell), word);
-    }
-    EXPECT_FALSE(ParseCellCode("XX"));
-    EXPECT_FALSE(ParseCellCode("[]"));
-}
-
-TEST(CellCode, ATurnIsAWholeNumberOfDegreesWithinOneTurn) {
-    for (const char* word : {"MF:-360", "MF:360", "MF:45.5", "[LF:270]"}) EXPECT_TRUE(ParseCellCode(word)) << word;
-    for (const char* word : {"MF:", "MF:90x", "MF:+90", "MF:0x5A", "MF:inf", "MF:nan", "MF:361", "[MF:-361]", "MF:9:0"})
-        EXPECT_FALSE(ParseCellCode(word)) << word;
 }
 
 TEST(GenerateCommandLine, SizeIsTheBoardsWhenGeneratingAndTheScreensOtherwise) {

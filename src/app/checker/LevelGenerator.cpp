@@ -12,7 +12,7 @@
 #include "app/checker/LevelPack.h"
 #include "app/checker/LevelSearch.h"
 #include "app/checker/RealTry.h"
-#include "game/levels/CellCode.h"
+#include "model/levels/CellCode.h"
 #include "game/levels/ExtraLevels.h"
 #include "game/levels/SceneMakeScript.h"
 

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/levels/CellCode.h"
+#include "model/levels/CellCode.h"
 #include "platform/CheckedJson.h"
 #include "platform/files/ReadAtMost.h"
 
@@ -74,7 +74,7 @@ ExtraLevel ToTableLevel(const PackLevel& level) {
                 ++empties;
                 if (cell->fixed) throw std::runtime_error("a fixed empty cell");
             }
-            out.board.at(l, c) = *cell;
+            out.board.at(l, c) = SceneMakeScript::BlockCell{*cell, {}};
         }
     }
     if (empties != 1) throw std::runtime_error("not exactly one empty cell");

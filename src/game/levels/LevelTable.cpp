@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/flow/StatusControlScript.h"
-#include "game/levels/CellCode.h"
+#include "model/levels/CellCode.h"
 #include "game/levels/ExtraLevels.h"
 #include "game/levels/LevelPacks.h"
 #include "game/levels/SceneMakeScript.h"
@@ -121,7 +121,7 @@ const std::vector<LevelSheet>& Sheets() {
 
 // One written cell, "MF", "MF:90" or "[MF:90]".
 SceneMakeScript::BlockCell ReadCell(const std::string& word, int level) {
-    if (auto cell = ParseCellCode(word)) return *cell;
+    if (auto cell = ParseCellCode(word)) return SceneMakeScript::BlockCell{*cell, {}};
     platform::Log::Error("level " + std::to_string(level + 1) + ": unknown tile code " + word);
     return {};
 }

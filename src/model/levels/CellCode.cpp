@@ -1,4 +1,4 @@
-#include "game/levels/CellCode.h"
+#include "model/levels/CellCode.h"
 
 #include <cmath>
 #include <string_view>
@@ -8,7 +8,7 @@
 
 namespace {
 
-using SMS = SceneMakeScript;
+namespace SMS = model;
 
 const std::pair<const char*, SMS::BN> kCodes[] = {
     {"SP", SMS::SPACE},           {"NO", SMS::NONE},
@@ -23,8 +23,8 @@ const std::pair<const char*, SMS::BN> kCodes[] = {
 
 }  // namespace
 
-std::optional<SMS::BlockCell> ParseCellCode(std::string word) {
-    SMS::BlockCell cell;
+std::optional<model::Cell> ParseCellCode(std::string word) {
+    model::Cell cell;
     if (word.size() >= 2 && word.front() == '[' && word.back() == ']') {
         cell.fixed = true;
         word = word.substr(1, word.size() - 2);
@@ -45,7 +45,7 @@ std::optional<SMS::BlockCell> ParseCellCode(std::string word) {
     return std::nullopt;
 }
 
-std::string CellCode(const SMS::BlockCell& cell) {
+std::string CellCode(const model::Cell& cell) {
     std::string word = "?";
     for (const auto& [text, value] : kCodes)
         if (cell.kind == value) word = text;
