@@ -4,6 +4,7 @@
 
 #include "app/checker/RealTry.h"
 #include "app/checker/TapBoard.h"
+#include "game/board/LevelBoards.h"
 #include "game/levels/SceneMakeScript.h"
 
 namespace {
@@ -54,7 +55,7 @@ TEST_F(TapBoardTest, EverySolvedBoardIsReachedWithinTheBudget) {
 
 TEST_F(TapBoardTest, TurningTilesTurnAsTheGameTurnsThem) {
     // Level 17's last scramble tap hits a loose turning tile out of line with the empty cell.
-    TapBoard scrambled = TapBoard::ScrambledLevel(16);
+    TapBoard scrambled = tapboard::ScrambledLevel(16);
     EXPECT_EQ(scrambled.At(1, 0).quarterTurns, 1);
     // A player's tap on it with no move left turns it again and slides nothing.
     int moves = 0;
@@ -62,14 +63,14 @@ TEST_F(TapBoardTest, TurningTilesTurnAsTheGameTurnsThem) {
     EXPECT_EQ(scrambled.At(1, 0).quarterTurns, 2);
 
     // Level 24's fixed turning tile never slides, however often it is tapped.
-    TapBoard board = TapBoard::SolvedLevel(23);
+    TapBoard board = tapboard::SolvedLevel(23);
     moves = 7;
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(board.PlayerTap(3, 4, moves));
     EXPECT_EQ(board.At(3, 4).quarterTurns, 3);
     EXPECT_EQ(moves, 7);
 
     // A tapped turning tile that slides turns too, where it lands.
-    TapBoard b = TapBoard::SolvedLevel(16);
+    TapBoard b = tapboard::SolvedLevel(16);
     moves = 4;
     ASSERT_TRUE(b.PlayerTap(2, 2, moves));
     ASSERT_TRUE(b.PlayerTap(2, 0, moves));

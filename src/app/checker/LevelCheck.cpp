@@ -11,6 +11,7 @@
 #include "app/checker/RealTry.h"
 #include "app/checker/Solutions.h"
 #include "app/checker/TapBoard.h"
+#include "game/board/LevelBoards.h"
 #include "game/board/LevelGoals.h"
 #include "game/levels/ExtraLevels.h"
 #include "game/levels/SceneMakeScript.h"

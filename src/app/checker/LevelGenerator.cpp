@@ -12,6 +12,7 @@
 #include "app/checker/LevelPack.h"
 #include "app/checker/LevelSearch.h"
 #include "app/checker/RealTry.h"
+#include "game/board/LevelBoards.h"
 #include "model/levels/CellCode.h"
 #include "game/levels/ExtraLevels.h"
 #include "game/levels/SceneMakeScript.h"
@@ -211,7 +212,7 @@ std::optional<PackLevel> TryCandidate(int index, BoardSize size, const Pool& poo
         ++tally.frail;
         return std::nullopt;
     }
-    const TapBoard solved = TapBoard::SolvedLevel(index);
+    const TapBoard solved = tapboard::SolvedLevel(index);
     const int walk = options.minSlides + 1 + random.Below(6);
     level.taps.clear();
     for (Tap t : RandomScramble(solved, walk, random)) level.taps.push_back(t);
@@ -222,7 +223,7 @@ std::optional<PackLevel> TryCandidate(int index, BoardSize size, const Pool& poo
         ++tally.tooFew;
         return std::nullopt;
     }
-    const TapBoard start = TapBoard::ScrambledLevel(index);
+    const TapBoard start = tapboard::ScrambledLevel(index);
     bool tooMany = false;
     if (TurnsAloneWin(index, start, tooMany)) {
         ++tally.turnsWin;

@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "game/board/LevelBoards.h"
 #include "game/levels/SceneMakeScript.h"
 
 namespace checker {
@@ -87,7 +88,7 @@ struct Evaluated {
 SearchReport SearchLevel(int level, int maxTries, const std::vector<Perturbation>& robustness,
                          const std::function<void(const std::string&)>& log) {
     SearchReport report;
-    const TapBoard solved = TapBoard::SolvedLevel(level);
+    const TapBoard solved = tapboard::SolvedLevel(level);
     std::map<std::string, Evaluated> cache;
     std::set<std::string> expanded;
     std::priority_queue<Node> open;

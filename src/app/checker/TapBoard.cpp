@@ -7,6 +7,7 @@
 #include <optional>
 #include <functional>
 
+#include "game/board/LevelBoards.h"
 #include "game/levels/SceneMakeScript.h"
 
 namespace checker {
@@ -22,7 +23,7 @@ namespace {
 // it at the fewest slides.
 class TapSearch {
 public:
-    explicit TapSearch(int level) : budget_(SMS::sMoveCounter.at(level)), start_(TapBoard::ScrambledLevel(level)) {
+    explicit TapSearch(int level) : budget_(SMS::sMoveCounter.at(level)), start_(tapboard::ScrambledLevel(level)) {
         lines_ = start_.Lines();
         columns_ = start_.Columns();
         loose_.resize(static_cast<std::size_t>(lines_) * columns_);
@@ -211,7 +212,7 @@ std::optional<TapPlan> PlanTaps(int level, const TapBoard& wanted) {
 
 std::vector<TapPlan> ReachablePlans(int level, std::size_t limit) {
     TapSearch search(level);
-    const TapBoard solved = TapBoard::SolvedLevel(level);
+    const TapBoard solved = tapboard::SolvedLevel(level);
     std::vector<TapPlan> out;
     search.Run([&](const std::string& looks) {
         TapPlan plan = search.PlanTo(looks);

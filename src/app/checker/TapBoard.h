@@ -5,7 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "game/board/TapBoard.h"
+#include "game/board/LevelBoards.h"
+#include "model/board/TapBoard.h"
 
 namespace checker {
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "game/board/LevelBoards.h"
 #include "game/levels/LevelPacks.h"
 #include "game/levels/SceneMakeScript.h"
 #include "game/levels/Solutions.h"
@@ -87,7 +88,7 @@ int FewestSlides(int level) {
 }
 
 int SearchFewestSlides(HintGoal& goal, int level, int budget) {
-    const TapBoard start = TapBoard::ScrambledLevel(level);
+    const TapBoard start = tapboard::ScrambledLevel(level);
     goal.GrowTableToCover(start);
     const Hint h = goal.Next(start, budget);
     return h.kind == Hint::Kind::NoWin ? -1 : h.slides;

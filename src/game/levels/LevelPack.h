@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/board/TapBoard.h"
+#include "model/board/TapBoard.h"
 #include "game/levels/ExtraLevels.h"
 
 namespace levelpack {

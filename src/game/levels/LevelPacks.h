@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/board/TapBoard.h"
+#include "model/board/TapBoard.h"
 
 class LevelPacks {
 public:

@@ -8,17 +8,15 @@
 
 namespace {
 
-namespace SMS = model;
-
-const std::pair<const char*, SMS::BN> kCodes[] = {
-    {"SP", SMS::SPACE},           {"NO", SMS::NONE},
-    {"MF", SMS::SLOPE_MID_FLAT},  {"MR", SMS::SLOPE_MID_RIGHT},
-    {"ML", SMS::SLOPE_MID_LEFT},  {"LF", SMS::SLOPE_LOW_FLAT},
-    {"WI", SMS::WARP_IN},         {"WO", SMS::WARP_OUT},
-    {"BH", SMS::BLACK_HOLE},      {"RMF", SMS::ROTATE_MID_FLAT},
-    {"RLF", SMS::ROTATE_LOW_FLAT}, {"FMR", SMS::FLIP_MID_RIGHT},
-    {"TR", SMS::TRIANGLE_RIGHT},  {"TL", SMS::TRIANGLE_LEFT},
-    {"FT", SMS::FLIP_TRIANGLE},   {"RT", SMS::ROTATE_TRIANGLE},
+const std::pair<const char*, model::BN> kCodes[] = {
+    {"SP", model::SPACE},           {"NO", model::NONE},
+    {"MF", model::SLOPE_MID_FLAT},  {"MR", model::SLOPE_MID_RIGHT},
+    {"ML", model::SLOPE_MID_LEFT},  {"LF", model::SLOPE_LOW_FLAT},
+    {"WI", model::WARP_IN},         {"WO", model::WARP_OUT},
+    {"BH", model::BLACK_HOLE},      {"RMF", model::ROTATE_MID_FLAT},
+    {"RLF", model::ROTATE_LOW_FLAT}, {"FMR", model::FLIP_MID_RIGHT},
+    {"TR", model::TRIANGLE_RIGHT},  {"TL", model::TRIANGLE_LEFT},
+    {"FT", model::FLIP_TRIANGLE},   {"RT", model::ROTATE_TRIANGLE},
 };
 
 }  // namespace

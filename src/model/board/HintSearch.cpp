@@ -1,4 +1,4 @@
-#include "game/board/HintSearch.h"
+#include "model/board/HintSearch.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "game/board/TapBoard.h"
+#include "model/board/TapBoard.h"
 
 namespace tapboard {
 
