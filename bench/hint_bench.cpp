@@ -12,9 +12,9 @@
 
 #include "game/GameStatics.h"
 #include "game/board/LevelBoards.h"
-#include "model/board/HintSearch.h"
 #include "game/levels/SceneMakeScript.h"
-#include "game/levels/Solutions.h"
+#include "model/board/HintSearch.h"
+#include "model/levels/Solutions.h"
 #include "platform/Log.h"
 
 namespace {

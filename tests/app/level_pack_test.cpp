@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
-#include "app/checker/LevelPack.h"
+#include "game/levels/LevelPack.h"
 #include "platform/settings/TempFolder.h"
 
 namespace {
@@ -30,7 +30,7 @@ TEST_P(PackFileError, IsRefusedNamingTheFileAndTheFault) {
                                          ? "{\"pack\": \"T\", \"levels\": [" + std::string(kGoodLevel) + ", " + level + "]}"
                                          : level);
     try {
-        checker::ReadPack(path);
+        levelpack::ReadPack(path);
         FAIL() << "read " << level;
     } catch (const std::runtime_error& e) {
         const std::string error = e.what();
@@ -60,23 +60,23 @@ TEST(PackFile, WrittenLevelsReadBackTheSame) {
     testing_support::TempFolder folder;
     const std::string source = folder.File("source.json");
     testing_support::WriteFile(source, "{\"pack\": \"Easy\", \"levels\": [" + std::string(kGoodLevel) + "]}");
-    const checker::LevelPack read = checker::ReadPack(source);
+    const levelpack::LevelPack read = levelpack::ReadPack(source);
     const std::string copy = folder.File("copy.json");
-    ASSERT_TRUE(checker::WritePack(copy, read));
-    const checker::LevelPack again = checker::ReadPack(copy);
+    ASSERT_TRUE(levelpack::WritePack(copy, read));
+    const levelpack::LevelPack again = levelpack::ReadPack(copy);
     ASSERT_EQ(again.levels.size(), 1u);
     EXPECT_EQ(again.name, "Easy");
-    const checker::PackLevel& l = again.levels[0];
+    const levelpack::PackLevel& l = again.levels[0];
     EXPECT_EQ(l.board, (std::vector<std::string>{"NO LF SP", "[MF] NO NO", "NO MF:90 MR"}));
     EXPECT_EQ(l.BoardKey(), read.levels[0].BoardKey());
     EXPECT_EQ(l.moves, 4);
-    EXPECT_EQ(l.scramble, (std::vector<checker::Tap>{{0, 1}, {2, 1}}));
-    EXPECT_EQ(l.solution, (std::vector<checker::Tap>{{2, 1}, {0, 1}}));
+    EXPECT_EQ(l.scramble, (std::vector<tapboard::Tap>{{0, 1}, {2, 1}}));
+    EXPECT_EQ(l.solution, (std::vector<tapboard::Tap>{{2, 1}, {0, 1}}));
     EXPECT_EQ(l.slides, 3);
     EXPECT_FLOAT_EQ(l.sideways, 1.82f);
     EXPECT_EQ(l.frames, 141);
     // The game's table takes the board as written.
-    const ExtraLevel table = checker::ToTableLevel(l);
+    const ExtraLevel table = levelpack::ToTableLevel(l);
     EXPECT_EQ(table.board.at(1, 0).kind, SceneMakeScript::SLOPE_MID_FLAT);
     EXPECT_TRUE(table.board.at(1, 0).fixed);
     EXPECT_FLOAT_EQ(table.board.at(2, 1).angle, 90.0f);

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "app/checker/RealTry.h"
-#include "app/checker/TapBoard.h"
+#include "app/checker/TapPlans.h"
 #include "game/board/LevelBoards.h"
 #include "game/levels/SceneMakeScript.h"
 
 namespace {
 
-using checker::Tap;
-using checker::TapBoard;
+using tapboard::Tap;
+using tapboard::TapBoard;
 
 class TapBoardTest : public ::testing::Test {
 protected:
@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(TapBoardTest, LevelOneIsUndoneByItsOneSlide) {
-    std::optional<checker::TapPlan> plan = checker::PlanTaps(0, checker::WantedLayout(0, {}));
+    std::optional<checker::TapPlan> plan = checker::PlanTaps(0, tapboard::WantedLayout(0, {}));
     ASSERT_TRUE(plan.has_value());
     EXPECT_EQ(plan->slides, 1);
     EXPECT_EQ(plan->taps, (std::vector<Tap>{{2, 0}}));
@@ -36,13 +36,13 @@ TEST_F(TapBoardTest, EverySolvedBoardIsReachedWithinTheBudget) {
     ASSERT_EQ(levels, 29);
     for (int level = 0; level < levels; ++level) {
         SCOPED_TRACE("level " + std::to_string(level + 1));
-        const TapBoard wanted = checker::WantedLayout(level, {});
+        const TapBoard wanted = tapboard::WantedLayout(level, {});
         std::optional<checker::TapPlan> plan = checker::PlanTaps(level, wanted);
         ASSERT_TRUE(plan.has_value());
         EXPECT_LE(plan->slides, SceneMakeScript::sMoveCounter[level]);
         TapBoard end;
         int slides = -1;
-        ASSERT_TRUE(checker::ReplayPlayerTaps(level, plan->taps, &end, &slides));
+        ASSERT_TRUE(tapboard::ReplayPlayerTaps(level, plan->taps, &end, &slides));
         EXPECT_EQ(slides, plan->slides);
         EXPECT_EQ(end.Looks(), wanted.Looks());
         // Tiles of the same look are interchangeable: level 26's 23 scramble slides move

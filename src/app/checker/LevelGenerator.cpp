@@ -9,15 +9,24 @@
 #include <set>
 #include <stdexcept>
 
-#include "app/checker/LevelPack.h"
 #include "app/checker/LevelSearch.h"
 #include "app/checker/RealTry.h"
 #include "game/board/LevelBoards.h"
-#include "model/levels/CellCode.h"
 #include "game/levels/ExtraLevels.h"
+#include "game/levels/LevelPack.h"
 #include "game/levels/SceneMakeScript.h"
+#include "model/levels/CellCode.h"
 
 namespace checker {
+
+using levelpack::LevelPack;
+using levelpack::PackLevel;
+using levelpack::ReadPack;
+using levelpack::WritePack;
+using tapboard::ReplayPlayerTaps;
+using tapboard::Tap;
+using tapboard::TapBoard;
+using tapboard::TapTile;
 namespace {
 
 using SMS = SceneMakeScript;

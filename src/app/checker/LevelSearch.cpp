@@ -9,6 +9,13 @@
 #include "game/levels/SceneMakeScript.h"
 
 namespace checker {
+
+using tapboard::Solution;
+using tapboard::Tap;
+using tapboard::TapBoard;
+using tapboard::TapTile;
+using tapboard::TurnSetting;
+using tapboard::WantedLayout;
 namespace {
 
 constexpr std::size_t kOtherLayouts = 3000;

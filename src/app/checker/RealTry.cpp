@@ -17,6 +17,8 @@
 #include "platform/SettingsStore.h"
 
 namespace checker {
+
+using tapboard::Tap;
 namespace {
 
 using SCS = StatusControlScript;

@@ -7,7 +7,7 @@
 #include "game/board/LevelBoards.h"
 #include "game/levels/LevelPacks.h"
 #include "game/levels/SceneMakeScript.h"
-#include "game/levels/Solutions.h"
+#include "model/levels/Solutions.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Templates.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "model/board/TapBoard.h"
 #include "game/levels/ExtraLevels.h"
+#include "model/board/TapBoard.h"
 
 namespace levelpack {
 

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "game/flow/StatusControlScript.h"
-#include "model/levels/CellCode.h"
 #include "game/levels/ExtraLevels.h"
 #include "game/levels/LevelPacks.h"
 #include "game/levels/SceneMakeScript.h"
+#include "model/levels/CellCode.h"
 #include "platform/Log.h"
 
 namespace {

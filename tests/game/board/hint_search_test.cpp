@@ -7,10 +7,10 @@
 #include <random>
 
 #include "game/board/LevelBoards.h"
-#include "model/board/HintSearch.h"
 #include "game/flow/GameSceneKit.h"
 #include "game/levels/SceneMakeScript.h"
-#include "game/levels/Solutions.h"
+#include "model/board/HintSearch.h"
+#include "model/levels/Solutions.h"
 #include "platform/Log.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/checker/TapBoard.h"
+#include "app/checker/TapPlans.h"
 
 #include <algorithm>
 #include <array>
@@ -11,6 +11,10 @@
 #include "game/levels/SceneMakeScript.h"
 
 namespace checker {
+
+using tapboard::Tap;
+using tapboard::TapBoard;
+using tapboard::TapTile;
 
 using SMS = SceneMakeScript;
 
