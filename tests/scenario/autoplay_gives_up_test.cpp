@@ -10,7 +10,7 @@
 
 #include "app/GameRunner.h"
 #include "app/checker/PackAutoplay.h"
-#include "game/levels/LevelPack.h"
+#include "model/levels/LevelPack.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
 #include "platform/settings/TempFolder.h"

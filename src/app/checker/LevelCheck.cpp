@@ -12,7 +12,7 @@
 #include "game/board/LevelBoards.h"
 #include "game/board/LevelGoals.h"
 #include "game/levels/ExtraLevels.h"
-#include "game/levels/LevelPack.h"
+#include "model/levels/LevelPack.h"
 #include "game/levels/SceneMakeScript.h"
 #include "model/levels/Solutions.h"
 

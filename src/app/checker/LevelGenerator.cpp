@@ -13,7 +13,7 @@
 #include "app/checker/RealTry.h"
 #include "game/board/LevelBoards.h"
 #include "game/levels/ExtraLevels.h"
-#include "game/levels/LevelPack.h"
+#include "model/levels/LevelPack.h"
 #include "game/levels/SceneMakeScript.h"
 #include "model/levels/CellCode.h"
 
@@ -45,7 +45,7 @@ constexpr float kStraightDrop = 1.5f;
 
 // What the built-in levels of one board size are made of.
 struct Pool {
-    std::vector<SMS::BlockCell> cells;  // every cell but the empty one and the warps
+    std::vector<model::Cell> cells;  // every cell but the empty one and the warps
     std::vector<int> donuts;            // donut columns
     double warpShare = 0;               // share of the levels that have a pair of warps
 };
@@ -62,8 +62,7 @@ Pool PoolFor(BoardSize size, int builtIn) {
             bool warps = false;
             for (int l = 0; l < grid.Lines(); ++l)
                 for (int c = 0; c < grid.Columns(); ++c) {
-                    SMS::BlockCell cell = grid.at(l, c);
-                    cell.sceneObject = {};
+                    const model::Cell cell = grid.at(l, c);
                     if (cell.kind == SMS::WARP_IN || cell.kind == SMS::WARP_OUT) warps = true;
                     else if (cell.kind != SMS::SPACE) pool.cells.push_back(cell);
                 }
@@ -88,21 +87,21 @@ private:
 
 ExtraLevel RandomBoard(BoardSize size, const Pool& pool, Random& random) {
     ExtraLevel level;
-    level.board = Grid<SMS::BlockCell>(size.lines, size.columns);
+    level.board = Grid<model::Cell>(size.lines, size.columns);
     for (int l = 0; l < size.lines; ++l)
         for (int c = 0; c < size.columns; ++c)
             level.board.at(l, c) = pool.cells.at(static_cast<std::size_t>(random.Below(static_cast<int>(pool.cells.size()))));
     const int cells = size.lines * size.columns;
     const int empty = random.Below(cells);
-    level.board.at(empty / size.columns, empty % size.columns) = SMS::BlockCell{};
+    level.board.at(empty / size.columns, empty % size.columns) = model::Cell{};
     if (random.Chance(pool.warpShare)) {
         int in = random.Below(cells - 1), out = random.Below(cells - 2);
         if (in >= empty) ++in;
         for (int skip : {std::min(empty, in), std::max(empty, in)})
             if (out >= skip) ++out;
-        level.board.at(in / size.columns, in % size.columns) = SMS::BlockCell{};
+        level.board.at(in / size.columns, in % size.columns) = model::Cell{};
         level.board.at(in / size.columns, in % size.columns).kind = SMS::WARP_IN;
-        level.board.at(out / size.columns, out % size.columns) = SMS::BlockCell{};
+        level.board.at(out / size.columns, out % size.columns) = model::Cell{};
         level.board.at(out / size.columns, out % size.columns).kind = SMS::WARP_OUT;
     }
     level.donut = pool.donuts.at(static_cast<std::size_t>(random.Below(static_cast<int>(pool.donuts.size()))));
@@ -186,7 +185,7 @@ bool TurnsAloneWin(int index, const TapBoard& start, bool& tooMany) {
     return false;
 }
 
-std::vector<std::string> BoardLines(const Grid<SMS::BlockCell>& board) {
+std::vector<std::string> BoardLines(const Grid<model::Cell>& board) {
     std::vector<std::string> lines;
     for (int l = 0; l < board.Lines(); ++l) {
         std::string line;

@@ -2,7 +2,7 @@
 
 #include "game/flow/StatusControlScript.h"
 #include "game/levels/ExtraLevels.h"
-#include "game/levels/LevelPack.h"
+#include "model/levels/LevelPack.h"
 #include "platform/Log.h"
 
 namespace checker {

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "game/levels/ExtraLevels.h"
-#include "game/levels/LevelPack.h"
+#include "model/levels/LevelPack.h"
 #include "game/levels/SceneMakeScript.h"
 #include "game/ui/LocalizeScript.h"
 #include "platform/Engine.h"

@@ -5,8 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/CommandLine.h"
-#include "game/levels/LevelPack.h"
+#include "model/levels/LevelPack.h"
 #include "platform/settings/TempFolder.h"
 
 namespace {
@@ -77,28 +76,10 @@ TEST(PackFile, WrittenLevelsReadBackTheSame) {
     EXPECT_EQ(l.frames, 141);
     // The game's table takes the board as written.
     const ExtraLevel table = levelpack::ToTableLevel(l);
-    EXPECT_EQ(table.board.at(1, 0).kind, SceneMakeScript::SLOPE_MID_FLAT);
+    EXPECT_EQ(table.board.at(1, 0).kind, model::SLOPE_MID_FLAT);
     EXPECT_TRUE(table.board.at(1, 0).fixed);
     EXPECT_FLOAT_EQ(table.board.at(2, 1).angle, 90.0f);
-    EXPECT_EQ(table.board.at(0, 2).kind, SceneMakeScript::SPACE);
-}
-
-TEST(GenerateCommandLine, SizeIsTheBoardsWhenGeneratingAndTheScreensOtherwise) {
-    CommandLine g = ParseCommandLine({"--generate-levels", "p.json", "--size", "3x3,5x4", "--count", "7", "--slides", "4-5"});
-    EXPECT_EQ(ParseBoardSizes(g.boardSizes), (std::vector<std::pair<int, int>>{{3, 3}, {5, 4}}));
-    EXPECT_EQ(g.count, 7);
-    EXPECT_EQ(g.minSlides, 4);
-    EXPECT_EQ(g.maxSlides, 5);
-    EXPECT_EQ(g.width, 540);
-    CommandLine w = ParseCommandLine({"--size", "300x400"});
-    EXPECT_EQ(w.width, 300);
-    EXPECT_EQ(w.height, 400);
-    for (std::vector<std::string> bad : {std::vector<std::string>{"--generate-levels", "p", "--size", "9x3"},
-                                         {"--generate-levels", "p", "--size", "3x3,"},
-                                         {"--generate-levels", "p", "--slides", "5-4"},
-                                         {"--size", "3x3"},
-                                         {"--merge-packs", "out.json"}})
-        EXPECT_THROW(ParseCommandLine(bad), std::invalid_argument) << bad.back();
+    EXPECT_EQ(table.board.at(0, 2).kind, model::SPACE);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/levels/LevelPack.h"
+#include "model/levels/LevelPack.h"
 
 #include <cmath>
 #include <fstream>
@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "model/levels/CellCode.h"
-#include "platform/CheckedJson.h"
 #include "platform/files/ReadAtMost.h"
+#include "platform/text/JsonRange.h"
 
 namespace levelpack {
 
@@ -61,7 +61,7 @@ ExtraLevel ToTableLevel(const PackLevel& level) {
     const int lines = static_cast<int>(level.board.size());
     const int columns = lines > 0 ? static_cast<int>(Words(level.board[0]).size()) : 0;
     if (lines < 2 || columns < 2 || lines > 8 || columns > 8) throw std::runtime_error("the board is not 2 to 8 cells a side");
-    out.board = Grid<SceneMakeScript::BlockCell>(lines, columns);
+    out.board = Grid<model::Cell>(lines, columns);
     int empties = 0;
     for (int l = 0; l < lines; ++l) {
         const std::vector<std::string> words = Words(level.board[l]);
@@ -70,11 +70,11 @@ ExtraLevel ToTableLevel(const PackLevel& level) {
         for (int c = 0; c < columns; ++c) {
             auto cell = ParseCellCode(words[c]);
             if (!cell) throw std::runtime_error("unknown tile code " + words[c]);
-            if (cell->kind == SceneMakeScript::SPACE) {
+            if (cell->kind == model::SPACE) {
                 ++empties;
                 if (cell->fixed) throw std::runtime_error("a fixed empty cell");
             }
-            out.board.at(l, c) = SceneMakeScript::BlockCell{*cell, {}};
+            out.board.at(l, c) = *cell;
         }
     }
     if (empties != 1) throw std::runtime_error("not exactly one empty cell");
