@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "model/levels/CellCode.h"
+#include "model/levels/ShippedPacks.h"
 #include "platform/files/ReadAtMost.h"
 #include "platform/text/JsonRange.h"
 
@@ -160,8 +161,8 @@ bool WritePack(const std::string& path, const LevelPack& pack) {
 
 std::vector<std::string> ShippedPackPaths(const std::string& assetsRoot) {
     std::vector<std::string> out;
-    for (const char* name : {"easy", "medium", "hard"}) {
-        const std::string path = assetsRoot + "/packs/" + name + ".json";
+    for (const ShippedPack& pack : kShipped) {
+        const std::string path = assetsRoot + "/" + pack.file;
         if (std::ifstream(path)) out.push_back(path);
     }
     return out;
