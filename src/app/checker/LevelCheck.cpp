@@ -12,8 +12,8 @@
 #include "game/board/LevelBoards.h"
 #include "game/board/LevelGoals.h"
 #include "game/levels/ExtraLevels.h"
-#include "model/levels/LevelPack.h"
 #include "game/levels/SceneMakeScript.h"
+#include "model/levels/LevelPack.h"
 #include "model/levels/Solutions.h"
 
 namespace checker {

@@ -11,11 +11,12 @@
 
 #include "app/checker/LevelSearch.h"
 #include "app/checker/RealTry.h"
+#include "app/checker/TapPlans.h"
 #include "game/board/LevelBoards.h"
 #include "game/levels/ExtraLevels.h"
-#include "model/levels/LevelPack.h"
 #include "game/levels/SceneMakeScript.h"
 #include "model/levels/CellCode.h"
+#include "model/levels/LevelPack.h"
 
 namespace checker {
 

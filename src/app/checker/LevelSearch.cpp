@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/checker/TapPlans.h"
 #include "game/board/LevelBoards.h"
 #include "game/levels/SceneMakeScript.h"
 
