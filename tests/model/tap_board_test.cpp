@@ -86,4 +86,14 @@ TEST(TapBoardModel, TheHintPointsAtTheNextSlideTowardTheGoal) {
     EXPECT_EQ(goal.Next(start, 1).kind, Hint::Kind::NoWin);
 }
 
+TEST(TapBoardModel, TheFewestSlidesToTheGoalAreCountedWithinTheBudget) {
+    const TapBoard solved = TapBoard::Solved(Board({{"NO", "MF", "SP"}, {"ML", "NO", "MR"}}));
+    TapBoard start = solved;
+    start.Scramble({{0, 0}, {1, 0}}, 2);
+    HintGoal goal(solved, 3);
+    EXPECT_EQ(tapboard::FewestSlidesFrom(goal, start, 3), 2);
+    EXPECT_EQ(tapboard::FewestSlidesFrom(goal, start, 1), -1);
+    EXPECT_EQ(tapboard::FewestSlidesFrom(goal, solved, 3), 0);
+}
+
 }  // namespace

@@ -88,10 +88,7 @@ int FewestSlides(int level) {
 }
 
 int SearchFewestSlides(HintGoal& goal, int level, int budget) {
-    const TapBoard start = tapboard::ScrambledLevel(level);
-    goal.GrowTableToCover(start);
-    const Hint h = goal.Next(start, budget);
-    return h.kind == Hint::Kind::NoWin ? -1 : h.slides;
+    return FewestSlidesFrom(goal, tapboard::ScrambledLevel(level), budget);
 }
 
 }  // namespace tapboard

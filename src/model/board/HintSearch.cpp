@@ -331,4 +331,10 @@ Hint HintGoal::Next(const TapBoard& now, int movesLeft) const {
     return hint;  // NoWin
 }
 
+int FewestSlidesFrom(HintGoal& goal, const TapBoard& start, int budget) {
+    goal.GrowTableToCover(start);
+    const Hint h = goal.Next(start, budget);
+    return h.kind == Hint::Kind::NoWin ? -1 : h.slides;
+}
+
 }  // namespace tapboard

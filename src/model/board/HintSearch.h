@@ -57,4 +57,8 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// The fewest slides from `start` to `goal`'s layout within `budget`, -1 when none (the
+// three-star mark). Grows the goal's table as far as the search needs.
+int FewestSlidesFrom(HintGoal& goal, const TapBoard& start, int budget);
+
 }  // namespace tapboard
