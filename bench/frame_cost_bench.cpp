@@ -8,7 +8,7 @@
 
 #include "app/GameRunner.h"
 #include "app/checker/RealTry.h"
-#include "app/checker/Solutions.h"
+#include "model/levels/Solutions.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
@@ -21,10 +21,10 @@ constexpr int kIdleLevel = 0;   // level 1
 constexpr int kRollFrames = 120;
 constexpr int kIdleFrames = 600;
 
-std::vector<checker::Tap> StoredTaps(int level) {
-    static const checker::Solutions stored = checker::ReadSolutions(checker::SolutionsPath(DONUT_SOURCE_ASSETS));
+std::vector<tapboard::Tap> StoredTaps(int level) {
+    static const tapboard::Solutions stored = tapboard::ReadSolutions(tapboard::SolutionsPath(DONUT_SOURCE_ASSETS));
     auto it = stored.find(level);
-    return it == stored.end() ? std::vector<checker::Tap>{} : it->second.taps;
+    return it == stored.end() ? std::vector<tapboard::Tap>{} : it->second.taps;
 }
 
 // Level 29 with its winning taps done and the roll button pressed, one frame on: the donut

@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "game/GameStatics.h"
-#include "game/board/HintSearch.h"
+#include "game/board/LevelBoards.h"
 #include "game/levels/SceneMakeScript.h"
-#include "game/levels/Solutions.h"
+#include "model/board/HintSearch.h"
+#include "model/levels/Solutions.h"
 #include "platform/Log.h"
 
 namespace {
@@ -46,7 +47,7 @@ std::vector<Level>& Levels() {
             l.goal->CompleteTable();
             const int budget = SMS::sMoveCounter[level];
             for (int trial = 0; trial < 64; ++trial) {
-                tapboard::TapBoard board = tapboard::TapBoard::ScrambledLevel(level);
+                tapboard::TapBoard board = tapboard::ScrambledLevel(level);
                 int moves = budget;
                 const int wanted = static_cast<int>(random() % (budget + 1));
                 for (int guard = 0; guard < 400 && budget - moves < wanted; ++guard)

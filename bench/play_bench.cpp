@@ -9,7 +9,7 @@
 #include "app/GameRunner.h"
 #include "app/checker/LevelCheck.h"
 #include "app/checker/RealTry.h"
-#include "app/checker/Solutions.h"
+#include "model/levels/Solutions.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
@@ -17,10 +17,10 @@ namespace {
 
 constexpr int kLevel = 28;  // level 29: 5x5, warps, black holes
 
-std::vector<checker::Tap> StoredTaps() {
-    static const checker::Solutions stored = checker::ReadSolutions(checker::SolutionsPath(DONUT_SOURCE_ASSETS));
+std::vector<tapboard::Tap> StoredTaps() {
+    static const tapboard::Solutions stored = tapboard::ReadSolutions(tapboard::SolutionsPath(DONUT_SOURCE_ASSETS));
     auto it = stored.find(kLevel);
-    return it == stored.end() ? std::vector<checker::Tap>{} : it->second.taps;
+    return it == stored.end() ? std::vector<tapboard::Tap>{} : it->second.taps;
 }
 
 // Build, scramble, taps, roll, to the basket: frames per second of CPU.

@@ -16,6 +16,8 @@ find_package(SQLite3 REQUIRED)
 find_package(Fontconfig REQUIRED)
 find_package(Threads REQUIRED)
 
+# The JSON reader alone, for the game model.
+set(DONUT_JSON_LIBRARY nlohmann_json::nlohmann_json)
 set(DONUT_LIBRARIES
   SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer
   box2d::box2d nlohmann_json::nlohmann_json SQLite::SQLite3 Fontconfig::Fontconfig Threads::Threads)

@@ -14,21 +14,6 @@ using json = nlohmann::json;
 
 void Where::Fail(const std::string& what) const { throw TemplateError(file + ": " + key + ": " + what); }
 
-bool FitsFloat(const json& v) {
-    if (!v.is_number()) return false;
-    // Every 64-bit integer is within a float's range; only a decimal can be out of it.
-    if (!v.is_number_float()) return true;
-    const double d = v.get<double>();
-    return std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max();
-}
-
-bool FitsInt(const json& v) {
-    if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
-    if (!v.is_number_integer()) return false;
-    const std::int64_t i = v.get<std::int64_t>();
-    return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max();
-}
-
 float Number(const json& v, const Where& w) {
     if (!v.is_number()) w.Fail("expected a number");
     if (!FitsFloat(v)) w.Fail("number out of range");

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Vec.h"
+#include "platform/text/JsonRange.h"  // FitsFloat, FitsInt: the range tests under Number and Integer
 
 namespace platform::checked {
 
@@ -37,9 +38,5 @@ std::vector<Vec2> Points(const nlohmann::json& v, const Where& w);
 Color ParseColor(const nlohmann::json& v, const Where& w);
 // An object holding only the keys a table allows; anything else is an error naming the key.
 void OnlyKeys(const nlohmann::json& d, const Where& w, std::initializer_list<const char*> allowed);
-
-// The range tests under Number and Integer, for readers that make their own errors.
-bool FitsFloat(const nlohmann::json& v);
-bool FitsInt(const nlohmann::json& v);
 
 }  // namespace platform::checked

@@ -10,7 +10,7 @@
 #include <string>
 #include <sys/wait.h>
 
-#include "game/levels/LevelPack.h"
+#include "model/levels/LevelPack.h"
 #include "platform/settings/TempFolder.h"
 
 namespace {

@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "app/checker/RealTry.h"
-#include "app/checker/TapBoard.h"
+#include "app/checker/TapPlans.h"
+#include "game/board/LevelBoards.h"
 #include "game/levels/SceneMakeScript.h"
 
 namespace {
 
-using checker::Tap;
-using checker::TapBoard;
+using tapboard::Tap;
+using tapboard::TapBoard;
 
 class TapBoardTest : public ::testing::Test {
 protected:
@@ -22,7 +23,7 @@ protected:
 };
 
 TEST_F(TapBoardTest, LevelOneIsUndoneByItsOneSlide) {
-    std::optional<checker::TapPlan> plan = checker::PlanTaps(0, checker::WantedLayout(0, {}));
+    std::optional<checker::TapPlan> plan = checker::PlanTaps(0, tapboard::WantedLayout(0, {}));
     ASSERT_TRUE(plan.has_value());
     EXPECT_EQ(plan->slides, 1);
     EXPECT_EQ(plan->taps, (std::vector<Tap>{{2, 0}}));
@@ -35,13 +36,13 @@ TEST_F(TapBoardTest, EverySolvedBoardIsReachedWithinTheBudget) {
     ASSERT_EQ(levels, 29);
     for (int level = 0; level < levels; ++level) {
         SCOPED_TRACE("level " + std::to_string(level + 1));
-        const TapBoard wanted = checker::WantedLayout(level, {});
+        const TapBoard wanted = tapboard::WantedLayout(level, {});
         std::optional<checker::TapPlan> plan = checker::PlanTaps(level, wanted);
         ASSERT_TRUE(plan.has_value());
         EXPECT_LE(plan->slides, SceneMakeScript::sMoveCounter[level]);
         TapBoard end;
         int slides = -1;
-        ASSERT_TRUE(checker::ReplayPlayerTaps(level, plan->taps, &end, &slides));
+        ASSERT_TRUE(tapboard::ReplayPlayerTaps(level, plan->taps, &end, &slides));
         EXPECT_EQ(slides, plan->slides);
         EXPECT_EQ(end.Looks(), wanted.Looks());
         // Tiles of the same look are interchangeable: level 26's 23 scramble slides move
@@ -54,7 +55,7 @@ TEST_F(TapBoardTest, EverySolvedBoardIsReachedWithinTheBudget) {
 
 TEST_F(TapBoardTest, TurningTilesTurnAsTheGameTurnsThem) {
     // Level 17's last scramble tap hits a loose turning tile out of line with the empty cell.
-    TapBoard scrambled = TapBoard::ScrambledLevel(16);
+    TapBoard scrambled = tapboard::ScrambledLevel(16);
     EXPECT_EQ(scrambled.At(1, 0).quarterTurns, 1);
     // A player's tap on it with no move left turns it again and slides nothing.
     int moves = 0;
@@ -62,14 +63,14 @@ TEST_F(TapBoardTest, TurningTilesTurnAsTheGameTurnsThem) {
     EXPECT_EQ(scrambled.At(1, 0).quarterTurns, 2);
 
     // Level 24's fixed turning tile never slides, however often it is tapped.
-    TapBoard board = TapBoard::SolvedLevel(23);
+    TapBoard board = tapboard::SolvedLevel(23);
     moves = 7;
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(board.PlayerTap(3, 4, moves));
     EXPECT_EQ(board.At(3, 4).quarterTurns, 3);
     EXPECT_EQ(moves, 7);
 
     // A tapped turning tile that slides turns too, where it lands.
-    TapBoard b = TapBoard::SolvedLevel(16);
+    TapBoard b = tapboard::SolvedLevel(16);
     moves = 4;
     ASSERT_TRUE(b.PlayerTap(2, 2, moves));
     ASSERT_TRUE(b.PlayerTap(2, 0, moves));

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "game/levels/LevelPack.h"
+#include "model/levels/LevelPack.h"
 #include "platform/settings/TempFolder.h"
 #include "reliability/DamagedFiles.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/GameRunner.h"
-#include "app/checker/LevelPack.h"
 #include "app/checker/PackAutoplay.h"
+#include "model/levels/LevelPack.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
 #include "platform/settings/TempFolder.h"
@@ -72,12 +72,12 @@ protected:
 
 TEST_P(AutoplayOfALosingPack, StopsAfterThreeLostTriesNamingTheLevel) {
     testing_support::TempFolder folder;
-    checker::LevelPack pack = checker::ReadPack(std::string(DONUT_SOURCE_ASSETS) + "/packs/easy.json");
+    levelpack::LevelPack pack = levelpack::ReadPack(std::string(DONUT_SOURCE_ASSETS) + "/packs/easy.json");
     pack.levels.resize(3);
     // No taps: the roll from the scrambled start, which never wins as it stands.
     pack.levels[GetParam().spoiled].solution.clear();
     const std::string path = folder.File("losing.json");
-    ASSERT_TRUE(checker::WritePack(path, pack));
+    ASSERT_TRUE(levelpack::WritePack(path, pack));
 
     CommandLine cl;
     cl.packs = {path};

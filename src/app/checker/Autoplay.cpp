@@ -14,6 +14,11 @@
 #include "platform/Scene.h"
 
 namespace checker {
+
+using tapboard::ReadSolutions;
+using tapboard::Solution;
+using tapboard::Solutions;
+using tapboard::SolutionsPath;
 namespace {
 
 using SCS = StatusControlScript;

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "app/checker/AutoplayGiveUp.h"
-#include "app/checker/Solutions.h"
 #include "app/checker/StatusWatch.h"
+#include "model/levels/Solutions.h"
 
 namespace platform {
 class Engine;
@@ -23,7 +23,7 @@ public:
     // `quitAtEnd`: leave once the final screen has been shown for a moment (headless runs).
     // `videoFrames`: how long a video takes to load and play, so waiting for one is not
     // taken for being stuck.
-    Autoplay(platform::Engine& engine, Solutions solutions, bool quitAtEnd, long long videoFrames);
+    Autoplay(platform::Engine& engine, tapboard::Solutions solutions, bool quitAtEnd, long long videoFrames);
     // One frame's worth of play; runs before the frame's input step.
     void Frame();
     // Whether it stopped the game because it could not win a level (see AutoplayGiveUp).
@@ -40,7 +40,7 @@ private:
     int LevelInPlay() const;
 
     platform::Engine& engine_;
-    Solutions solutions_;
+    tapboard::Solutions solutions_;
     bool quitAtEnd_;
     StatusWatch watch_;
     AutoplayGiveUp giveUp_;

@@ -6,16 +6,30 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "app/checker/LevelPack.h"
 #include "app/checker/LevelSearch.h"
 #include "app/checker/RealTry.h"
-#include "app/checker/Solutions.h"
-#include "app/checker/TapBoard.h"
+#include "app/checker/TapPlans.h"
+#include "game/board/LevelBoards.h"
 #include "game/board/LevelGoals.h"
 #include "game/levels/ExtraLevels.h"
 #include "game/levels/SceneMakeScript.h"
+#include "model/levels/LevelPack.h"
+#include "model/levels/Solutions.h"
 
 namespace checker {
+
+using levelpack::LevelPack;
+using levelpack::PackLevel;
+using levelpack::ReadPack;
+using levelpack::ShippedPackPaths;
+using levelpack::ToTableLevel;
+using tapboard::ReadSolutions;
+using tapboard::ReplayPlayerTaps;
+using tapboard::Solutions;
+using tapboard::SolutionsPath;
+using tapboard::Tap;
+using tapboard::TapBoard;
+using tapboard::WriteSolutions;
 namespace {
 
 constexpr int kSearchTries = 4000;

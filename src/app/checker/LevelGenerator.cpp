@@ -9,14 +9,25 @@
 #include <set>
 #include <stdexcept>
 
-#include "app/checker/LevelPack.h"
 #include "app/checker/LevelSearch.h"
 #include "app/checker/RealTry.h"
-#include "game/levels/CellCode.h"
+#include "app/checker/TapPlans.h"
+#include "game/board/LevelBoards.h"
 #include "game/levels/ExtraLevels.h"
 #include "game/levels/SceneMakeScript.h"
+#include "model/levels/CellCode.h"
+#include "model/levels/LevelPack.h"
 
 namespace checker {
+
+using levelpack::LevelPack;
+using levelpack::PackLevel;
+using levelpack::ReadPack;
+using levelpack::WritePack;
+using tapboard::ReplayPlayerTaps;
+using tapboard::Tap;
+using tapboard::TapBoard;
+using tapboard::TapTile;
 namespace {
 
 using SMS = SceneMakeScript;
@@ -35,7 +46,7 @@ constexpr float kStraightDrop = 1.5f;
 
 // What the built-in levels of one board size are made of.
 struct Pool {
-    std::vector<SMS::BlockCell> cells;  // every cell but the empty one and the warps
+    std::vector<model::Cell> cells;  // every cell but the empty one and the warps
     std::vector<int> donuts;            // donut columns
     double warpShare = 0;               // share of the levels that have a pair of warps
 };
@@ -52,8 +63,7 @@ Pool PoolFor(BoardSize size, int builtIn) {
             bool warps = false;
             for (int l = 0; l < grid.Lines(); ++l)
                 for (int c = 0; c < grid.Columns(); ++c) {
-                    SMS::BlockCell cell = grid.at(l, c);
-                    cell.sceneObject = {};
+                    const model::Cell cell = grid.at(l, c);
                     if (cell.kind == SMS::WARP_IN || cell.kind == SMS::WARP_OUT) warps = true;
                     else if (cell.kind != SMS::SPACE) pool.cells.push_back(cell);
                 }
@@ -78,21 +88,21 @@ private:
 
 ExtraLevel RandomBoard(BoardSize size, const Pool& pool, Random& random) {
     ExtraLevel level;
-    level.board = Grid<SMS::BlockCell>(size.lines, size.columns);
+    level.board = Grid<model::Cell>(size.lines, size.columns);
     for (int l = 0; l < size.lines; ++l)
         for (int c = 0; c < size.columns; ++c)
             level.board.at(l, c) = pool.cells.at(static_cast<std::size_t>(random.Below(static_cast<int>(pool.cells.size()))));
     const int cells = size.lines * size.columns;
     const int empty = random.Below(cells);
-    level.board.at(empty / size.columns, empty % size.columns) = SMS::BlockCell{};
+    level.board.at(empty / size.columns, empty % size.columns) = model::Cell{};
     if (random.Chance(pool.warpShare)) {
         int in = random.Below(cells - 1), out = random.Below(cells - 2);
         if (in >= empty) ++in;
         for (int skip : {std::min(empty, in), std::max(empty, in)})
             if (out >= skip) ++out;
-        level.board.at(in / size.columns, in % size.columns) = SMS::BlockCell{};
+        level.board.at(in / size.columns, in % size.columns) = model::Cell{};
         level.board.at(in / size.columns, in % size.columns).kind = SMS::WARP_IN;
-        level.board.at(out / size.columns, out % size.columns) = SMS::BlockCell{};
+        level.board.at(out / size.columns, out % size.columns) = model::Cell{};
         level.board.at(out / size.columns, out % size.columns).kind = SMS::WARP_OUT;
     }
     level.donut = pool.donuts.at(static_cast<std::size_t>(random.Below(static_cast<int>(pool.donuts.size()))));
@@ -176,7 +186,7 @@ bool TurnsAloneWin(int index, const TapBoard& start, bool& tooMany) {
     return false;
 }
 
-std::vector<std::string> BoardLines(const Grid<SMS::BlockCell>& board) {
+std::vector<std::string> BoardLines(const Grid<model::Cell>& board) {
     std::vector<std::string> lines;
     for (int l = 0; l < board.Lines(); ++l) {
         std::string line;
@@ -211,7 +221,7 @@ std::optional<PackLevel> TryCandidate(int index, BoardSize size, const Pool& poo
         ++tally.frail;
         return std::nullopt;
     }
-    const TapBoard solved = TapBoard::SolvedLevel(index);
+    const TapBoard solved = tapboard::SolvedLevel(index);
     const int walk = options.minSlides + 1 + random.Below(6);
     level.taps.clear();
     for (Tap t : RandomScramble(solved, walk, random)) level.taps.push_back(t);
@@ -222,7 +232,7 @@ std::optional<PackLevel> TryCandidate(int index, BoardSize size, const Pool& poo
         ++tally.tooFew;
         return std::nullopt;
     }
-    const TapBoard start = TapBoard::ScrambledLevel(index);
+    const TapBoard start = tapboard::ScrambledLevel(index);
     bool tooMany = false;
     if (TurnsAloneWin(index, start, tooMany)) {
         ++tally.turnsWin;

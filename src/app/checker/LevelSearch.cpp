@@ -5,9 +5,18 @@
 #include <set>
 #include <sstream>
 
+#include "app/checker/TapPlans.h"
+#include "game/board/LevelBoards.h"
 #include "game/levels/SceneMakeScript.h"
 
 namespace checker {
+
+using tapboard::Solution;
+using tapboard::Tap;
+using tapboard::TapBoard;
+using tapboard::TapTile;
+using tapboard::TurnSetting;
+using tapboard::WantedLayout;
 namespace {
 
 constexpr std::size_t kOtherLayouts = 3000;
@@ -87,7 +96,7 @@ struct Evaluated {
 SearchReport SearchLevel(int level, int maxTries, const std::vector<Perturbation>& robustness,
                          const std::function<void(const std::string&)>& log) {
     SearchReport report;
-    const TapBoard solved = TapBoard::SolvedLevel(level);
+    const TapBoard solved = tapboard::SolvedLevel(level);
     std::map<std::string, Evaluated> cache;
     std::set<std::string> expanded;
     std::priority_queue<Node> open;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/checker/RealTry.h"
-#include "app/checker/Solutions.h"
+#include "model/levels/Solutions.h"
 
 namespace checker {
 
@@ -20,10 +20,10 @@ struct RobustResult {
     int total = 0;
     std::string firstLoss;  // the perturbation that lost first, if any
 };
-RobustResult CheckRobust(int level, const std::vector<Tap>& taps, const std::vector<Perturbation>& set);
+RobustResult CheckRobust(int level, const std::vector<tapboard::Tap>& taps, const std::vector<Perturbation>& set);
 
 struct SearchReport {
-    std::optional<Solution> solution;
+    std::optional<tapboard::Solution> solution;
     int tries = 0;
     std::string note;  // what the best losing try did, when nothing won
 };

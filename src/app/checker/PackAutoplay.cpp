@@ -1,11 +1,18 @@
 #include "app/checker/PackAutoplay.h"
 
-#include "app/checker/LevelPack.h"
 #include "game/flow/StatusControlScript.h"
 #include "game/levels/ExtraLevels.h"
+#include "model/levels/LevelPack.h"
 #include "platform/Log.h"
 
 namespace checker {
+
+using levelpack::LevelPack;
+using levelpack::PackLevel;
+using levelpack::ReadPack;
+using levelpack::ToTableLevel;
+using tapboard::Solution;
+using tapboard::Solutions;
 namespace {
 
 Solutions gPackTaps;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/GameRunner.h"
-#include "app/checker/Solutions.h"
+#include "model/levels/Solutions.h"
 
 namespace checker {
 
@@ -14,6 +14,6 @@ namespace checker {
 // run plays on.
 RunnerOverrides PreparePackAutoplay(const std::vector<std::string>& packs);
 // The taps of the loaded packs' levels, by level index.
-const Solutions& PackTaps();
+const tapboard::Solutions& PackTaps();
 
 }  // namespace checker

@@ -8,15 +8,17 @@
 #include "app/GameRunner.h"
 #include "app/checker/SceneLookup.h"
 #include "app/checker/StatusWatch.h"
-#include "game/ui/PieceCardScript.h"
 #include "game/board/BlockMovingScript.h"
 #include "game/flow/StatusControlScript.h"
 #include "game/levels/SceneMakeScript.h"
+#include "game/ui/PieceCardScript.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/SettingsStore.h"
 
 namespace checker {
+
+using tapboard::Tap;
 namespace {
 
 using SCS = StatusControlScript;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/checker/TapBoard.h"
+#include "model/board/TapBoard.h"
 
 class GameRunner;
 
@@ -23,7 +23,7 @@ struct Perturbation {
 
 struct TryOptions {
     int level = 0;
-    std::vector<Tap> taps;
+    std::vector<tapboard::Tap> taps;
     Perturbation perturbation;
     bool roll = true;
     int maxRollFrames = 60 * 45;  // a roll longer than this counts as stuck
@@ -38,7 +38,7 @@ struct TryOutcome {
     int rollFrames = 0;       // frames from the roll press to the end of the try
     long long frames = 0;     // every frame the game ran, building and scrambling included
     float sideways = 0;       // the donut's sideways travel during the roll, in cells
-    std::vector<Tap> approached;  // cells the donut came near during the roll, first visit first
+    std::vector<tapboard::Tap> approached;  // cells the donut came near during the roll, first visit first
     std::string problem;      // why the try did not run as planned
 };
 
@@ -53,7 +53,7 @@ void SetTryAssets(const std::string& root);
 // Taps through the real input path on a game that shows a ready puzzle: a press and a release
 // on the tile in each cell, each after every tile has come to rest. Returns false (with a
 // reason) when a tile cannot be found or the board never settles.
-bool TapTiles(GameRunner& game, const std::vector<Tap>& taps, std::string& problem);
+bool TapTiles(GameRunner& game, const std::vector<tapboard::Tap>& taps, std::string& problem);
 // Presses and releases the roll button; false when there is none.
 bool PressRollButton(GameRunner& game, std::string& problem);
 

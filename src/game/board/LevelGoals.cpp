@@ -4,9 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "game/board/LevelBoards.h"
 #include "game/levels/LevelPacks.h"
 #include "game/levels/SceneMakeScript.h"
-#include "game/levels/Solutions.h"
+#include "model/levels/Solutions.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Templates.h"
@@ -87,10 +88,7 @@ int FewestSlides(int level) {
 }
 
 int SearchFewestSlides(HintGoal& goal, int level, int budget) {
-    const TapBoard start = TapBoard::ScrambledLevel(level);
-    goal.GrowTableToCover(start);
-    const Hint h = goal.Next(start, budget);
-    return h.kind == Hint::Kind::NoWin ? -1 : h.slides;
+    return FewestSlidesFrom(goal, tapboard::ScrambledLevel(level), budget);
 }
 
 }  // namespace tapboard

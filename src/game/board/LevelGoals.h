@@ -2,7 +2,7 @@
 // Each level's winning layout (the one its stored winning taps make, which the level checker
 // proves) with the hint search's distance table, made once per process; and the fewest
 // slides that layout is known to take from the scrambled start.
-#include "game/board/HintSearch.h"
+#include "model/board/HintSearch.h"
 
 namespace tapboard {
 

@@ -1,5 +1,7 @@
 #include "game/levels/ExtraLevels.h"
 
+#include "game/levels/SceneMakeScript.h"
+
 void PutLevelInTable(std::size_t index, const ExtraLevel& level) {
     using SMS = SceneMakeScript;
     if (SMS::sSceneArray.size() <= index) {
@@ -11,10 +13,7 @@ void PutLevelInTable(std::size_t index, const ExtraLevel& level) {
     }
     Grid<SMS::BlockCell> board(level.board.Lines(), level.board.Columns());
     for (int l = 0; l < board.Lines(); ++l)
-        for (int c = 0; c < board.Columns(); ++c) {
-            board.at(l, c) = level.board.at(l, c);
-            board.at(l, c).sceneObject = {};
-        }
+        for (int c = 0; c < board.Columns(); ++c) board.at(l, c) = SMS::BlockCell{level.board.at(l, c), {}};
     SMS::sSceneArray[index].blockArray = board;
     SMS::sDonutsPosion[index] = level.donut;
     SMS::sBusketPosion[index] = level.basket;

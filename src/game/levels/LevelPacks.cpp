@@ -5,20 +5,15 @@
 #include <stdexcept>
 
 #include "game/levels/ExtraLevels.h"
-#include "game/levels/LevelPack.h"
 #include "game/levels/SceneMakeScript.h"
-#include "game/ui/LocalizeScript.h"
+#include "model/levels/LevelPack.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Templates.h"
 
 namespace {
 
-constexpr std::array<LevelPacks::Shipped, LevelPacks::kPacks> kShipped{{
-    {"Easy", "packs/easy.json", "初級", "Easy"},
-    {"Medium", "packs/medium.json", "中級", "Medium"},
-    {"Hard", "packs/hard.json", "上級", "Hard"},
-}};
+using levelpack::kShipped;
 
 struct LoadedPack {
     // As read: most games only count them (the final screen), so they become table levels
@@ -109,10 +104,6 @@ int LevelPacks::PackNamed(const std::string& key) {
     for (int p = 0; p < kPacks; ++p)
         if (key == kShipped[p].key) return p;
     return -1;
-}
-
-std::string LevelPacks::ShownName(int pack) {
-    return IsPack(pack) ? LocalizeScript::TranslateWord(kShipped[pack].jpn, kShipped[pack].eng) : "";
 }
 
 int LevelPacks::Size(int pack) { return IsPack(pack) ? static_cast<int>(ReadPacks().packs[pack].levels.size()) : 0; }

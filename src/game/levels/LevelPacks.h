@@ -8,24 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "game/board/TapBoard.h"
+#include "model/board/TapBoard.h"
+#include "model/levels/ShippedPacks.h"
 
 class LevelPacks {
 public:
-    static constexpr int kPacks = 3;
+    static constexpr int kPacks = levelpack::kShippedPacks;
 
-    // The name the store's keys use ("Easy"), the file under the assets, the names shown.
-    struct Shipped {
-        const char* key;
-        const char* file;
-        const char* jpn;
-        const char* eng;
-    };
+    // The name the store's keys use ("Easy"), the file under the assets, the names shown (the
+    // ui picks the one in the player's language).
+    using Shipped = levelpack::ShippedPack;
     static const Shipped& Info(int pack);
     // The pack whose key is `key`, or -1.
     static int PackNamed(const std::string& key);
-    // The pack's name in the player's language.
-    static std::string ShownName(int pack);
 
     // How many levels the pack has (read on first need); 0 when it could not be read.
     static int Size(int pack);

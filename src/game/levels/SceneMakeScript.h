@@ -7,7 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/levels/Grid.h"
+#include "model/levels/Grid.h"
+#include "model/levels/TileKinds.h"
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 #include "platform/Vec.h"
@@ -19,35 +20,11 @@ class StatusControlScript;
 class SceneMakeScript : public platform::Behaviour {
 public:
     // Tile kinds; each has its template (GetBlockName).
-    enum BN : std::int32_t {
-        SPACE = 0,
-        NONE = 1,
-        NAIL = 2,
-        NAIL2 = 3,
-        NAIL3 = 4,
-        SLOPE_MID_FLAT = 5,
-        SLOPE_MID_RIGHT = 6,
-        SLOPE_MID_LEFT = 7,
-        SLOPE_LOW_FLAT = 8,
-        WARP_IN = 9,
-        WARP_OUT = 10,
-        BLACK_HOLE = 11,
-        ROTATE_MID_FLAT = 12,
-        ROTATE_MID_RIGHT = 13,
-        ROTATE_MID_LEFT = 14,
-        ROTATE_LOW_FLAT = 15,
-        FLIP_MID_RIGHT = 16,
-        TRIANGLE_RIGHT = 17,
-        TRIANGLE_LEFT = 18,
-        FLIP_TRIANGLE = 19,
-        ROTATE_TRIANGLE = 20,
-    };
+    using BN = model::BN;
+    using enum model::BN;
 
-    // One cell of a level board.
-    struct BlockCell {
-        BN kind = SPACE;
-        float angle = 0.0f;      // degrees added to the tile's "Board" children, counter-clockwise
-        bool fixed = false;      // never slides, and nothing slides across it
+    // One cell of a level board, with the tile the latest layout made for it.
+    struct BlockCell : model::Cell {
         platform::ObjectRef sceneObject;  // the tile made by the latest layout of the level
     };
 

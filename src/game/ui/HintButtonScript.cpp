@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/board/BlockMovingScript.h"
+#include "game/board/LevelBoards.h"
 #include "game/board/LevelGoals.h"
 #include "game/flow/LevelRecords.h"
 #include "game/flow/StatusControlScript.h"
@@ -39,7 +40,7 @@ std::string Cell(tapboard::Tap t) {
 }  // namespace
 
 bool HintButtonScript::ModelOfPlay(const BlockMovingScript& board, int level, tapboard::TapBoard& out) {
-    out = tapboard::TapBoard::ScrambledLevel(level);
+    out = tapboard::ScrambledLevel(level);
     int moves = SMS::sMoveCounter[level];
     for (const BlockMovingScript::TakenTap& t : board.takenTaps) out.PlayerTap(t.line, t.column, moves);
     if (out.Lines() != board.mSdLine || out.Columns() != board.mSdColumn || moves != S::sMoveCounter) return false;

@@ -7,7 +7,7 @@
 #include <cstddef>
 
 #include "game/board/BoardLookup.h"
-#include "game/board/TapBoard.h"
+#include "model/board/TapBoard.h"
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 

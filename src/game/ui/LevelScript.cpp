@@ -7,6 +7,7 @@
 #include "game/flow/StatusControlScript.h"
 #include "game/levels/LevelPacks.h"
 #include "game/levels/SceneMakeScript.h"
+#include "game/ui/LocalizeScript.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 
@@ -39,6 +40,13 @@ int PackLevelShown() {
     return wonStillShown ? S::sCurrentSceneNumber : LevelRecords::LevelToBuild();
 }
 
+// A pack's name in the player's language; "" for a level of no pack.
+std::string ShownPackName(int pack) {
+    if (pack < 0 || pack >= LevelPacks::kPacks) return "";
+    const LevelPacks::Shipped& shipped = LevelPacks::Info(pack);
+    return LocalizeScript::TranslateWord(shipped.jpn, shipped.eng);
+}
+
 }  // namespace
 
 void LevelScript::Update(float) {
@@ -47,7 +55,7 @@ void LevelScript::Update(float) {
     constexpr float kPackNameScale = 0.83f;  // "Medium 123" in the room of "Level:26"
     if (S::sGameStatus != S::GAME_END)
         if (const int level = PackLevelShown(); level >= 0) {
-            levelText->text = LevelPacks::ShownName(LevelPacks::PackOf(level)) + " " +
+            levelText->text = ShownPackName(LevelPacks::PackOf(level)) + " " +
                               std::to_string(LevelPacks::NumberOf(level) + 1);
             levelText->fontSize = shownSize * kPackNameScale;
             return;

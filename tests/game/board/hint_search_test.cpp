@@ -6,10 +6,11 @@
 #include <memory>
 #include <random>
 
-#include "game/board/HintSearch.h"
+#include "game/board/LevelBoards.h"
 #include "game/flow/GameSceneKit.h"
 #include "game/levels/SceneMakeScript.h"
-#include "game/levels/Solutions.h"
+#include "model/board/HintSearch.h"
+#include "model/levels/Solutions.h"
 #include "platform/Log.h"
 
 namespace {
@@ -64,7 +65,7 @@ TEST_F(HintSearchTest, FromEveryScrambledStartTheHintsAloneMakeTheWinningLayout)
         SCOPED_TRACE("level " + std::to_string(level + 1));
         int storedSlides = 0;
         tapboard::ReplayPlayerTaps(level, solutions.at(level).taps, nullptr, &storedSlides);
-        const int used = FollowHints(level, TapBoard::ScrambledLevel(level), SMS::sMoveCounter[level]);
+        const int used = FollowHints(level, tapboard::ScrambledLevel(level), SMS::sMoveCounter[level]);
         EXPECT_GE(used, 0);
         EXPECT_LE(used, storedSlides) << "never more slides than the stored taps";
     }
@@ -73,7 +74,7 @@ TEST_F(HintSearchTest, FromEveryScrambledStartTheHintsAloneMakeTheWinningLayout)
 TEST_F(HintSearchTest, SaysSoWhenTheMovesLeftCannotReachAWin) {
     // Level 2 gives three slides and needs two: sliding away and back leaves one.
     const int level = 1;
-    TapBoard board = TapBoard::ScrambledLevel(level);
+    TapBoard board = tapboard::ScrambledLevel(level);
     int moves = SMS::sMoveCounter[level];
     const Tap empty = board.Empty();
     const Hint first = goals[level]->Next(board, moves);
@@ -97,7 +98,7 @@ TEST_F(HintSearchTest, FromReachableBoardsAHintIsGivenWheneverAWinIsInReachAndIt
         tapboard::ReplayPlayerTaps(level, solutions.at(level).taps, nullptr, &storedSlides);
         const int budget = SMS::sMoveCounter[level];
         for (int trial = 0; trial < 6; ++trial) {
-            TapBoard board = TapBoard::ScrambledLevel(level);
+            TapBoard board = tapboard::ScrambledLevel(level);
             int moves = budget;
             const int wanted = static_cast<int>(random() % (budget + 1));
             for (int guard = 0; guard < 40 && budget - moves < wanted; ++guard)

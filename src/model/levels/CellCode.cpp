@@ -1,4 +1,4 @@
-#include "game/levels/CellCode.h"
+#include "model/levels/CellCode.h"
 
 #include <cmath>
 #include <string_view>
@@ -8,23 +8,21 @@
 
 namespace {
 
-using SMS = SceneMakeScript;
-
-const std::pair<const char*, SMS::BN> kCodes[] = {
-    {"SP", SMS::SPACE},           {"NO", SMS::NONE},
-    {"MF", SMS::SLOPE_MID_FLAT},  {"MR", SMS::SLOPE_MID_RIGHT},
-    {"ML", SMS::SLOPE_MID_LEFT},  {"LF", SMS::SLOPE_LOW_FLAT},
-    {"WI", SMS::WARP_IN},         {"WO", SMS::WARP_OUT},
-    {"BH", SMS::BLACK_HOLE},      {"RMF", SMS::ROTATE_MID_FLAT},
-    {"RLF", SMS::ROTATE_LOW_FLAT}, {"FMR", SMS::FLIP_MID_RIGHT},
-    {"TR", SMS::TRIANGLE_RIGHT},  {"TL", SMS::TRIANGLE_LEFT},
-    {"FT", SMS::FLIP_TRIANGLE},   {"RT", SMS::ROTATE_TRIANGLE},
+const std::pair<const char*, model::BN> kCodes[] = {
+    {"SP", model::SPACE},           {"NO", model::NONE},
+    {"MF", model::SLOPE_MID_FLAT},  {"MR", model::SLOPE_MID_RIGHT},
+    {"ML", model::SLOPE_MID_LEFT},  {"LF", model::SLOPE_LOW_FLAT},
+    {"WI", model::WARP_IN},         {"WO", model::WARP_OUT},
+    {"BH", model::BLACK_HOLE},      {"RMF", model::ROTATE_MID_FLAT},
+    {"RLF", model::ROTATE_LOW_FLAT}, {"FMR", model::FLIP_MID_RIGHT},
+    {"TR", model::TRIANGLE_RIGHT},  {"TL", model::TRIANGLE_LEFT},
+    {"FT", model::FLIP_TRIANGLE},   {"RT", model::ROTATE_TRIANGLE},
 };
 
 }  // namespace
 
-std::optional<SMS::BlockCell> ParseCellCode(std::string word) {
-    SMS::BlockCell cell;
+std::optional<model::Cell> ParseCellCode(std::string word) {
+    model::Cell cell;
     if (word.size() >= 2 && word.front() == '[' && word.back() == ']') {
         cell.fixed = true;
         word = word.substr(1, word.size() - 2);
@@ -45,7 +43,7 @@ std::optional<SMS::BlockCell> ParseCellCode(std::string word) {
     return std::nullopt;
 }
 
-std::string CellCode(const SMS::BlockCell& cell) {
+std::string CellCode(const model::Cell& cell) {
     std::string word = "?";
     for (const auto& [text, value] : kCodes)
         if (cell.kind == value) word = text;

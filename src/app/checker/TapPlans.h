@@ -5,26 +5,19 @@
 #include <optional>
 #include <vector>
 
-#include "game/board/TapBoard.h"
+#include "model/board/TapBoard.h"
 
 namespace checker {
 
-using tapboard::ReplayPlayerTaps;
-using tapboard::Tap;
-using tapboard::TapBoard;
-using tapboard::TapTile;
-using tapboard::TurnSetting;
-using tapboard::WantedLayout;
-
 struct TapPlan {
-    std::vector<Tap> taps;
+    std::vector<tapboard::Tap> taps;
     int slides = 0;
 };
 
 // The fewest slides (within the level's move budget), then the taps on fixed turning tiles,
 // that bring the scrambled start of `level` to the look of `wanted`. Empty when no sequence
 // within the budget does.
-std::optional<TapPlan> PlanTaps(int level, const TapBoard& wanted);
+std::optional<TapPlan> PlanTaps(int level, const tapboard::TapBoard& wanted);
 
 // Every other layout the player can make from the scrambled start within the move budget,
 // fewest slides first (at most `limit`), each with its taps. Fixed turning tiles are set back

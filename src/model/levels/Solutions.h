@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/board/TapBoard.h"
+#include "model/board/TapBoard.h"
 
 namespace tapboard {
 

@@ -1,4 +1,4 @@
-#include "game/levels/LevelPack.h"
+#include "model/levels/LevelPack.h"
 
 #include <cmath>
 #include <fstream>
@@ -7,9 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/levels/CellCode.h"
-#include "platform/CheckedJson.h"
+#include "model/levels/CellCode.h"
+#include "model/levels/ShippedPacks.h"
 #include "platform/files/ReadAtMost.h"
+#include "platform/text/JsonRange.h"
 
 namespace levelpack {
 
@@ -61,7 +62,7 @@ ExtraLevel ToTableLevel(const PackLevel& level) {
     const int lines = static_cast<int>(level.board.size());
     const int columns = lines > 0 ? static_cast<int>(Words(level.board[0]).size()) : 0;
     if (lines < 2 || columns < 2 || lines > 8 || columns > 8) throw std::runtime_error("the board is not 2 to 8 cells a side");
-    out.board = Grid<SceneMakeScript::BlockCell>(lines, columns);
+    out.board = Grid<model::Cell>(lines, columns);
     int empties = 0;
     for (int l = 0; l < lines; ++l) {
         const std::vector<std::string> words = Words(level.board[l]);
@@ -70,7 +71,7 @@ ExtraLevel ToTableLevel(const PackLevel& level) {
         for (int c = 0; c < columns; ++c) {
             auto cell = ParseCellCode(words[c]);
             if (!cell) throw std::runtime_error("unknown tile code " + words[c]);
-            if (cell->kind == SceneMakeScript::SPACE) {
+            if (cell->kind == model::SPACE) {
                 ++empties;
                 if (cell->fixed) throw std::runtime_error("a fixed empty cell");
             }
@@ -160,8 +161,8 @@ bool WritePack(const std::string& path, const LevelPack& pack) {
 
 std::vector<std::string> ShippedPackPaths(const std::string& assetsRoot) {
     std::vector<std::string> out;
-    for (const char* name : {"easy", "medium", "hard"}) {
-        const std::string path = assetsRoot + "/packs/" + name + ".json";
+    for (const ShippedPack& pack : kShipped) {
+        const std::string path = assetsRoot + "/" + pack.file;
         if (std::ifstream(path)) out.push_back(path);
     }
     return out;

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "game/board/TapBoard.h"
+#include "model/board/TapBoard.h"
 
 namespace tapboard {
 
@@ -56,5 +56,9 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+// The fewest slides from `start` to `goal`'s layout within `budget`, -1 when none (the
+// three-star mark). Grows the goal's table as far as the search needs.
+int FewestSlidesFrom(HintGoal& goal, const TapBoard& start, int budget);
 
 }  // namespace tapboard

@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "game/levels/SceneMakeScript.h"
+#include "model/levels/TileKinds.h"
 
 // The cell a word names; nullopt for an unknown kind code or a turn that is not a number of
 // degrees from -360 to 360.
-std::optional<SceneMakeScript::BlockCell> ParseCellCode(std::string word);
+std::optional<model::Cell> ParseCellCode(std::string word);
 // The word for a cell, such that ParseCellCode gives the cell back.
-std::string CellCode(const SceneMakeScript::BlockCell& cell);
+std::string CellCode(const model::Cell& cell);

@@ -1,6 +1,6 @@
 #pragma once
 // The board of one level as a player's taps change it: which tile stands in each cell and how
-// it is turned and mirrored. Built from the level table, it follows the game's own rules: a
+// it is turned and mirrored. Built from a level's solved board, it follows the game's own rules: a
 // tap slides the run between the tile and the empty cell when nothing fixed is in the way and
 // moves are left, and a tapped turning tile turns whether it slid or not. The level checker
 // searches on it, and so do the hints.
@@ -8,6 +8,9 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "model/levels/Grid.h"
+#include "model/levels/TileKinds.h"
 
 namespace tapboard {
 
@@ -33,8 +36,14 @@ struct TapTile {
 class TapBoard {
 public:
     TapBoard() = default;
-    // The solved board of a level from the level table (which must have been built).
-    static TapBoard SolvedLevel(int level);
+    // A level's solved board, from its cells (the level table's, or any grid of cells).
+    template <class CellT>
+    static TapBoard Solved(const Grid<CellT>& grid) {
+        TapBoard b(grid.Lines(), grid.Columns());
+        for (int l = 0; l < b.lines_; ++l)
+            for (int c = 0; c < b.columns_; ++c) b.PlaceSolved(l, c, grid.at(l, c));
+        return b;
+    }
 
     int Lines() const { return lines_; }
     int Columns() const { return columns_; }
@@ -52,13 +61,18 @@ public:
     bool PlayerTap(int line, int column, int& movesLeft);
     // A scramble tap: slides when it may (without using a move), else turns the tile there.
     bool ScrambleTap(int line, int column, int movesLeft);
-    // The level's scramble replayed on its solved board.
-    static TapBoard ScrambledLevel(int level);
+    // A level's scramble replayed on its solved board, with the level's move budget.
+    void Scramble(const std::vector<Tap>& taps, int moves) {
+        for (auto [line, column] : taps) ScrambleTap(line, column, moves);
+    }
 
     // The look of every cell, one byte each: what the donut meets.
     std::string Looks() const;
 
 private:
+    TapBoard(int lines, int columns);
+    // The tile of a solved board's cell, untouched by taps.
+    void PlaceSolved(int line, int column, const model::Cell& cell);
     void Slide(int line, int column);
     int lines_ = 0, columns_ = 0;
     Tap empty_{-1, -1};
@@ -74,10 +88,12 @@ struct TurnSetting {
 };
 
 // The solved board with the turning tiles set as `turns` says (others as on the solved board).
-TapBoard WantedLayout(int level, const std::vector<TurnSetting>& turns);
+TapBoard WithTurns(TapBoard solved, const std::vector<TurnSetting>& turns);
 
-// Replays player taps on the scrambled start, as the game would take them (a refused slide
-// changes nothing, a tapped turning tile turns); false when a tap names a cell off the board.
-bool ReplayPlayerTaps(int level, const std::vector<Tap>& taps, TapBoard* out = nullptr, int* slides = nullptr);
+// Replays player taps on `start` with `moves` slides allowed, as the game would take them (a
+// refused slide changes nothing, a tapped turning tile turns); false when a tap names a cell
+// off the board.
+bool ReplayTaps(TapBoard start, int moves, const std::vector<Tap>& taps, TapBoard* out = nullptr,
+                int* slides = nullptr);
 
 }  // namespace tapboard

@@ -5,9 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/CommandLine.h"
-#include "app/checker/LevelPack.h"
-#include "game/levels/CellCode.h"
+#include "model/levels/LevelPack.h"
 #include "platform/settings/TempFolder.h"
 
 namespace {
@@ -31,7 +29,7 @@ TEST_P(PackFileError, IsRefusedNamingTheFileAndTheFault) {
                                          ? "{\"pack\": \"T\", \"levels\": [" + std::string(kGoodLevel) + ", " + level + "]}"
                                          : level);
     try {
-        checker::ReadPack(path);
+        levelpack::ReadPack(path);
         FAIL() << "read " << level;
     } catch (const std::runtime_error& e) {
         const std::string error = e.what();
@@ -61,62 +59,27 @@ TEST(PackFile, WrittenLevelsReadBackTheSame) {
     testing_support::TempFolder folder;
     const std::string source = folder.File("source.json");
     testing_support::WriteFile(source, "{\"pack\": \"Easy\", \"levels\": [" + std::string(kGoodLevel) + "]}");
-    const checker::LevelPack read = checker::ReadPack(source);
+    const levelpack::LevelPack read = levelpack::ReadPack(source);
     const std::string copy = folder.File("copy.json");
-    ASSERT_TRUE(checker::WritePack(copy, read));
-    const checker::LevelPack again = checker::ReadPack(copy);
+    ASSERT_TRUE(levelpack::WritePack(copy, read));
+    const levelpack::LevelPack again = levelpack::ReadPack(copy);
     ASSERT_EQ(again.levels.size(), 1u);
     EXPECT_EQ(again.name, "Easy");
-    const checker::PackLevel& l = again.levels[0];
+    const levelpack::PackLevel& l = again.levels[0];
     EXPECT_EQ(l.board, (std::vector<std::string>{"NO LF SP", "[MF] NO NO", "NO MF:90 MR"}));
     EXPECT_EQ(l.BoardKey(), read.levels[0].BoardKey());
     EXPECT_EQ(l.moves, 4);
-    EXPECT_EQ(l.scramble, (std::vector<checker::Tap>{{0, 1}, {2, 1}}));
-    EXPECT_EQ(l.solution, (std::vector<checker::Tap>{{2, 1}, {0, 1}}));
+    EXPECT_EQ(l.scramble, (std::vector<tapboard::Tap>{{0, 1}, {2, 1}}));
+    EXPECT_EQ(l.solution, (std::vector<tapboard::Tap>{{2, 1}, {0, 1}}));
     EXPECT_EQ(l.slides, 3);
     EXPECT_FLOAT_EQ(l.sideways, 1.82f);
     EXPECT_EQ(l.frames, 141);
     // The game's table takes the board as written.
-    const ExtraLevel table = checker::ToTableLevel(l);
-    EXPECT_EQ(table.board.at(1, 0).kind, SceneMakeScript::SLOPE_MID_FLAT);
+    const ExtraLevel table = levelpack::ToTableLevel(l);
+    EXPECT_EQ(table.board.at(1, 0).kind, model::SLOPE_MID_FLAT);
     EXPECT_TRUE(table.board.at(1, 0).fixed);
     EXPECT_FLOAT_EQ(table.board.at(2, 1).angle, 90.0f);
-    EXPECT_EQ(table.board.at(0, 2).kind, SceneMakeScript::SPACE);
-}
-
-TEST(CellCode, EveryWordReadsBackAsItWasWritten) {
-    for (const char* word : {"SP", "NO", "MF", "MR:-90", "[ML]", "LF:180", "WI", "[WO]", "BH", "[RMF:90]", "RLF",
-                             "FMR", "TR:180", "TL", "[FT]", "RT:90"}) {
-        auto cell = ParseCellCode(word);
-        ASSERT_TRUE(cell) << word;
-        EXPECT_EQ(CellCode(*cell), word);
-    }
-    EXPECT_FALSE(ParseCellCode("XX"));
-    EXPECT_FALSE(ParseCellCode("[]"));
-}
-
-TEST(CellCode, ATurnIsAWholeNumberOfDegreesWithinOneTurn) {
-    for (const char* word : {"MF:-360", "MF:360", "MF:45.5", "[LF:270]"}) EXPECT_TRUE(ParseCellCode(word)) << word;
-    for (const char* word : {"MF:", "MF:90x", "MF:+90", "MF:0x5A", "MF:inf", "MF:nan", "MF:361", "[MF:-361]", "MF:9:0"})
-        EXPECT_FALSE(ParseCellCode(word)) << word;
-}
-
-TEST(GenerateCommandLine, SizeIsTheBoardsWhenGeneratingAndTheScreensOtherwise) {
-    CommandLine g = ParseCommandLine({"--generate-levels", "p.json", "--size", "3x3,5x4", "--count", "7", "--slides", "4-5"});
-    EXPECT_EQ(ParseBoardSizes(g.boardSizes), (std::vector<std::pair<int, int>>{{3, 3}, {5, 4}}));
-    EXPECT_EQ(g.count, 7);
-    EXPECT_EQ(g.minSlides, 4);
-    EXPECT_EQ(g.maxSlides, 5);
-    EXPECT_EQ(g.width, 540);
-    CommandLine w = ParseCommandLine({"--size", "300x400"});
-    EXPECT_EQ(w.width, 300);
-    EXPECT_EQ(w.height, 400);
-    for (std::vector<std::string> bad : {std::vector<std::string>{"--generate-levels", "p", "--size", "9x3"},
-                                         {"--generate-levels", "p", "--size", "3x3,"},
-                                         {"--generate-levels", "p", "--slides", "5-4"},
-                                         {"--size", "3x3"},
-                                         {"--merge-packs", "out.json"}})
-        EXPECT_THROW(ParseCommandLine(bad), std::invalid_argument) << bad.back();
+    EXPECT_EQ(table.board.at(0, 2).kind, model::SPACE);
 }
 
 }  // namespace

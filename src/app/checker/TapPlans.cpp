@@ -1,4 +1,4 @@
-#include "app/checker/TapBoard.h"
+#include "app/checker/TapPlans.h"
 
 #include <algorithm>
 #include <array>
@@ -7,9 +7,14 @@
 #include <optional>
 #include <functional>
 
+#include "game/board/LevelBoards.h"
 #include "game/levels/SceneMakeScript.h"
 
 namespace checker {
+
+using tapboard::Tap;
+using tapboard::TapBoard;
+using tapboard::TapTile;
 
 using SMS = SceneMakeScript;
 
@@ -22,7 +27,7 @@ namespace {
 // it at the fewest slides.
 class TapSearch {
 public:
-    explicit TapSearch(int level) : budget_(SMS::sMoveCounter.at(level)), start_(TapBoard::ScrambledLevel(level)) {
+    explicit TapSearch(int level) : budget_(SMS::sMoveCounter.at(level)), start_(tapboard::ScrambledLevel(level)) {
         lines_ = start_.Lines();
         columns_ = start_.Columns();
         loose_.resize(static_cast<std::size_t>(lines_) * columns_);
@@ -211,7 +216,7 @@ std::optional<TapPlan> PlanTaps(int level, const TapBoard& wanted) {
 
 std::vector<TapPlan> ReachablePlans(int level, std::size_t limit) {
     TapSearch search(level);
-    const TapBoard solved = TapBoard::SolvedLevel(level);
+    const TapBoard solved = tapboard::SolvedLevel(level);
     std::vector<TapPlan> out;
     search.Run([&](const std::string& looks) {
         TapPlan plan = search.PlanTo(looks);

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/checker/Solutions.h"
+#include "model/levels/Solutions.h"
 #include "platform/settings/TempFolder.h"
 
 namespace {
@@ -22,7 +22,7 @@ TEST_P(SolutionsFileError, IsRefusedNamingTheFileAndTheKey) {
     const std::string path = folder.File("solutions.json");
     testing_support::WriteFile(path, GetParam().json);
     try {
-        checker::ReadSolutions(path);
+        tapboard::ReadSolutions(path);
         FAIL() << "read " << GetParam().json;
     } catch (const std::runtime_error& e) {
         const std::string error = e.what();
@@ -49,12 +49,12 @@ TEST(SolutionsFile, ReadsLevelsTapsAndTurns) {
     const std::string path = folder.File("solutions.json");
     testing_support::WriteFile(path, R"({"levels": [{"level": 3, "taps": [[2, 1], [1, 1]],
         "turns": [{"cell": [0, 2], "quarterTurns": 3, "mirrored": true}]}]})");
-    const checker::Solutions read = checker::ReadSolutions(path);
+    const tapboard::Solutions read = tapboard::ReadSolutions(path);
     ASSERT_EQ(read.count(2), 1u);
-    const checker::Solution& s = read.at(2);
+    const tapboard::Solution& s = read.at(2);
     ASSERT_EQ(s.taps.size(), 2u);
-    EXPECT_EQ(s.taps[0], (checker::Tap{2, 1}));
-    EXPECT_EQ(s.taps[1], (checker::Tap{1, 1}));
+    EXPECT_EQ(s.taps[0], (tapboard::Tap{2, 1}));
+    EXPECT_EQ(s.taps[1], (tapboard::Tap{1, 1}));
     ASSERT_EQ(s.turns.size(), 1u);
     EXPECT_EQ(s.turns[0].quarterTurns, 3);
     EXPECT_TRUE(s.turns[0].mirrored);
@@ -64,7 +64,7 @@ TEST(SolutionsFile, ReadsLevelsTapsAndTurns) {
 TEST(SolutionsFile, KeepsTheFewestSlidesThroughAWriteAndARead) {
     testing_support::TempFolder folder;
     const std::string path = folder.File("solutions.json");
-    checker::Solutions written;
+    tapboard::Solutions written;
     written[0].taps = {{2, 0}};
     written[0].fewestSlides = 0;
     written[4].level = 4;
@@ -72,8 +72,8 @@ TEST(SolutionsFile, KeepsTheFewestSlidesThroughAWriteAndARead) {
     written[4].fewestSlides = 2;
     written[7].level = 7;
     written[7].taps = {{1, 1}};
-    ASSERT_TRUE(checker::WriteSolutions(path, written));
-    const checker::Solutions read = checker::ReadSolutions(path);
+    ASSERT_TRUE(tapboard::WriteSolutions(path, written));
+    const tapboard::Solutions read = tapboard::ReadSolutions(path);
     ASSERT_EQ(read.size(), 3u);
     EXPECT_EQ(read.at(0).fewestSlides, 0);
     EXPECT_EQ(read.at(4).fewestSlides, 2);

@@ -1,24 +1,21 @@
-#include "game/board/TapBoard.h"
+#include "model/board/TapBoard.h"
 
 #include <cmath>
-
-#include "game/levels/SceneMakeScript.h"
 
 namespace tapboard {
 namespace {
 
-using SMS = SceneMakeScript;
 
 bool Contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 
 // Kinds whose template carries "Board" parts that the board turns and mirrors.
 bool HasBoardParts(int kind) {
     switch (kind) {
-        case SMS::SPACE:
-        case SMS::NONE:
-        case SMS::WARP_IN:
-        case SMS::WARP_OUT:
-        case SMS::BLACK_HOLE:
+        case model::SPACE:
+        case model::NONE:
+        case model::WARP_IN:
+        case model::WARP_OUT:
+        case model::BLACK_HOLE:
             return false;
         default:
             return true;
@@ -40,29 +37,21 @@ std::uint8_t TapTile::LookCode() const {
     return static_cast<std::uint8_t>((kind << 3) | (quarter << 1) | (mirrored ? 1 : 0));
 }
 
-TapBoard TapBoard::SolvedLevel(int level) {
-    const auto& grid = SMS::sSceneArray.at(level).blockArray;
-    TapBoard b;
-    b.lines_ = grid.Lines();
-    b.columns_ = grid.Columns();
-    b.cells_.resize(static_cast<std::size_t>(b.lines_) * b.columns_);
-    for (int l = 0; l < b.lines_; ++l) {
-        for (int c = 0; c < b.columns_; ++c) {
-            const auto& cell = grid.at(l, c);
-            const std::string name = SMS::GetBlockName(cell.kind);
-            TapTile& t = b.At(l, c);
-            t.kind = cell.kind;
-            t.tableAngle = cell.angle;
-            t.fixed = cell.fixed;
-            t.turns = Contains(name, "Rotate");
-            t.mirrors = Contains(name, "Flip");
-            t.empty = cell.kind == SMS::SPACE;
-            t.hasBoard = HasBoardParts(cell.kind);
-            t.home = {l, c};
-            if (t.empty) b.empty_ = {l, c};
-        }
-    }
-    return b;
+TapBoard::TapBoard(int lines, int columns)
+    : lines_(lines), columns_(columns), cells_(static_cast<std::size_t>(lines) * columns) {}
+
+void TapBoard::PlaceSolved(int l, int c, const model::Cell& cell) {
+    const std::string name = model::TileTemplateName(cell.kind);
+    TapTile& t = At(l, c);
+    t.kind = cell.kind;
+    t.tableAngle = cell.angle;
+    t.fixed = cell.fixed;
+    t.turns = Contains(name, "Rotate");
+    t.mirrors = Contains(name, "Flip");
+    t.empty = cell.kind == model::SPACE;
+    t.hasBoard = HasBoardParts(cell.kind);
+    t.home = {l, c};
+    if (t.empty) empty_ = {l, c};
 }
 
 bool TapBoard::CanSlide(int line, int column, int movesLeft) const {
@@ -117,13 +106,6 @@ bool TapBoard::ScrambleTap(int line, int column, int movesLeft) {
     return false;
 }
 
-TapBoard TapBoard::ScrambledLevel(int level) {
-    TapBoard b = SolvedLevel(level);
-    const int moves = SMS::sMoveCounter.at(level);
-    for (auto [line, column] : SMS::sPuzzleClickPosition.at(level).puzzleArray) b.ScrambleTap(line, column, moves);
-    return b;
-}
-
 std::string TapBoard::Looks() const {
     std::string s;
     s.reserve(cells_.size());
@@ -131,8 +113,7 @@ std::string TapBoard::Looks() const {
     return s;
 }
 
-TapBoard WantedLayout(int level, const std::vector<TurnSetting>& turns) {
-    TapBoard b = TapBoard::SolvedLevel(level);
+TapBoard WithTurns(TapBoard b, const std::vector<TurnSetting>& turns) {
     for (const TurnSetting& t : turns) {
         TapTile& tile = b.At(t.home.first, t.home.second);
         if (tile.turns) tile.quarterTurns = Mod(t.quarterTurns, 4);
@@ -141,10 +122,7 @@ TapBoard WantedLayout(int level, const std::vector<TurnSetting>& turns) {
     return b;
 }
 
-
-bool ReplayPlayerTaps(int level, const std::vector<Tap>& taps, TapBoard* out, int* slides) {
-    TapBoard b = TapBoard::ScrambledLevel(level);
-    int moves = SMS::sMoveCounter.at(level);
+bool ReplayTaps(TapBoard b, int moves, const std::vector<Tap>& taps, TapBoard* out, int* slides) {
     int count = 0;
     for (auto [l, c] : taps) {
         if (l < 0 || l >= b.Lines() || c < 0 || c >= b.Columns()) return false;

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "game/board/TapBoard.h"
-#include "game/levels/ExtraLevels.h"
+#include "model/board/TapBoard.h"
+#include "model/levels/TableLevel.h"
 
 namespace levelpack {
 

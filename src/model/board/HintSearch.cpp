@@ -1,4 +1,4 @@
-#include "game/board/HintSearch.h"
+#include "model/board/HintSearch.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -329,6 +329,12 @@ Hint HintGoal::Next(const TapBoard& now, int movesLeft) const {
             }
     }
     return hint;  // NoWin
+}
+
+int FewestSlidesFrom(HintGoal& goal, const TapBoard& start, int budget) {
+    goal.GrowTableToCover(start);
+    const Hint h = goal.Next(start, budget);
+    return h.kind == Hint::Kind::NoWin ? -1 : h.slides;
 }
 
 }  // namespace tapboard

@@ -1,4 +1,4 @@
-#include "game/levels/Solutions.h"
+#include "model/levels/Solutions.h"
 
 #include <fstream>
 #include <sstream>
@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/CheckedJson.h"
+#include "platform/text/JsonRange.h"
 
 namespace tapboard {
 
