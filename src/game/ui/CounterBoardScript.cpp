@@ -16,7 +16,8 @@ constexpr platform::Color kAlertColor{255, 107, 90, 255};
 void CounterBoardScript::Start() {
     if (auto* canvas = gameObject().Find("Canvas"); canvas && canvas->canvas) canvas->canvas->cameraSet = true;
     counterText = gameObject().Find("Canvas/CounterText");
-    if (auto* label = counterText.get(); label && label->text) label->text->text = "0";
+    // Made as Update makes it: assigning the literal here draws a false -Wrestrict from g++ 12.
+    if (auto* label = counterText.get(); label && label->text) label->text->text = std::to_string(0);
 }
 
 void CounterBoardScript::Update(float) {
