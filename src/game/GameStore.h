@@ -8,5 +8,3 @@ inline platform::SettingsStore& GameStore() { return platform::Engine::Current()
 
 inline constexpr const char* kCompleteSceneKey = "CompleteScene";
 inline constexpr const char* kRemainLifeKey = "RemainLife";
-// The game's own levels, before the packs.
-inline constexpr int kOwnLevelCount = 29;

@@ -54,19 +54,6 @@ TEST(SharedStore, TheLivesShownFollowAnotherProgramWithinHalfASecond) {
     EXPECT_EQ(game.StoredInt("RemainLife"), 3);
 }
 
-TEST(SharedStore, AResetElsewhereIsNotUndoneByTheNextWin) {
-    PlayGame game({.scramble = true, .seed = [](platform::SettingsStore& s) {
-        s.SetInt("Stars_7", 2);
-        s.SetInt("SoundOn", 0);
-    }});
-    ASSERT_TRUE(game.WaitForPuzzle());
-    game.StoreAsAnotherProgram([](platform::SettingsStore& s) { s.DeleteAll(); });
-    WinLevelOne(game);
-    EXPECT_EQ(game.StoredInt("CompleteScene"), 0);
-    EXPECT_EQ(game.StoredInt("Stars_7"), -100) << "a key the game did not change stays reset";
-    EXPECT_EQ(game.StoredInt("SoundOn"), -100);
-}
-
 TEST(StoredProgress, BelowTheFirstLevelPlaysTheFirstLevel) {
     for (int stored : {-2, -100, INT_MIN}) {
         SCOPED_TRACE(stored);

@@ -1,9 +1,8 @@
 #include "game/flow/GameControlScript.h"
 
-#include "game/GameStore.h"
-
 #include <string>
 
+#include "game/GameStore.h"
 #include "game/ads/AdsHandleScript.h"
 #include "game/board/BlockMovingScript.h"
 #include "game/flow/LevelRecords.h"
@@ -96,13 +95,13 @@ void GameControlScript::CallbackStatusUpdate(GSE gse) {
                 platform::Log::Error("GameControlScript: the level maker or the board is missing");
                 return;
             }
-            // After the last level the stored progress points past the table (or the pack
-            // being played) until the player starts over or picks a pack: show the final
-            // screen again instead of a level.
             // What another program stored meanwhile (a second game, the settings command)
             // decides the level due and the lives.
             GameStore().Refresh();
             StatusControlScript::TakeInStoredChanges();
+            // After the last level the stored progress points past the table (or the pack
+            // being played) until the player starts over or picks a pack: show the final
+            // screen again instead of a level.
             if (NothingDue()) {
                 StatusControlScript::SetGameStatus(StatusControlScript::GAME_END);
                 return;

@@ -11,7 +11,7 @@ namespace {
 
 const char* const kPlayingKey = "PackPlaying";
 // The game's own levels, counted from 0.
-constexpr std::int32_t kOwnLevels = kOwnLevelCount;
+constexpr std::int32_t kOwnLevels = 29;
 
 }  // namespace
 

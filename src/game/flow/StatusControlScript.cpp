@@ -43,13 +43,21 @@ void LoadRemainLife() {
     store.Save();
 }
 
+// A stored count other than the one this game last read or wrote came from another program
+// (a second game, the settings command): it replaces the copy in memory.
+void AdoptStoredLives(const platform::SettingsStore& store) {
+    const int stored = store.GetInt(kRemainLifeKey, SCS::MAX_LIFE);
+    if (stored == SCS::sRemainLifeStored) return;
+    SCS::sRemainlifeCount = stored;
+    SCS::sRemainLifeStored = stored;
+}
+
 // Applies `next` to the lives as stored now, in one transaction of the store: another
 // program's count, when it wrote one, is what the rules work on.
 void ChangeLives(const std::function<std::int64_t(std::int64_t)>& next) {
     if (NotLoaded(SCS::sRemainlifeCount)) LoadRemainLife();
     GameStore().Update([&](platform::SettingsStore& store) {
-        const int stored = store.GetInt(kRemainLifeKey, SCS::MAX_LIFE);
-        if (stored != SCS::sRemainLifeStored) SCS::sRemainlifeCount = stored;
+        AdoptStoredLives(store);
         // Worked out wide: a damaged count near the integer limits plus a deposit must not
         // overflow. Below, the count only stops at the smallest integer.
         const std::int64_t count = next(SCS::sRemainlifeCount);
@@ -149,8 +157,8 @@ std::int32_t StatusControlScript::GetRemainLife() {
 void StatusControlScript::SetRemainLife(std::int32_t diff) {
     if (NotLoaded(sRemainlifeCount)) LoadRemainLife();
     // The refill step adds nothing almost every frame: the stored count is only read again
-    // when the one in memory still has to reach it, or to be capped. The save of every frame stays: it also
-    // carries what others wrote without saving (the refill clock's first start instant).
+    // when the one in memory still has to reach it, or to be capped. The save of every frame
+    // stays: it also carries what others wrote without saving (the clock's first start).
     if (diff != 0 || sRemainlifeCount != sRemainLifeStored || sRemainlifeCount > MAX_LIFE)
         ChangeLives([diff](std::int64_t count) { return std::min<std::int64_t>(count + diff, MAX_LIFE); });
     else
@@ -167,11 +175,7 @@ void StatusControlScript::TakeInStoredChanges() {
     if (store.OutsideChanges() == sStoreChangesSeen) return;
     sStoreChangesSeen = store.OutsideChanges();
     if (!NotLoaded(sCompleteSceneNumber)) sCompleteSceneNumber = StoredProgress(store);
-    if (NotLoaded(sRemainlifeCount)) return;
-    if (const int stored = store.GetInt(kRemainLifeKey, MAX_LIFE); stored != sRemainLifeStored) {
-        sRemainlifeCount = stored;
-        sRemainLifeStored = stored;
-    }
+    if (!NotLoaded(sRemainlifeCount)) AdoptStoredLives(store);
 }
 
 void StatusControlScript::WarpIn(platform::ObjectRef warpOutObject) {

@@ -90,36 +90,39 @@ void TimeHandleScript::RestartIfStartIsAhead(std::int64_t nowUtc) {
 // transaction: a second game on the same file that counted them first has moved the start
 // on, and the lives it banked are in the store already.
 void TimeHandleScript::CountPeriods(std::int64_t nowUtc) {
-    const std::int64_t period = static_cast<std::int64_t>(COUNT_UP_TIME) * platform::kTicksPerMinute;
     platform::Engine::Current().Settings().Update([&](platform::SettingsStore& store) {
         if (auto packed = pc::ParseDecimal(store.GetString(kStartTimeKey, kNeverStored))) {
             const std::int64_t stored = pc::UnpackToInstant(*packed, WallClock());
             if (stored > mStartTime && stored <= nowUtc) mStartTime = stored;
         }
-        const double fractional = pc::TotalMinutes(nowUtc - mStartTime);
-        const int minutes = fractional > kMinutesLimit ? static_cast<int>(kMinutesLimit)
-                                                       : static_cast<int>(std::trunc(fractional));
-        const int earned = minutes / COUNT_UP_TIME;
+        const int earned = PeriodsSinceStart(nowUtc);
         if (earned < 1) return;
         sDeposit += earned;
         // Whole periods only: the part of a period already run carries over.
-        mStartTime += static_cast<std::int64_t>(earned) * period;
+        mStartTime += static_cast<std::int64_t>(earned) * PeriodTicks();
         store.SetString(kStartTimeKey, PackedText(mStartTime));
     });
 }
 
+std::int64_t TimeHandleScript::PeriodTicks() const {
+    return static_cast<std::int64_t>(COUNT_UP_TIME) * platform::kTicksPerMinute;
+}
+
+int TimeHandleScript::PeriodsSinceStart(std::int64_t nowUtc) const {
+    const double fractional = pc::TotalMinutes(nowUtc - mStartTime);
+    const int minutes = fractional > kMinutesLimit ? static_cast<int>(kMinutesLimit)
+                                                   : static_cast<int>(std::trunc(fractional));
+    return minutes / COUNT_UP_TIME;
+}
+
 void TimeHandleScript::Update(float) {
-    const std::int64_t period = static_cast<std::int64_t>(COUNT_UP_TIME) * platform::kTicksPerMinute;
+    const std::int64_t period = PeriodTicks();
 
     // One reading of the clock serves the whole frame, so all three spans below are of the
     // same instant. It is a UTC reading: a change of zone or of daylight saving is no time.
     const std::int64_t now = NowUtc();
     RestartIfStartIsAhead(now);
-    double fractional = pc::TotalMinutes(now - mStartTime);
-    int minutes = fractional > kMinutesLimit ? static_cast<int>(kMinutesLimit)
-                                             : static_cast<int>(std::trunc(fractional));
-
-    if (minutes / COUNT_UP_TIME >= 1) CountPeriods(now);
+    if (PeriodsSinceStart(now) >= 1) CountPeriods(now);
 
     // The texts change once a second; between changes the ones made last are set again.
     const std::int64_t intoPeriod = now - mStartTime;

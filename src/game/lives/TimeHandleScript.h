@@ -38,6 +38,9 @@ private:
     void StoreStartTime();
     void RestartIfStartIsAhead(std::int64_t nowUtc);
     void CountPeriods(std::int64_t nowUtc);
+    std::int64_t PeriodTicks() const;
+    // Whole periods from the start to now, the count bounded for starts centuries back.
+    int PeriodsSinceStart(std::int64_t nowUtc) const;
 
     int COUNT_UP_TIME = 30;
     // A UTC instant, never a wall time.

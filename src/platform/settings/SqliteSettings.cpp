@@ -19,6 +19,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -95,7 +96,7 @@ std::uint32_t NewStoreMark() {
 
 class SqliteSettings final : public CachedSettings {
 public:
-    SqliteSettings(std::string path, SqliteSettingsOptions timing) : path_(std::move(path)), timing_(timing) {}
+    SqliteSettings(std::string path, SqliteSettingsOptions options) : path_(std::move(path)), options_(options) {}
     ~SqliteSettings() override {
         if (sLive == this) sLive = nullptr;
     }
@@ -133,6 +134,8 @@ private:
     void SetAsideStrayLogs();
     bool CheckIntegrity(OpenError& error);
     bool PrepareStatements(OpenError& error);
+    // The number in the header as the connection sees it, the log included.
+    std::optional<std::uint32_t> ReadStoreMark();
     bool MarkStore(OpenError& error);
     void Disconnect(bool keepLog = false);
     Values ReadOnlyValues();
@@ -143,7 +146,7 @@ private:
     bool Fail(const std::string& message);
 
     std::string path_;
-    SqliteSettingsOptions timing_;
+    SqliteSettingsOptions options_;
     // Declared before the statements so they are finalized before it closes.
     SqliteConnection db_;
     SqliteStatement begin_, commit_, rollback_, deleteAll_, upsert_, mark_, dataVersionQuery_;
@@ -158,10 +161,6 @@ private:
 };
 
 void SqliteSettings::Start() {
-    if (IsFolder(path_)) {
-        Log::Error("settings: " + path_ + " is a folder, not a settings file; progress is not saved");
-        return;
-    }
     SetAsideStrayLogs();
     OpenError error;
     Values values;
@@ -186,7 +185,7 @@ void SqliteSettings::Start() {
     Disconnect();
     Load(ReadOnlyValues());
     failing_ = true;
-    nextTry_ = Clock::now() + timing_.retryEvery;
+    nextTry_ = Clock::now() + options_.retryEvery;
     Log::Error("settings: cannot write " + path_ + " (" + error.message +
                "); showing what it holds, and changes are not saved until it can be written");
 }
@@ -200,7 +199,7 @@ SqliteSettings::Opened SqliteSettings::Refuse(OpenError& error, int code, std::s
 SqliteSettings::Opened SqliteSettings::ConnectWaiting(OpenError& error, Values& values) {
     // Some lock conflicts at open (two first starts making the file at once, a log being
     // recovered) are answered at once instead of through the busy wait: they are waited out here.
-    const auto giveUp = Clock::now() + timing_.openWait;
+    const auto giveUp = Clock::now() + options_.openWait;
     for (;;) {
         Opened opened = Connect(error, values);
         if (opened != Opened::Refused || !IsLock(error.code) || Clock::now() >= giveUp) return opened;
@@ -215,7 +214,7 @@ SqliteSettings::Opened SqliteSettings::Connect(OpenError& error, Values& values)
     const std::uint32_t markInFile = StoreMarkInFile(path_);
     const bool logBeside = HoldsBytes(path_ + "-wal");
     if (int rc = db_.Open(path_); rc != SQLITE_OK) return Refuse(error, rc);
-    sqlite3_busy_timeout(db_.Get(), static_cast<int>(timing_.busyWait.count()));
+    sqlite3_busy_timeout(db_.Get(), static_cast<int>(options_.busyWait.count()));
     if (markInFile != 0 && logBeside && SetAsideForeignLog(markInFile)) return Connect(error, values);
     // Everything is read and checked before anything is written, so a file that is set
     // aside afterwards is exactly the file that was found.
@@ -237,11 +236,8 @@ SqliteSettings::Opened SqliteSettings::Connect(OpenError& error, Values& values)
 // The file's log is its own when the header number seen through it is the file's: every
 // commit writes that number, so a log from another file shows that file's number instead.
 bool SqliteSettings::SetAsideForeignLog(std::uint32_t markInFile) {
-    SqliteStatement version;
-    if (version.Prepare(db_.Get(), "PRAGMA user_version") != SQLITE_OK || version.Step() != SQLITE_ROW) return false;
-    const auto seen = static_cast<std::uint32_t>(version.ColumnInt(0));
-    version = SqliteStatement{};
-    if (seen == markInFile) return false;
+    const auto seen = ReadStoreMark();
+    if (!seen || *seen == markInFile) return false;
     db_.Close(/*keepLog=*/true);
     const std::string log = path_ + "-wal";
     auto moved = MoveToFreeName(log, "foreign");
@@ -291,21 +287,26 @@ bool SqliteSettings::CheckIntegrity(OpenError& error) {
     return true;
 }
 
-bool SqliteSettings::MarkStore(OpenError& error) {
-    // Read and, for a new file (or one from before files were marked), set in one write
-    // transaction: two games making the file at once must end up with the same number.
-    if (int rc = db_.Exec("BEGIN IMMEDIATE"); rc != SQLITE_OK) return (Refuse(error, rc), false);
+std::optional<std::uint32_t> SqliteSettings::ReadStoreMark() {
     SqliteStatement version;
-    int rc = version.Prepare(db_.Get(), "PRAGMA user_version");
-    if (rc == SQLITE_OK) rc = version.Step() == SQLITE_ROW ? SQLITE_OK : SQLITE_ERROR;
-    storeMark_ = rc == SQLITE_OK ? static_cast<std::uint32_t>(version.ColumnInt(0)) : 0;
-    version = SqliteStatement{};
-    const bool marking = rc == SQLITE_OK && storeMark_ == 0;
-    if (marking) {
-        storeMark_ = NewStoreMark();
-        const std::string sql = "PRAGMA user_version = " + std::to_string(storeMark_);
-        rc = db_.Exec(sql.c_str());
-    }
+    if (version.Prepare(db_.Get(), "PRAGMA user_version") != SQLITE_OK || version.Step() != SQLITE_ROW) return std::nullopt;
+    return static_cast<std::uint32_t>(version.ColumnInt(0));
+}
+
+bool SqliteSettings::MarkStore(OpenError& error) {
+    // A number once set never changes, so a marked file needs no lock to read it.
+    auto mark = ReadStoreMark();
+    if (!mark) return (Refuse(error, sqlite3_errcode(db_.Get())), false);
+    storeMark_ = *mark;
+    if (storeMark_ != 0) return true;
+    // A new file, or one from before files were marked: read again and set in one write
+    // transaction, so two games making the file at once end up with the same number.
+    if (int rc = db_.Exec("BEGIN IMMEDIATE"); rc != SQLITE_OK) return (Refuse(error, rc), false);
+    mark = ReadStoreMark();
+    int rc = mark ? SQLITE_OK : SQLITE_ERROR;
+    const bool marking = mark && *mark == 0;
+    storeMark_ = marking ? NewStoreMark() : mark.value_or(0);
+    if (marking) rc = db_.Exec(("PRAGMA user_version = " + std::to_string(storeMark_)).c_str());
     if (rc == SQLITE_OK) rc = db_.Exec(marking ? "COMMIT" : "ROLLBACK");
     if (rc != SQLITE_OK) {
         const std::string message = db_.ErrorMessage();
@@ -401,7 +402,7 @@ Values SqliteSettings::ReadOnlyValues() {
 
 bool SqliteSettings::ReconnectWhenDue() {
     if (Clock::now() < nextTry_) return false;
-    nextTry_ = Clock::now() + timing_.retryEvery;
+    nextTry_ = Clock::now() + options_.retryEvery;
     OpenError error;
     Values values;
     if (Connect(error, values) != Opened::Yes) {
@@ -409,6 +410,8 @@ bool SqliteSettings::ReconnectWhenDue() {
         return false;
     }
     TakeIn(values);
+    if (failing_) Log::Info("settings: " + path_ + " can be written again");
+    failing_ = false;
     return true;
 }
 
@@ -463,7 +466,7 @@ bool SqliteSettings::Fail(const std::string& message) {
     // Logged once per run of failures: the game saves every frame.
     if (!failing_) Log::Error("settings: saving " + path_ + " failed: " + message + "; trying again");
     failing_ = true;
-    nextTry_ = Clock::now() + timing_.retryEvery;
+    nextTry_ = Clock::now() + options_.retryEvery;
     return false;
 }
 

@@ -15,36 +15,13 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/clock/PackedDate.h"
+#include "support/ForwardingStore.h"
 
 namespace livestest {
 
 constexpr std::int64_t kMinute = platform::kTicksPerMinute;
 constexpr std::int64_t kSecond = platform::kTicksPerSecond;
 constexpr std::int64_t kHour = 60 * kMinute;
-
-// Forwards to a store the test keeps, so it survives the engine.
-class SharedStore : public platform::SettingsStore {
-public:
-    explicit SharedStore(std::shared_ptr<platform::SettingsStore> inner) : inner_(std::move(inner)) {}
-    int GetInt(const std::string& k, int d) const override { return inner_->GetInt(k, d); }
-    std::string GetString(const std::string& k, const std::string& d) const override { return inner_->GetString(k, d); }
-    void SetInt(const std::string& k, int v) override { inner_->SetInt(k, v); }
-    void SetString(const std::string& k, const std::string& v) override { inner_->SetString(k, v); }
-    void RaiseInt(const std::string& k, int v) override { inner_->RaiseInt(k, v); }
-    bool Update(const std::function<void(SettingsStore&)>& change) override { return inner_->Update(change); }
-    bool Refresh() override { return inner_->Refresh(); }
-    std::uint64_t OutsideChanges() const override { return inner_->OutsideChanges(); }
-    bool Saving() const override { return inner_->Saving(); }
-    bool HasKey(const std::string& k) const override { return inner_->HasKey(k); }
-    void DeleteAll() override { inner_->DeleteAll(); }
-    bool Save() override { return inner_->Save(); }
-    std::map<std::string, Value> All() const override { return inner_->All(); }
-    std::uint64_t CommitCount() const override { return inner_->CommitCount(); }
-
-private:
-    std::shared_ptr<platform::SettingsStore> inner_;
-};
-
 
 class LivesKit {
 public:
@@ -56,7 +33,7 @@ public:
         RegisterGameBehaviours(registry_);
         platform::EngineServices s;
         s.templates = std::make_unique<platform::Templates>(DONUT_SOURCE_ASSETS);
-        s.settings = std::make_unique<SharedStore>(store_);
+        s.settings = std::make_unique<testing_support::ForwardingStore>(store_);
         auto clock = std::make_unique<platform::ManualClock>(nowUtc, offset);
         clock_ = clock.get();
         s.clock = std::move(clock);
