@@ -5,6 +5,7 @@
 #include "game/flow/LevelRecords.h"
 #include "game/flow/PackProgress.h"
 #include "game/flow/StatusControlScript.h"
+#include "game/levels/LevelLookup.h"
 #include "game/levels/LevelPacks.h"
 #include "game/levels/SceneMakeScript.h"
 #include "game/lives/TimeHandleScript.h"
@@ -16,6 +17,7 @@ void ResetGameStatics() {
     LevelRecords::ResetStatics();
     PackProgress::ResetStatics();
     LevelPacks::ResetStatics();
+    LevelLookup::ResetStatics();
     SceneMakeScript::ResetStatics();
     TimeHandleScript::ResetStatics();
     WarpScript::ResetStatics();

@@ -75,7 +75,7 @@ TEST(PackFile, WrittenLevelsReadBackTheSame) {
     EXPECT_FLOAT_EQ(l.sideways, 1.82f);
     EXPECT_EQ(l.frames, 141);
     // The game's table takes the board as written.
-    const ExtraLevel table = levelpack::ToTableLevel(l);
+    const TableLevel table = levelpack::ToTableLevel(l);
     EXPECT_EQ(table.board.at(1, 0).kind, model::SLOPE_MID_FLAT);
     EXPECT_TRUE(table.board.at(1, 0).fixed);
     EXPECT_FLOAT_EQ(table.board.at(2, 1).angle, 90.0f);

@@ -1,13 +1,11 @@
 // The board model on boards written out by hand: slides, turns, mirrors, a replay, a hint.
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 
 #include "model/board/HintSearch.h"
 #include "model/board/TapBoard.h"
-#include "model/levels/CellCode.h"
-#include "model/levels/Grid.h"
+#include "model/support/WrittenBoard.h"
 
 namespace {
 
@@ -15,20 +13,8 @@ using tapboard::Hint;
 using tapboard::HintGoal;
 using tapboard::TapBoard;
 
-// A board from its lines of cell codes.
-Grid<model::Cell> Board(std::initializer_list<std::initializer_list<const char*>> lines) {
-    Grid<model::Cell> grid(static_cast<int>(lines.size()), static_cast<int>(lines.begin()->size()));
-    int l = 0;
-    for (const auto& line : lines) {
-        int c = 0;
-        for (const char* word : line) grid.at(l, c++) = *ParseCellCode(word);
-        ++l;
-    }
-    return grid;
-}
-
 TEST(TapBoardModel, ATapInLineWithTheEmptyCellSlidesTheWholeRun) {
-    TapBoard b = TapBoard::Solved(Board({{"NO", "MF", "SP"}, {"NO", "NO", "NO"}}));
+    TapBoard b = TapBoard::Solved(WrittenBoard({{"NO", "MF", "SP"}, {"NO", "NO", "NO"}}));
     int moves = 3;
     EXPECT_TRUE(b.PlayerTap(0, 0, moves));
     EXPECT_EQ(moves, 2);
@@ -38,16 +24,16 @@ TEST(TapBoardModel, ATapInLineWithTheEmptyCellSlidesTheWholeRun) {
 }
 
 TEST(TapBoardModel, AFixedTileOrNoMovesLeftRefusesTheSlide) {
-    TapBoard b = TapBoard::Solved(Board({{"NO", "[MF]", "SP"}}));
+    TapBoard b = TapBoard::Solved(WrittenBoard({{"NO", "[MF]", "SP"}}));
     int moves = 3;
     EXPECT_FALSE(b.PlayerTap(0, 0, moves));
     EXPECT_EQ(moves, 3);
     EXPECT_FALSE(b.CanSlide(0, 1, 3));
-    EXPECT_FALSE(TapBoard::Solved(Board({{"NO", "SP"}})).CanSlide(0, 0, 0));
+    EXPECT_FALSE(TapBoard::Solved(WrittenBoard({{"NO", "SP"}})).CanSlide(0, 0, 0));
 }
 
 TEST(TapBoardModel, TurningAndMirroringTilesChangeTheirLookWhenTapped) {
-    TapBoard b = TapBoard::Solved(Board({{"[RMF]", "[FMR]", "SP"}}));
+    TapBoard b = TapBoard::Solved(WrittenBoard({{"[RMF]", "[FMR]", "SP"}}));
     const std::string before = b.Looks();
     int moves = 1;
     b.PlayerTap(0, 0, moves);
@@ -60,7 +46,7 @@ TEST(TapBoardModel, TurningAndMirroringTilesChangeTheirLookWhenTapped) {
 }
 
 TEST(TapBoardModel, ReplayingTheScrambleBackwardsGivesTheSolvedLook) {
-    const TapBoard solved = TapBoard::Solved(Board({{"NO", "MF", "SP"}, {"ML", "NO", "MR"}}));
+    const TapBoard solved = TapBoard::Solved(WrittenBoard({{"NO", "MF", "SP"}, {"ML", "NO", "MR"}}));
     TapBoard start = solved;
     start.Scramble({{0, 0}, {1, 0}}, 2);
     EXPECT_NE(start.Looks(), solved.Looks());
@@ -73,7 +59,7 @@ TEST(TapBoardModel, ReplayingTheScrambleBackwardsGivesTheSolvedLook) {
 }
 
 TEST(TapBoardModel, TheHintPointsAtTheNextSlideTowardTheGoal) {
-    const TapBoard solved = TapBoard::Solved(Board({{"NO", "MF", "SP"}, {"ML", "NO", "MR"}}));
+    const TapBoard solved = TapBoard::Solved(WrittenBoard({{"NO", "MF", "SP"}, {"ML", "NO", "MR"}}));
     TapBoard start = solved;
     start.Scramble({{0, 0}, {1, 0}}, 2);
     HintGoal goal(solved, 2);
@@ -87,7 +73,7 @@ TEST(TapBoardModel, TheHintPointsAtTheNextSlideTowardTheGoal) {
 }
 
 TEST(TapBoardModel, TheFewestSlidesToTheGoalAreCountedWithinTheBudget) {
-    const TapBoard solved = TapBoard::Solved(Board({{"NO", "MF", "SP"}, {"ML", "NO", "MR"}}));
+    const TapBoard solved = TapBoard::Solved(WrittenBoard({{"NO", "MF", "SP"}, {"ML", "NO", "MR"}}));
     TapBoard start = solved;
     start.Scramble({{0, 0}, {1, 0}}, 2);
     HintGoal goal(solved, 3);

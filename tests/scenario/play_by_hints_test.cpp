@@ -10,10 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "game/board/LevelGoals.h"
 #include "game/flow/LevelRecords.h"
+#include "game/levels/LevelLookup.h"
 #include "game/levels/SceneMakeScript.h"
 #include "game/ui/HintButtonScript.h"
+#include "model/levels/LevelGoals.h"
 #include "platform/Scene.h"
 #include "scenario/PlayKit.h"
 
@@ -93,7 +94,7 @@ TEST(HintTable, GrowsWhileThePlayerThinksNotWhileTheyTap) {
     PlayGame game({.completeScene = 24, .scramble = true});
     ASSERT_TRUE(game.WaitForPuzzle(60 * 60));
     ASSERT_EQ(StatusControlScript::sCurrentSceneNumber, 25);
-    tapboard::HintGoal* goal = tapboard::LevelGoal(25);
+    tapboard::HintGoal* goal = tapboard::LevelGoal(LevelLookup::Current());
     ASSERT_NE(goal, nullptr);
     // A process keeps a level's table once grown: an earlier test of this process may have.
     if (goal->TableComplete()) GTEST_SKIP() << "level 26's table was grown earlier in this process";

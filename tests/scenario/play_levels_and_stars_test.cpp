@@ -6,11 +6,12 @@
 
 #include <string>
 
-#include "game/board/LevelGoals.h"
 #include "game/flow/LevelRecords.h"
+#include "game/levels/LevelLookup.h"
 #include "game/levels/SceneMakeScript.h"
 #include "game/ui/HintButtonScript.h"
 #include "platform/Engine.h"
+#include "model/levels/LevelGoals.h"
 #include "platform/Scene.h"
 #include "scenario/PlayKit.h"
 
@@ -29,9 +30,10 @@ void SlideLevelOneAndRoll(PlayGame& game) {
 TEST(Stars, FollowTheFewestSlidesAndHalfTheRestOfTheBudgetAndAHintCapsThemAtOne) {
     PlayGame game({.completeScene = 3});
     ASSERT_TRUE(game.WaitForPuzzle());
-    const int level = 4;
+    const model::Level& level = LevelLookup::Current();
+    ASSERT_EQ(level.index, 4);
     const int fewest = tapboard::FewestSlides(level);
-    const int budget = SceneMakeScript::sMoveCounter[level];
+    const int budget = level.table.moves;
     ASSERT_GT(fewest, 0);
     ASSERT_GE(budget - fewest, 2);
     const int half = (budget - fewest) / 2;

@@ -7,7 +7,7 @@
 #include "game/board/BlockMovingScript.h"
 #include "game/flow/LevelRecords.h"
 #include "game/flow/StatusControlScript.h"
-#include "game/levels/LevelPacks.h"
+#include "game/levels/LevelLookup.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -136,13 +136,12 @@ void Autoplay::Frame() {
             if (SCS::sGameStatus != SCS::MADE_PUZZLE || SCS::GetMovingBlockStatus() != SCS::STOP) return;
             complained_ = false;
             // A level pack's levels carry their own winning taps.
-            if (!solutions_.count(SCS::sCurrentSceneNumber))
-                if (const auto* taps = LevelPacks::WinningTaps(SCS::sCurrentSceneNumber)) {
-                    Solution s;
-                    s.level = SCS::sCurrentSceneNumber;
-                    s.taps = *taps;
-                    solutions_[s.level] = s;
-                }
+            if (const model::Level& level = LevelLookup::Current(); !solutions_.count(level.index) && level.InPack()) {
+                Solution s;
+                s.level = level.index;
+                s.taps = level.winningTaps;
+                solutions_[s.level] = s;
+            }
             if (!solutions_.count(SCS::sCurrentSceneNumber)) {
                 GiveUp("no taps known for level " + std::to_string(SCS::sCurrentSceneNumber + 1));
                 return;

@@ -10,9 +10,11 @@
 #include "app/checker/RealTry.h"
 #include "app/checker/TapPlans.h"
 #include "game/board/LevelBoards.h"
-#include "game/board/LevelGoals.h"
 #include "game/levels/ExtraLevels.h"
+#include "game/levels/LevelLookup.h"
 #include "game/levels/SceneMakeScript.h"
+#include "model/levels/LevelBoards.h"
+#include "model/levels/LevelGoals.h"
 #include "model/levels/LevelPack.h"
 #include "model/levels/Solutions.h"
 
@@ -69,12 +71,12 @@ struct Totals {
 
 // The fewest slides from the scrambled start to the layout the taps make, as the stars count
 // them; -1 when the taps do not play.
-int FewestSlidesOf(int level, const std::vector<Tap>& taps) {
+int FewestSlidesOf(int index, const std::vector<Tap>& taps) {
+    const model::Level level = LevelLookup::At(index);
     TapBoard goal;
-    if (!ReplayPlayerTaps(level, taps, &goal)) return -1;
-    const int budget = SceneMakeScript::sMoveCounter.at(level);
-    tapboard::HintGoal search(goal, budget);
-    return tapboard::SearchFewestSlides(search, level, budget);
+    if (!level.inTable || !tapboard::ReplayPlayerTaps(level, taps, &goal)) return -1;
+    tapboard::HintGoal search(goal, level.table.moves);
+    return tapboard::SearchFewestSlides(search, level);
 }
 
 // One level's line: its taps played in the real game, then under every perturbation.

@@ -86,8 +86,8 @@ private:
     std::mt19937_64 engine_;
 };
 
-ExtraLevel RandomBoard(BoardSize size, const Pool& pool, Random& random) {
-    ExtraLevel level;
+TableLevel RandomBoard(BoardSize size, const Pool& pool, Random& random) {
+    TableLevel level;
     level.board = Grid<model::Cell>(size.lines, size.columns);
     for (int l = 0; l < size.lines; ++l)
         for (int c = 0; c < size.columns; ++c)
@@ -138,7 +138,7 @@ std::vector<Tap> RandomScramble(const TapBoard& solved, int slides, Random& rand
     return taps;
 }
 
-void Install(int index, const ExtraLevel& level) {
+void Install(int index, const TableLevel& level) {
     gExtraLevels = {level};
     PutLevelInTable(static_cast<std::size_t>(index), level);
 }
@@ -211,7 +211,7 @@ struct Tally {
 // One candidate from a random board to a proved level, or nothing.
 std::optional<PackLevel> TryCandidate(int index, BoardSize size, const Pool& pool, const GenerateOptions& options,
                                       Random& random, Tally& tally) {
-    ExtraLevel level = RandomBoard(size, pool, random);
+    TableLevel level = RandomBoard(size, pool, random);
     Install(index, level);
     if (!Wins(index, {})) {
         ++tally.solvedLoses;

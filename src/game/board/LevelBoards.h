@@ -1,7 +1,7 @@
 #pragma once
-// The board model of a level in the level table (which must have been built): its solved
-// board, its scrambled start, a wanted layout, the player's taps replayed. Each throws
-// std::out_of_range for a level outside the table.
+// The board model of a level in the level table (which must have been built), by its index:
+// its solved board, its scrambled start, a wanted layout, the player's taps replayed. Each
+// throws std::out_of_range for a level outside the table.
 #include <vector>
 
 #include "model/board/TapBoard.h"

@@ -8,6 +8,7 @@
 #include "game/flow/LevelRecords.h"
 #include "game/flow/LossCaption.h"
 #include "game/flow/PackProgress.h"
+#include "game/levels/LevelLookup.h"
 #include "game/levels/LevelPacks.h"
 #include "game/levels/SceneMakeScript.h"
 #include "game/ui/CaptionScript.h"
@@ -187,10 +188,8 @@ void GameControlScript::CompleteGame() {
         else
             platform::Log::Error("piece without an exit behaviour: " + go->Name());
     }
-    const int level = StatusControlScript::sCurrentSceneNumber;
-    const int budget = level >= 0 && level < static_cast<int>(SceneMakeScript::sMoveCounter.size())
-                           ? SceneMakeScript::sMoveCounter[level] : 0;
-    const int slidesUsed = budget - StatusControlScript::sMoveCounter;
+    const model::Level& level = LevelLookup::Current();
+    const int slidesUsed = level.table.moves - StatusControlScript::sMoveCounter;
     // A cleared level played again earns stars but never moves progress.
     if (!LevelRecords::RecordWin(level, slidesUsed)) LevelRecords::Advance(level);
     if (platform::GameObject* caption = CaptionScript::Show(scene(), LocalizeScript::TranslateWord("クリア!", "Clear!"), "fanfare"))

@@ -2,41 +2,40 @@
 
 #include <algorithm>
 
-#include "game/board/LevelGoals.h"
 #include "game/flow/PackProgress.h"
 #include "game/flow/StatusControlScript.h"
 #include "game/levels/LevelPacks.h"
-#include "game/levels/SceneMakeScript.h"
+#include "model/levels/LevelGoals.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
 
 using S = StatusControlScript;
 
-std::string LevelRecords::StarsKey(std::int32_t level) {
-    if (const int pack = LevelPacks::PackOf(level); pack >= 0) return PackProgress::StarsKey(pack, LevelPacks::NumberOf(level));
-    return "Stars_" + std::to_string(level + 1);
+std::string LevelRecords::StarsKey(const model::Level& level) {
+    if (level.InPack()) return PackProgress::StarsKey(level.pack, level.number);
+    return "Stars_" + std::to_string(level.index + 1);
 }
 
-std::int32_t LevelRecords::StarsFor(std::int32_t level, std::int32_t slidesUsed, bool hinted) {
+std::int32_t LevelRecords::StarsFor(const model::Level& level, std::int32_t slidesUsed, bool hinted) {
     if (hinted) return 1;
     const int fewest = tapboard::FewestSlides(level);
-    if (fewest < 0 || level < 0 || level >= static_cast<int>(SceneMakeScript::sMoveCounter.size())) return 1;
-    const int budget = SceneMakeScript::sMoveCounter[level];
+    if (fewest < 0 || !level.inTable) return 1;
+    const int budget = level.table.moves;
     if (slidesUsed <= fewest) return 3;
     // "Within half of the rest": at most half of the slides the fewest leave unused.
     if (2 * (slidesUsed - fewest) <= budget - fewest) return 2;
     return 1;
 }
 
-std::int32_t LevelRecords::BestStars(std::int32_t level) {
+std::int32_t LevelRecords::BestStars(const model::Level& level) {
     const int stored = platform::Engine::Current().Settings().GetInt(StarsKey(level), 0);
     return std::clamp(stored, 0, MAX_STARS);
 }
 
-bool LevelRecords::RecordWin(std::int32_t level, std::int32_t slidesUsed) {
+bool LevelRecords::RecordWin(const model::Level& level, std::int32_t slidesUsed) {
     sLastStars = StarsFor(level, slidesUsed, sHintUsedThisTry);
-    platform::Log::Info("stars:" + std::to_string(sLastStars) + " level " + std::to_string(level + 1));
+    platform::Log::Info("stars:" + std::to_string(sLastStars) + " level " + std::to_string(level.index + 1));
     if (sLastStars > BestStars(level)) {
         auto& store = platform::Engine::Current().Settings();
         // Never below what another game stored meanwhile.
@@ -48,9 +47,9 @@ bool LevelRecords::RecordWin(std::int32_t level, std::int32_t slidesUsed) {
     return replay;
 }
 
-void LevelRecords::Advance(std::int32_t level) {
-    if (const int pack = LevelPacks::PackOf(level); pack >= 0)
-        PackProgress::ClearOneMore(pack, LevelPacks::NumberOf(level));
+void LevelRecords::Advance(const model::Level& level) {
+    if (level.InPack())
+        PackProgress::ClearOneMore(level.pack, level.number);
     else
         S::SetCompleteScene();
 }
@@ -61,13 +60,13 @@ std::int32_t LevelRecords::LevelToBuild() {
     return S::GetCompleteScene() + 1;
 }
 
-bool LevelRecords::Cleared(std::int32_t level) {
-    if (const int pack = LevelPacks::PackOf(level); pack >= 0) return LevelPacks::NumberOf(level) < PackProgress::Cleared(pack);
-    return level >= 0 && level <= S::GetCompleteScene();
+bool LevelRecords::Cleared(const model::Level& level) {
+    if (level.InPack()) return level.number < PackProgress::Cleared(level.pack);
+    return level.index >= 0 && level.index <= S::GetCompleteScene();
 }
 
-bool LevelRecords::Open(std::int32_t level) {
-    if (const int pack = LevelPacks::PackOf(level); pack >= 0)
-        return PackProgress::Open(pack) && LevelPacks::NumberOf(level) <= PackProgress::Cleared(pack);
-    return level >= 0 && level < static_cast<int>(LevelPacks::LevelsBeforeThePacks()) && level <= S::GetCompleteScene() + 1;
+bool LevelRecords::Open(const model::Level& level) {
+    if (level.InPack()) return PackProgress::Open(level.pack) && level.number <= PackProgress::Cleared(level.pack);
+    return level.index >= 0 && level.index < static_cast<int>(LevelPacks::LevelsBeforeThePacks()) &&
+           level.index <= S::GetCompleteScene() + 1;
 }

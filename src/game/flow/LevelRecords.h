@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/levels/Level.h"
+
 class LevelRecords {
 public:
     // The values a fresh process starts from; ResetStatics puts the fields back to them.
@@ -31,21 +33,21 @@ public:
 
     static constexpr std::int32_t MAX_STARS = 3;
 
-    static std::string StarsKey(std::int32_t level);
-    // The stars a win with `slidesUsed` slides earns on `level` (index from 0).
-    static std::int32_t StarsFor(std::int32_t level, std::int32_t slidesUsed, bool hinted);
+    static std::string StarsKey(const model::Level& level);
+    // The stars a win with `slidesUsed` slides earns on `level`.
+    static std::int32_t StarsFor(const model::Level& level, std::int32_t slidesUsed, bool hinted);
     // The best stored, 0 when the level has not been won.
-    static std::int32_t BestStars(std::int32_t level);
+    static std::int32_t BestStars(const model::Level& level);
     // Called on a win: works out and keeps the stars; true when the win was a replay (then
     // progress must not move).
-    static bool RecordWin(std::int32_t level, std::int32_t slidesUsed);
+    static bool RecordWin(const model::Level& level, std::int32_t slidesUsed);
     // A win that was not a replay: the progress of the level's pack, or of the game's own
     // levels, moves on by one.
-    static void Advance(std::int32_t level);
+    static void Advance(const model::Level& level);
     // The level the next build lays out: the replay, else the one due (in the pack being
     // played, -1 once its last level is cleared; else the one after the last cleared).
     static std::int32_t LevelToBuild();
     // Whether `level` may be chosen: every cleared level and the one due.
-    static bool Open(std::int32_t level);
-    static bool Cleared(std::int32_t level);
+    static bool Open(const model::Level& level);
+    static bool Cleared(const model::Level& level);
 };

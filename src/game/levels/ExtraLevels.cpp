@@ -2,7 +2,7 @@
 
 #include "game/levels/SceneMakeScript.h"
 
-void PutLevelInTable(std::size_t index, const ExtraLevel& level) {
+void PutLevelInTable(std::size_t index, const TableLevel& level) {
     using SMS = SceneMakeScript;
     if (SMS::sSceneArray.size() <= index) {
         SMS::sSceneArray.resize(index + 1);

@@ -7,8 +7,8 @@
 
 #include "model/levels/TableLevel.h"
 
-inline std::vector<ExtraLevel> gExtraLevels;
+inline std::vector<TableLevel> gExtraLevels;
 
 // Writes `level` into the level table at `index`, growing the arrays when needed. The board
 // is copied, so laying the level out never writes into `level`.
-void PutLevelInTable(std::size_t index, const ExtraLevel& level);
+void PutLevelInTable(std::size_t index, const TableLevel& level);

@@ -12,6 +12,7 @@
 
 #include "game/flow/StatusControlScript.h"
 #include "game/levels/ExtraLevels.h"
+#include "game/levels/LevelLookup.h"
 #include "game/levels/LevelPacks.h"
 #include "game/levels/SceneMakeScript.h"
 #include "model/levels/CellCode.h"
@@ -80,10 +81,11 @@ void SceneMakeScript::MakeSceneData() {
         sPuzzleClickPosition[n].puzzleArray.assign(sheet.taps.begin(), sheet.taps.end());
     }
 
-    for (const ExtraLevel& extra : gExtraLevels) PutLevelInTable(sSceneArray.size(), extra);
+    for (const TableLevel& extra : gExtraLevels) PutLevelInTable(sSceneArray.size(), extra);
     mSceneNumber = static_cast<std::int32_t>(sSceneArray.size());
     // The level packs' levels come after these, put in when a pack is first needed.
     LevelPacks::TableRebuilt();
+    LevelLookup::ResetStatics();
 
     StatusControlScript::SetGameStatus(StatusControlScript::SCENE_META_DATA_MADE);
 }

@@ -6,6 +6,7 @@
 #include "game/flow/GameControlScript.h"
 #include "game/flow/LevelRecords.h"
 #include "game/flow/StatusControlScript.h"
+#include "game/levels/LevelLookup.h"
 #include "game/levels/SceneMakeScript.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -107,6 +108,7 @@ SceneMakeScript::SceneData SceneMakeScript::MakeScene(std::int32_t sceneNumber) 
     sd.blockArray = sSceneArray[sceneNumber].blockArray;
     StatusControlScript::sCurrentSceneNumber = sceneNumber;
     StatusControlScript::sMoveCounter = sMoveCounter[sceneNumber];
+    LevelLookup::LookUpCurrent(sceneNumber);
 
     const int lines = sd.blockArray.Lines();
     const int columns = sd.blockArray.Columns();

@@ -3,13 +3,14 @@
 #include <string>
 
 #include "game/board/BlockMovingScript.h"
-#include "game/board/LevelBoards.h"
-#include "game/board/LevelGoals.h"
 #include "game/flow/LevelRecords.h"
 #include "game/flow/StatusControlScript.h"
+#include "game/levels/LevelLookup.h"
 #include "game/levels/SceneMakeScript.h"
 #include "game/ui/LocalizeScript.h"
 #include "game/ui/SideButton.h"
+#include "model/levels/LevelBoards.h"
+#include "model/levels/LevelGoals.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -39,9 +40,10 @@ std::string Cell(tapboard::Tap t) {
 
 }  // namespace
 
-bool HintButtonScript::ModelOfPlay(const BlockMovingScript& board, int level, tapboard::TapBoard& out) {
-    out = tapboard::ScrambledLevel(level);
-    int moves = SMS::sMoveCounter[level];
+bool HintButtonScript::ModelOfPlay(const BlockMovingScript& board, const model::Level& level, tapboard::TapBoard& out) {
+    if (!level.inTable) return false;
+    out = tapboard::ScrambledBoard(level);
+    int moves = level.table.moves;
     for (const BlockMovingScript::TakenTap& t : board.takenTaps) out.PlayerTap(t.line, t.column, moves);
     if (out.Lines() != board.mSdLine || out.Columns() != board.mSdColumn || moves != S::sMoveCounter) return false;
     for (int l = 0; l < out.Lines(); ++l)
@@ -95,7 +97,7 @@ void HintButtonScript::Update(float dt) {
     thinkingFor_ = taps == tapsSeen_ ? thinkingFor_ + dt : 0;
     tapsSeen_ = taps;
     if (playing && thinkingFor_ >= kThinkingSeconds)
-        if (tapboard::HintGoal* goal = tapboard::LevelGoal(S::sCurrentSceneNumber); goal && !goal->TableComplete())
+        if (tapboard::HintGoal* goal = tapboard::LevelGoal(LevelLookup::Current()); goal && !goal->TableComplete())
             goal->GrowTable(kTableSlicePerFrame);
 
     if (platform::Engine::Current().GetInput().KeyPressed("H")) OnClickHint();
@@ -112,11 +114,11 @@ void HintButtonScript::Update(float dt) {
 void HintButtonScript::OnClickHint() {
     BlockMovingScript* board = Board();
     if (board == nullptr || S::sGameStatus != S::MADE_PUZZLE || S::GetMovingBlockStatus() != S::STOP) return;
-    const int level = S::sCurrentSceneNumber;
+    const model::Level& level = LevelLookup::Current();
     tapboard::HintGoal* goal = tapboard::LevelGoal(level);
     tapboard::TapBoard now;
     if (goal == nullptr || !ModelOfPlay(*board, level, now)) {
-        platform::Log::Error("hint: no model of level " + std::to_string(level + 1));
+        platform::Log::Error("hint: no model of level " + std::to_string(level.index + 1));
         return;
     }
     Clear();

@@ -8,6 +8,7 @@
 
 #include "game/board/BoardLookup.h"
 #include "model/board/TapBoard.h"
+#include "model/levels/Level.h"
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 
@@ -25,7 +26,7 @@ public:
 
     // The board model of the board in play: the scrambled start and the player's taps since;
     // false when it does not agree with the board in play.
-    static bool ModelOfPlay(const BlockMovingScript& board, int level, tapboard::TapBoard& out);
+    static bool ModelOfPlay(const BlockMovingScript& board, const model::Level& level, tapboard::TapBoard& out);
 
 private:
     BlockMovingScript* Board();

@@ -8,6 +8,7 @@
 #include "game/flow/LevelRecords.h"
 #include "game/flow/PackProgress.h"
 #include "game/flow/StatusControlScript.h"
+#include "game/levels/LevelLookup.h"
 #include "game/levels/LevelPacks.h"
 #include "game/levels/SceneMakeScript.h"
 #include "game/pieces/DefaultGOScript.h"
@@ -89,7 +90,8 @@ void LevelSelectScript::TurnPage(std::int32_t step) {
     Refresh();
 }
 
-void LevelSelectScript::ShowCell(platform::GameObject& cell, std::int32_t level, std::int32_t number) {
+void LevelSelectScript::ShowCell(platform::GameObject& cell, std::int32_t index, std::int32_t number) {
+    const model::Level level = LevelLookup::At(index);
     const bool open = LevelRecords::Open(level);
     const bool cleared = LevelRecords::Cleared(level);
     const int stars = cleared ? LevelRecords::BestStars(level) : 0;
@@ -139,7 +141,8 @@ void LevelSelectScript::Refresh() {
 }
 
 void LevelSelectScript::Choose(std::int32_t level) {
-    if (!LevelRecords::Open(level)) {
+    const model::Level chosen = LevelLookup::At(level);
+    if (!LevelRecords::Open(chosen)) {
         platform::Log::Info("level " + std::to_string(level + 1) + " is locked");
         return;
     }
@@ -160,13 +163,13 @@ void LevelSelectScript::Choose(std::int32_t level) {
     }
     // A pack's level makes its pack the one played on; the game's own level due leaves the
     // packs. A cleared level of the game's own is a replay within whatever is played.
-    const int pack = LevelPacks::PackOf(level);
-    const bool cleared = LevelRecords::Cleared(level);
+    const int pack = chosen.pack;
+    const bool cleared = LevelRecords::Cleared(chosen);
     if (pack >= 0 && PackProgress::Playing() != pack) PackProgress::Play(pack);
     if (pack < 0 && !cleared && PackProgress::Playing() >= 0) PackProgress::Play(-1);
     LevelRecords::sReplayLevel = cleared ? level : -1;
     platform::Log::Info(pack >= 0 ? std::string("level select: ") + LevelPacks::Info(pack).key + " level " +
-                                        std::to_string(LevelPacks::NumberOf(level) + 1)
+                                        std::to_string(chosen.number + 1)
                                   : "level select: level " + std::to_string(level + 1));
     close();
     GameControlScript* gcs = S::gcs;

@@ -32,7 +32,7 @@ public:
 
 private:
     void MakeCells();
-    void ShowCell(platform::GameObject& cell, std::int32_t level, std::int32_t number);
+    void ShowCell(platform::GameObject& cell, std::int32_t index, std::int32_t number);
     bool made_ = false;
     std::int32_t tab_ = -1;
     std::int32_t page_ = 0;

@@ -1,7 +1,6 @@
 #include "game/ui/PieceCardScript.h"
 
 #include "game/ui/LocalizeScript.h"
-#include "game/ui/MenuScript.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -143,7 +142,8 @@ void PieceCardScript::OnClickClose() {
         if (next < static_cast<int>(Kinds().size())) {
             if (PieceCardScript* card = Show(s, Kinds()[static_cast<std::size_t>(next)])) card->StartLessonCard(next);
         } else if (platform::GameObject* menu = s.Find("MenuButton")) {
-            if (auto* script = menu->GetBehaviour<MenuScript>()) script->OnClickMenu();
+            // By name, as a tap on the button calls it: the card need not know the menu.
+            if (platform::Behaviour* script = menu->GetBehaviour("MenuScript")) script->CallMethod("OnClickMenu");
         }
         return;
     }

@@ -57,8 +57,8 @@ std::string PackLevel::BoardKey() const {
     return key;
 }
 
-ExtraLevel ToTableLevel(const PackLevel& level) {
-    ExtraLevel out;
+TableLevel ToTableLevel(const PackLevel& level) {
+    TableLevel out;
     const int lines = static_cast<int>(level.board.size());
     const int columns = lines > 0 ? static_cast<int>(Words(level.board[0]).size()) : 0;
     if (lines < 2 || columns < 2 || lines > 8 || columns > 8) throw std::runtime_error("the board is not 2 to 8 cells a side");

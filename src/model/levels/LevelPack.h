@@ -52,7 +52,7 @@ bool WritePack(const std::string& path, const LevelPack& pack);
 
 // The level as the game's table takes it; throws std::runtime_error when it is not a board
 // (unknown codes, ragged lines, not exactly one empty cell, columns or taps off the board).
-ExtraLevel ToTableLevel(const PackLevel& level);
+TableLevel ToTableLevel(const PackLevel& level);
 
 // The shipped packs, easiest first.
 std::vector<std::string> ShippedPackPaths(const std::string& assetsRoot);

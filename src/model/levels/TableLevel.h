@@ -9,7 +9,7 @@
 #include "model/levels/Grid.h"
 #include "model/levels/TileKinds.h"
 
-struct ExtraLevel {
+struct TableLevel {
     Grid<model::Cell> board;  // the solved board; never shared with the table
     std::int32_t donut = 0;
     std::int32_t basket = 0;

@@ -1,0 +1,87 @@
+#include "game/levels/LevelLookup.h"
+
+#include <optional>
+#include <string>
+
+#include "game/flow/StatusControlScript.h"
+#include "game/levels/LevelPacks.h"
+#include "game/levels/SceneMakeScript.h"
+#include "model/levels/Solutions.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Templates.h"
+
+namespace {
+
+using tapboard::Solution;
+using tapboard::Solutions;
+
+const Solutions& StoredSolutions() {
+    static Solutions solutions;
+    static bool read = false;
+    if (!read) {
+        read = true;
+        const std::string path = tapboard::SolutionsPath(platform::Engine::Current().GetTemplates().Root());
+        try {
+            solutions = tapboard::ReadSolutions(path);
+        } catch (const std::exception& e) {
+            platform::Log::Error(std::string("no hints: ") + e.what());
+        }
+        if (solutions.empty()) platform::Log::Error("no hints: no winning taps in " + path);
+    }
+    return solutions;
+}
+
+std::optional<model::Level>& Looked() {
+    static std::optional<model::Level> level;
+    return level;
+}
+
+}  // namespace
+
+model::Level LevelLookup::TableEntry(int index) {
+    using SMS = SceneMakeScript;
+    model::Level level;
+    level.index = index;
+    level.pack = LevelPacks::PackOf(index);
+    level.number = level.InPack() ? LevelPacks::NumberOf(index) : index;
+    level.inTable = index >= 0 && index < static_cast<int>(SMS::sSceneArray.size());
+    if (!level.inTable) return level;
+
+    const Grid<SMS::BlockCell>& cells = SMS::sSceneArray[index].blockArray;
+    level.table.board = Grid<model::Cell>(cells.Lines(), cells.Columns());
+    for (int l = 0; l < cells.Lines(); ++l)
+        for (int c = 0; c < cells.Columns(); ++c) level.table.board.at(l, c) = cells.at(l, c);
+    level.table.donut = SMS::sDonutsPosion[index];
+    level.table.basket = SMS::sBusketPosion[index];
+    level.table.moves = SMS::sMoveCounter[index];
+    level.table.taps = SMS::sPuzzleClickPosition[index].puzzleArray;
+    return level;
+}
+
+model::Level LevelLookup::At(int index) {
+    model::Level level = TableEntry(index);
+    if (!level.inTable) return level;
+    if (level.InPack()) {
+        if (const auto* taps = LevelPacks::WinningTaps(index)) {
+            level.winKnown = true;
+            level.winningTaps = *taps;
+        }
+    } else if (auto it = StoredSolutions().find(index); it != StoredSolutions().end()) {
+        const Solution& stored = it->second;
+        level.winKnown = true;
+        level.winningTaps = stored.taps;
+        level.fewestSlides = stored.fewestSlides;
+    }
+    return level;
+}
+
+const model::Level& LevelLookup::Current() {
+    if (!Looked() || Looked()->index != StatusControlScript::sCurrentSceneNumber)
+        LookUpCurrent(StatusControlScript::sCurrentSceneNumber);
+    return *Looked();
+}
+
+void LevelLookup::LookUpCurrent(int index) { Looked() = At(index); }
+
+void LevelLookup::ResetStatics() { Looked().reset(); }

@@ -1,0 +1,56 @@
+#include "model/levels/LevelGoals.h"
+
+#include <map>
+#include <memory>
+
+#include "model/levels/LevelBoards.h"
+
+namespace tapboard {
+
+namespace {
+
+// A level's goal as made from its winning taps and budget. The table of one process can hold
+// other levels at the same index from game to game (a level pack's, or the checker's), so an
+// entry counts only while the level's taps and budget are the ones it was made from.
+struct GoalEntry {
+    std::vector<Tap> taps;
+    int budget = 0;
+    std::unique_ptr<HintGoal> goal;
+    int fewest = -2;  // -2: not worked out yet
+};
+
+GoalEntry* Entry(const model::Level& level) {
+    static std::map<int, GoalEntry> goals;
+    if (!level.HasWinningTaps()) return nullptr;
+    const int budget = level.table.moves;
+    if (auto it = goals.find(level.index);
+        it != goals.end() && it->second.taps == level.winningTaps && it->second.budget == budget)
+        return &it->second;
+    TapBoard goal;
+    if (!ReplayPlayerTaps(level, level.winningTaps, &goal)) return nullptr;
+    GoalEntry& entry = goals[level.index];
+    entry = GoalEntry{level.winningTaps, budget, std::make_unique<HintGoal>(goal, budget)};
+    return &entry;
+}
+
+}  // namespace
+
+HintGoal* LevelGoal(const model::Level& level) {
+    GoalEntry* entry = Entry(level);
+    return entry != nullptr ? entry->goal.get() : nullptr;
+}
+
+int FewestSlides(const model::Level& level) {
+    // The stored figure needs no table at all.
+    if (level.HasWinningTaps() && level.fewestSlides >= 0) return level.fewestSlides;
+    GoalEntry* entry = Entry(level);
+    if (entry == nullptr) return -1;
+    if (entry->fewest == -2) entry->fewest = SearchFewestSlides(*entry->goal, level);
+    return entry->fewest;
+}
+
+int SearchFewestSlides(HintGoal& goal, const model::Level& level) {
+    return FewestSlidesFrom(goal, ScrambledBoard(level), level.table.moves);
+}
+
+}  // namespace tapboard

@@ -1,0 +1,19 @@
+#pragma once
+// Each level's winning layout (the one its winning taps make, which the level checker proves)
+// with the hint search's distance table, made once per process; and the fewest slides that
+// layout is known to take from the scrambled start.
+#include "model/board/HintSearch.h"
+#include "model/levels/Level.h"
+
+namespace tapboard {
+
+// Null for a level without winning taps.
+HintGoal* LevelGoal(const model::Level& level);
+// -1 when the level has no goal. The stored figure when the level carries one; else the
+// search, once a process.
+int FewestSlides(const model::Level& level);
+// The search behind it: the fewest slides from the level's scrambled start to `goal`'s layout
+// within the level's budget, -1 when none.
+int SearchFewestSlides(HintGoal& goal, const model::Level& level);
+
+}  // namespace tapboard
