@@ -62,6 +62,7 @@ GameRunner::GameRunner(const CommandLine& commandLine, RunnerOverrides overrides
         // The window exists before the scene loads, so display fitting sees its real size.
         platform::WindowSettings ws;
         ws.title = kWindowTitle;
+        ws.icon = s.templates->SpriteFile(kIconSprite);
         ws.width = cl_.width;
         ws.height = cl_.height;
         auto window = std::make_unique<platform::Window>(*s.templates, ws);

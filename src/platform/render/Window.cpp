@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "platform/Engine.h"
 #include "platform/Host.h"
@@ -81,6 +82,7 @@ struct Window::Impl {
                                       settings.width, settings.height,
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
         if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+        if (!settings.icon.empty()) SetIcon(settings.icon);
         renderer = MakeRenderer(window.get(), settings.vsync);
         SDL_RendererInfo info{};
         if (SDL_GetRendererInfo(renderer.get(), &info) == 0) {
@@ -88,6 +90,17 @@ struct Window::Impl {
             Log::Info(std::string("window renderer: ") + info.name);
         }
         drawer = std::make_unique<render::SceneDrawer>(renderer.get(), templates);
+    }
+
+    // A missing or unreadable icon leaves the system's: the game plays on.
+    void SetIcon(const std::string& file) {
+        SDL_Surface* image = IMG_Load(file.c_str());
+        if (image == nullptr) {
+            Log::Error("no window icon: " + file + ": " + IMG_GetError());
+            return;
+        }
+        SDL_SetWindowIcon(window.get(), image);
+        SDL_FreeSurface(image);
     }
 
     ~Impl() {
