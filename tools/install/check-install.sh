@@ -11,7 +11,8 @@ scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "check-install: $*" >&2; exit 1; }
 
-cmake --install "$build" --prefix "$scratch/first" >/dev/null
+# Stripped, as a user installs it: debug information names the build tree by design.
+cmake --install "$build" --prefix "$scratch/first" --strip >/dev/null
 id=org.donutdrop.DonutDrop
 for f in bin/donutdrop share/donutdrop/templates share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/48x48/apps/$id.png \
