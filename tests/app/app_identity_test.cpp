@@ -4,7 +4,7 @@
 #include "app/GameRunner.h"
 #include "platform/SettingsStore.h"
 #include "platform/Templates.h"
-#include "platform/settings/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

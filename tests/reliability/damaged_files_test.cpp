@@ -15,8 +15,8 @@
 
 #include "app/GameRunner.h"
 #include "platform/Engine.h"
-#include "platform/settings/TempFolder.h"
-#include "reliability/DamagedFiles.h"
+#include "support/TempFolder.h"
+#include "reliability/support/DamagedFiles.h"
 
 namespace reliability {
 namespace {

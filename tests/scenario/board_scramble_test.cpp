@@ -11,7 +11,7 @@
 #include "app/GameRunner.h"
 #include "game/GameStatics.h"
 #include "game/board/BlockMovingScript.h"
-#include "game/board/level_board_model.h"
+#include "game/support/level_board_model.h"
 #include "game/flow/StatusControlScript.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"

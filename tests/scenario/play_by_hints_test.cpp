@@ -15,7 +15,7 @@
 #include "game/levels/SceneMakeScript.h"
 #include "game/ui/HintButtonScript.h"
 #include "platform/Scene.h"
-#include "scenario/PlayKit.h"
+#include "scenario/support/PlayKit.h"
 
 namespace play {
 namespace {

@@ -12,7 +12,7 @@
 #include "game/ui/HintButtonScript.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
-#include "scenario/PlayKit.h"
+#include "scenario/support/PlayKit.h"
 
 namespace play {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <thread>
 
-#include "FakeAdServices.h"
+#include "game/support/FakeAdServices.h"
 #include "game/Registration.h"
 #include "game/ads/AdsHandleScript.h"
 #include "platform/Engine.h"

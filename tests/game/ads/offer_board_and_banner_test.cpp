@@ -1,7 +1,7 @@
 // The offer board from the game's template, and the banner's once-per-start decision.
 #include <gtest/gtest.h>
 
-#include "FakeAdServices.h"
+#include "game/support/FakeAdServices.h"
 #include "game/GameStatics.h"
 #include "game/Registration.h"
 #include "game/ads/AdsHandleScript.h"

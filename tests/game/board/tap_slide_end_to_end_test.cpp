@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameRunner.h"
-#include "board_fixture.h"
+#include "game/support/board_fixture.h"
 #include "game/GameStatics.h"
 #include "game/ui/PieceCardScript.h"
 #include "platform/SettingsStore.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "PresentationKit.h"
+#include "game/support/PresentationKit.h"
 #include "game/ui/SaveNoticeScript.h"
 #include "support/SavingAsTold.h"
 

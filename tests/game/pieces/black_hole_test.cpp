@@ -1,6 +1,6 @@
 // Black holes: the capture request and the donut's 35-frame capture.
 #include "game/pieces/BlackHoleScript.h"
-#include "game/pieces/PiecesWorld.h"
+#include "game/support/PiecesWorld.h"
 
 namespace pieces_test {
 namespace {

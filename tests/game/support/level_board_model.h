@@ -3,7 +3,7 @@
 // tap list on it.
 #include <string>
 
-#include "game/board/plain_board_model.h"
+#include "game/support/plain_board_model.h"
 #include "game/levels/SceneMakeScript.h"
 
 namespace board_model {

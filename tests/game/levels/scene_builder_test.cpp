@@ -1,7 +1,7 @@
 // Laying out a level: positions, scale, registration order, fixed and turned tiles, masks.
 #include <gtest/gtest.h>
 
-#include "game/flow/GameSceneKit.h"
+#include "game/support/GameSceneKit.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Warp gates: the jump to the exit and the loop that ends a try.
-#include "game/pieces/PiecesWorld.h"
+#include "game/support/PiecesWorld.h"
 #include "game/pieces/WarpScript.h"
 
 namespace pieces_test {

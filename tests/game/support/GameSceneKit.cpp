@@ -1,4 +1,4 @@
-#include "game/flow/GameSceneKit.h"
+#include "game/support/GameSceneKit.h"
 
 #include <atomic>
 #include <fstream>

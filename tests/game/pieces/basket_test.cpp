@@ -1,5 +1,5 @@
 // The basket: the goal of a try.
-#include "game/pieces/PiecesWorld.h"
+#include "game/support/PiecesWorld.h"
 
 namespace pieces_test {
 namespace {

@@ -1,4 +1,4 @@
-#include "reliability/ReplayFile.h"
+#include "reliability/support/ReplayFile.h"
 
 #include <csignal>
 #include <signal.h>

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/flow/GameSceneKit.h"
+#include "game/support/GameSceneKit.h"
 #include "game/levels/SceneMakeScript.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "game/pieces/DefaultGOScript.h"
-#include "game/pieces/PiecesWorld.h"
+#include "game/support/PiecesWorld.h"
 
 namespace pieces_test {
 namespace {

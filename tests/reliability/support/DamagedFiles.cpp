@@ -1,4 +1,4 @@
-#include "reliability/DamagedFiles.h"
+#include "reliability/support/DamagedFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 #include "app/GameRunner.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
-#include "platform/settings/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace reliability {
 

@@ -1,4 +1,4 @@
-#include "reliability/MonkeyPlayer.h"
+#include "reliability/support/MonkeyPlayer.h"
 
 #include <algorithm>
 #include <cmath>

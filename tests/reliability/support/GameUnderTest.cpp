@@ -1,4 +1,4 @@
-#include "reliability/GameUnderTest.h"
+#include "reliability/support/GameUnderTest.h"
 
 #include "game/ui/PieceCardScript.h"
 #include "platform/SettingsStore.h"

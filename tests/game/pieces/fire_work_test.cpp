@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "game/pieces/PiecesWorld.h"
+#include "game/support/PiecesWorld.h"
 #include "platform/effects/ParticleBurst.h"
 
 namespace pieces_test {

@@ -1,4 +1,4 @@
-#include "game/pieces/PiecesWorld.h"
+#include "game/support/PiecesWorld.h"
 
 #include <fstream>
 #include <random>

@@ -1,5 +1,5 @@
 // The failure-sound object lives exactly as long as its sound.
-#include "game/pieces/PiecesWorld.h"
+#include "game/support/PiecesWorld.h"
 
 namespace pieces_test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/flow/GameSceneKit.h"
+#include "game/support/GameSceneKit.h"
 #include "game/flow/StatusControlScript.h"
 #include "platform/Engine.h"
 #include "platform/Templates.h"

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "game/ads/AdsHandleScript.h"
-#include "game/flow/GameSceneKit.h"
+#include "game/support/GameSceneKit.h"
 
 namespace {
 

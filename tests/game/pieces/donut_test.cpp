@@ -1,6 +1,6 @@
 // The donut: hanging until play, the two ends of a try it notices itself, and the bump sound.
 #include "game/pieces/DonutsScript.h"
-#include "game/pieces/PiecesWorld.h"
+#include "game/support/PiecesWorld.h"
 
 namespace pieces_test {
 namespace {

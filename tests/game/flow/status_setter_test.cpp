@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/flow/GameSceneKit.h"
+#include "game/support/GameSceneKit.h"
 
 namespace {
 

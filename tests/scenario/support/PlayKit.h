@@ -16,7 +16,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
-#include "platform/settings/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace play {
 

@@ -1,4 +1,4 @@
-#include "reliability/ThreadedAds.h"
+#include "reliability/support/ThreadedAds.h"
 
 #include <algorithm>
 #include <atomic>

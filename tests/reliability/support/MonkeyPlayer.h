@@ -10,7 +10,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Input.h"
-#include "reliability/ReplayFile.h"
+#include "reliability/support/ReplayFile.h"
 
 namespace reliability {
 

@@ -1,4 +1,4 @@
-#include "reliability/GameInvariants.h"
+#include "reliability/support/GameInvariants.h"
 
 #include <cmath>
 #include <map>
@@ -176,7 +176,7 @@ std::string StatusWatch::AfterFrame(const std::vector<std::string>& log) {
 
 }  // namespace reliability
 
-#include "reliability/GameUnderTest.h"
+#include "reliability/support/GameUnderTest.h"
 
 namespace reliability {
 

@@ -1,4 +1,4 @@
-#include "scenario/PlayKit.h"
+#include "scenario/support/PlayKit.h"
 
 #include <cmath>
 #include <stdexcept>
