@@ -1,18 +1,12 @@
 #include "game/support/GameSceneKit.h"
 
-#include <atomic>
-#include <fstream>
-#include <unistd.h>
-
 #include "game/GameStatics.h"
-#include "game/Registration.h"
 #include "game/ads/AdsHandleScript.h"
 #include "game/lives/TimeHandleScript.h"
 #include "game/ui/PieceCardScript.h"
 #include "platform/Templates.h"
 
 namespace flowtest {
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 void ResetGameStatics() { ::ResetGameStatics(); }
@@ -62,76 +56,46 @@ std::map<std::string, json> StandInTemplates() {
     return t;
 }
 
-GameSceneKit::GameSceneKit(Options options) {
-    static std::atomic<int> counter{0};
-    root_ = fs::temp_directory_path() /
-            ("flowkit_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    fs::create_directories(root_ / "templates");
-    fs::create_directories(root_ / "scenes");
+namespace {
 
+// Writes the stand-in templates and a game scene of the controller alone into `assets`.
+const TempAssets& WriteStandIns(const TempAssets& assets, const GameSceneKit::Options& options) {
     auto templates = StandInTemplates();
     for (auto& [path, description] : options.replace) templates[path] = description;
     for (const auto& path : options.leaveOut) templates.erase(path);
-    for (const auto& [path, description] : templates) std::ofstream(root_ / "templates" / (path + ".json")) << description.dump(1);
+    for (const auto& [path, description] : templates) assets.Write("templates/" + path + ".json", description.dump(1));
 
     json controller = {{"name", "GameController"},
                        {"components", json::array({{{"type", "StatusControlScript"}},
                                                    {{"type", "GameControlScript"}},
                                                    {{"type", "SceneMakeScript"}},
                                                    {{"type", "BlockMovingScript"}}})}};
-    std::ofstream(root_ / "scenes" / "game.json") << json{{"objects", json::array({controller})}}.dump(1);
+    assets.Write("scenes/game.json", json{{"objects", json::array({controller})}}.dump(1));
+    return assets;
+}
 
-    ResetGameStatics();
-    StatusControlScript::sTestMode = options.testMode;
-    platform::Log::SetStderr(false);
-    log_ = std::make_unique<platform::LogCapture>();
-    RegisterGameBehaviours(registry_);
+testing_support::TestGameBuilder HowToPlay(const TempAssets& assets, const GameSceneKit::Options& options) {
+    testing_support::TestGameBuilder how;
+    how.BareEngine()
+        .Assets(assets.Root())
+        .Scramble(!options.testMode)
+        .Scene("game")
+        .Seed([options](platform::SettingsStore& store) {
+            if (options.storedCompleteScene) store.SetInt("CompleteScene", *options.storedCompleteScene);
+            if (options.storedRemainLife) store.SetInt("RemainLife", *options.storedRemainLife);
+            if (options.metPieces) PieceCardScript::MarkAllMet(store);
+        });
+    return how;
+}
 
-    platform::EngineServices services;
-    services.templates = std::make_unique<platform::Templates>(root_.string());
-    services.settings = platform::MakeMemorySettings();
-    engine_ = std::make_unique<platform::Engine>(std::move(services), registry_);
-    if (options.storedCompleteScene) store().SetInt("CompleteScene", *options.storedCompleteScene);
-    if (options.storedRemainLife) store().SetInt("RemainLife", *options.storedRemainLife);
-    if (options.metPieces) PieceCardScript::MarkAllMet(store());
-    store().Save();
+}  // namespace
 
-    scene().LoadScene("game");
+GameSceneKit::GameSceneKit(Options options) : game_(HowToPlay(WriteStandIns(assets_, options), options)) {
     controller_ = scene().Find("GameController");
-}
-
-GameSceneKit::~GameSceneKit() {
-    engine_.reset();
-    log_.reset();
-    ResetGameStatics();
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-}
-
-bool GameSceneKit::RunUntil(const std::function<bool()>& done, int limit) {
-    for (int i = 0; i < limit; ++i) {
-        if (done()) return true;
-        Frame();
-    }
-    return done();
 }
 
 bool GameSceneKit::RunUntilStatus(StatusControlScript::GSE gse, int limit) {
     return RunUntil([gse] { return StatusControlScript::sGameStatus == gse; }, limit);
-}
-
-int GameSceneKit::CountInstances(const std::string& templatePath) const {
-    int n = 0;
-    for (auto* o : engine_->GetScene().Objects())
-        if (o->Name() == templatePath + "(Clone)" && !o->IsDestroyed()) ++n;
-    return n;
-}
-
-std::vector<std::string> GameSceneKit::StatusLines() const {
-    std::vector<std::string> lines;
-    for (const auto& line : log_->Lines())
-        if (line.rfind("status:", 0) == 0) lines.push_back(line.substr(7));
-    return lines;
 }
 
 }  // namespace flowtest

@@ -1,9 +1,9 @@
 #pragma once
 // A small game scene for tests: a temporary assets folder with plain stand-in templates for
 // every piece the levels place and every board the controller shows, a scene holding the
-// "GameController" object, and an engine with a memory settings store stepped frame by frame.
+// "GameController" object, and a bare engine (a TestGame) with a memory settings store
+// stepped frame by frame.
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,9 +17,10 @@
 #include "game/flow/GameControlScript.h"
 #include "game/flow/StatusControlScript.h"
 #include "game/levels/SceneMakeScript.h"
-#include "platform/BehaviourRegistry.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "support/TempAssets.h"
+#include "support/TestGame.h"
 
 namespace flowtest {
 
@@ -43,32 +44,29 @@ public:
 
     GameSceneKit() : GameSceneKit(Options{}) {}
     explicit GameSceneKit(Options options);
-    ~GameSceneKit();
 
-    platform::Engine& engine() { return *engine_; }
-    platform::Scene& scene() { return engine_->GetScene(); }
-    platform::SettingsStore& store() { return engine_->Settings(); }
-    platform::LogCapture& log() { return *log_; }
+    platform::Engine& engine() { return game_.Engine(); }
+    platform::Scene& scene() { return game_.Scene(); }
+    platform::SettingsStore& store() { return game_.Store(); }
+    platform::LogCapture& log() { return game_.Log(); }
     platform::GameObject& controllerObject() { return *controller_; }
     GameControlScript& gcs() { return *controller_->GetBehaviour<GameControlScript>(); }
     SceneMakeScript& sms() { return *controller_->GetBehaviour<SceneMakeScript>(); }
     BlockMovingScript& bms() { return *controller_->GetBehaviour<BlockMovingScript>(); }
 
-    void Frame() { engine_->Frame(); }
+    void Frame() { game_.Frames(1); }
     // Steps until `done` holds or `limit` frames have run; true when it held.
-    bool RunUntil(const std::function<bool()>& done, int limit = 2000);
+    bool RunUntil(const std::function<bool()>& done, int limit = 2000) { return game_.RunUntil(done, limit); }
     bool RunUntilStatus(StatusControlScript::GSE gse, int limit = 2000);
 
     // Live objects named "<path>(Clone)".
-    int CountInstances(const std::string& templatePath) const;
+    int CountInstances(const std::string& templatePath) { return game_.Instances(templatePath); }
     // The "status:" lines logged so far, without the prefix.
-    std::vector<std::string> StatusLines() const;
+    std::vector<std::string> StatusLines() const { return game_.StatusLines(); }
 
 private:
-    std::filesystem::path root_;
-    std::unique_ptr<platform::LogCapture> log_;
-    platform::BehaviourRegistry registry_;
-    std::unique_ptr<platform::Engine> engine_;
+    TempAssets assets_;
+    testing_support::TestGame game_;
     platform::GameObject* controller_ = nullptr;
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// A bare engine for the lives pieces: a manual wall clock, a settings store that outlives the
+// A bare engine for the lives pieces (a TestGame): a manual wall clock, a settings store that outlives the
 // engine (so a test can close the game and start it again), the status holder for the refill
 // step, and the game's own templates.
 #include <cstdint>
@@ -7,15 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "game/GameStatics.h"
-#include "game/Registration.h"
 #include "game/flow/StatusControlScript.h"
 #include "game/lives/TimeHandleScript.h"
-#include "platform/BehaviourRegistry.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
 #include "platform/clock/PackedDate.h"
-#include "support/ForwardingStore.h"
+#include "support/TestGame.h"
 
 namespace livestest {
 
@@ -28,21 +24,12 @@ public:
     // `store` defaults to a fresh memory store.
     explicit LivesKit(std::int64_t nowUtc, std::int64_t offset = 0,
                       std::shared_ptr<platform::SettingsStore> store = nullptr)
-        : store_(store ? std::move(store) : std::shared_ptr<platform::SettingsStore>(platform::MakeMemorySettings())) {
-        ResetGameStatics();
-        RegisterGameBehaviours(registry_);
-        platform::EngineServices s;
-        s.templates = std::make_unique<platform::Templates>(DONUT_SOURCE_ASSETS);
-        s.settings = std::make_unique<testing_support::ForwardingStore>(store_);
-        auto clock = std::make_unique<platform::ManualClock>(nowUtc, offset);
-        clock_ = clock.get();
-        s.clock = std::move(clock);
-        engine_ = std::make_unique<platform::Engine>(std::move(s), registry_);
-    }
+        : store_(store ? std::move(store) : std::shared_ptr<platform::SettingsStore>(platform::MakeMemorySettings())),
+          game_(testing_support::TestGameBuilder().BareEngine().SharedStore(store_).ManualClock(nowUtc, offset)) {}
 
-    platform::Engine& engine() { return *engine_; }
-    platform::Scene& scene() { return engine_->GetScene(); }
-    platform::ManualClock& clock() { return *clock_; }
+    platform::Engine& engine() { return game_.Engine(); }
+    platform::Scene& scene() { return game_.Scene(); }
+    platform::ManualClock& clock() { return game_.Clock(); }
     platform::SettingsStore& store() { return *store_; }
     std::shared_ptr<platform::SettingsStore> sharedStore() { return store_; }
 
@@ -58,33 +45,31 @@ public:
         return label && label->text ? label->text->text : "<none>";
     }
 
-    void Frame() { engine_->Frame(); }
+    void Frame() { game_.Frames(1); }
     // Advances the wall clock by `ticks` spread over `frames` frames.
     void Run(int frames, std::int64_t ticksPerFrame) {
         for (int i = 0; i < frames; ++i) {
-            clock_->Advance(ticksPerFrame);
+            clock().Advance(ticksPerFrame);
             Frame();
         }
     }
 
     std::string StoredStart() const { return store_->GetString("StartTime", "<missing>"); }
     // The UTC instant the stored start names; the smallest integer when it names none.
-    std::int64_t StoredStartUtc() const {
+    std::int64_t StoredStartUtc() {
         auto packed = platform::clock::ParseDecimal(StoredStart());
-        return packed ? platform::clock::UnpackToInstant(*packed, *clock_) : INT64_MIN;
+        return packed ? platform::clock::UnpackToInstant(*packed, clock()) : INT64_MIN;
     }
     int StoredLives() const { return store_->GetInt("RemainLife", -100); }
     // Stores a start instant `ago` before the clock's current local time.
     void StoreStartAgo(std::int64_t ago) {
-        std::int64_t local = clock_->NowLocalTicks() - ago;
-        store_->SetString("StartTime", platform::clock::ToDecimal(platform::clock::PackLocal(local, *clock_)));
+        std::int64_t local = clock().NowLocalTicks() - ago;
+        store_->SetString("StartTime", platform::clock::ToDecimal(platform::clock::PackLocal(local, clock())));
     }
 
 private:
     std::shared_ptr<platform::SettingsStore> store_;
-    platform::BehaviourRegistry registry_;
-    platform::ManualClock* clock_ = nullptr;
-    std::unique_ptr<platform::Engine> engine_;
+    testing_support::TestGame game_;
     platform::ObjectRef clockObject_;
 };
 

@@ -1,12 +1,9 @@
 #include "game/support/PiecesWorld.h"
 
+#include <filesystem>
 #include <fstream>
-#include <random>
 
 #include "game/Registration.h"
-#include "game/pieces/WarpScript.h"
-#include "platform/SettingsStore.h"
-#include "platform/Templates.h"
 #include "platform/effects/EngineBehaviours.h"
 
 namespace pieces_test {
@@ -37,39 +34,17 @@ json BoxTemplate(float width, float height, bool trigger) {
 }
 
 void PiecesWorld::SetUp() {
-    // Process-wide state starts as a fresh game would have it.
-    StatusControlScript::sGameStatus = GSE::BEFORE;
-    StatusControlScript::sWarpIn = false;
-    StatusControlScript::sWarpOutObject = platform::ObjectRef();
-    StatusControlScript::sBlackHoleIn = false;
-    StatusControlScript::sBlackHoleObject = platform::ObjectRef();
-    StatusControlScript::gcs = nullptr;
-    WarpScript::sWarpInObject = platform::ObjectRef();
-    WarpScript::sWarpOutObject = platform::ObjectRef();
-
-    std::random_device seed;
-    root_ = fs::temp_directory_path() / ("pieces_test_" + std::to_string(seed()) + std::to_string(seed()));
-    fs::create_directories(root_ / "templates");
-    fs::create_directories(root_ / "sounds");
-    fs::create_directories(root_ / "sprites");
-    fs::create_directories(root_ / "scenes");
-
-    RegisterPiecesBehaviours(registry_);
-    platform::RegisterEngineBehaviours(registry_);
-    platform::EngineServices services;
-    services.templates = std::make_unique<platform::Templates>(root_.string());
-    services.settings = platform::MakeMemorySettings();
-    engine_ = std::make_unique<platform::Engine>(std::move(services), registry_);
-    log_ = std::make_unique<platform::LogCapture>();
+    game_ = std::make_unique<testing_support::TestGame>(testing_support::TestGameBuilder().Assets(assets_.Root()).BareEngine(
+        [](platform::BehaviourRegistry& registry) {
+            RegisterPiecesBehaviours(registry);
+            platform::RegisterEngineBehaviours(registry);
+        }));
+    log_ = &game_->Log();
 }
 
 void PiecesWorld::TearDown() {
-    log_.reset();
-    engine_.reset();
-    StatusControlScript::sWarpOutObject = platform::ObjectRef();
-    StatusControlScript::sBlackHoleObject = platform::ObjectRef();
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
+    log_ = nullptr;
+    game_.reset();
 }
 
 void PiecesWorld::WriteDonutTemplates() {
@@ -80,19 +55,19 @@ void PiecesWorld::WriteDonutTemplates() {
 }
 
 void PiecesWorld::WriteTemplate(const std::string& name, const json& description) {
-    std::ofstream(root_ / "templates" / (name + ".json")) << description.dump(2);
+    assets_.Write("templates/" + name + ".json", description.dump(2));
 }
 
 void PiecesWorld::CopyGameTemplate(const std::string& name) {
     fs::copy_file(fs::path(DONUT_SOURCE_ASSETS) / "templates" / (name + ".json"),
-                  root_ / "templates" / (name + ".json"), fs::copy_options::overwrite_existing);
+                  fs::path(assets_.Root()) / "templates" / (name + ".json"), fs::copy_options::overwrite_existing);
 }
 
 void PiecesWorld::WriteSilentClip(const std::string& clip, int samples) {
     auto put32 = [](std::ofstream& f, std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
     auto put16 = [](std::ofstream& f, std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
     const std::uint32_t rate = 22050, bytes = static_cast<std::uint32_t>(samples) * 2;
-    std::ofstream f(root_ / "sounds" / (clip + ".wav"), std::ios::binary);
+    std::ofstream f(fs::path(assets_.Root()) / "sounds" / (clip + ".wav"), std::ios::binary);
     f.write("RIFF", 4);
     put32(f, 36 + bytes);
     f.write("WAVEfmt ", 8);

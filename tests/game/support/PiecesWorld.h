@@ -1,8 +1,8 @@
 #pragma once
-// A small headless world for the piece behaviours: a real engine (memory settings, silent
-// audio, Box2D) fed from templates that each test writes into a scratch assets folder.
+// A small headless world for the piece behaviours: a bare engine (a TestGame: memory
+// settings, silent audio, Box2D) fed from templates that each test writes into a scratch
+// assets folder.
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -10,9 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "game/flow/StatusControlScript.h"
-#include "platform/BehaviourRegistry.h"
-#include "platform/Engine.h"
 #include "platform/Log.h"
+#include "support/TempAssets.h"
+#include "support/TestGame.h"
 
 namespace pieces_test {
 
@@ -39,18 +39,15 @@ protected:
     void WriteDonutTemplates();
 
     platform::GameObject& Make(const std::string& templ, platform::Vec3 at);
-    void Frame() { engine_->Frame(); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine_->Frame();
-    }
-    platform::Scene& scene() { return engine_->GetScene(); }
+    void Frame() { game_->Frames(1); }
+    void Frames(int n) { game_->Frames(n); }
+    platform::Scene& scene() { return game_->Scene(); }
     static void SetStatus(GSE gse) { StatusControlScript::SetGameStatus(gse); }
     static GSE Status() { return StatusControlScript::sGameStatus; }
 
-    std::filesystem::path root_;
-    platform::BehaviourRegistry registry_;
-    std::unique_ptr<platform::Engine> engine_;
-    std::unique_ptr<platform::LogCapture> log_;
+    TempAssets assets_;
+    std::unique_ptr<testing_support::TestGame> game_;
+    platform::LogCapture* log_ = nullptr;  // the game's
 };
 
 }  // namespace pieces_test

@@ -1,19 +1,18 @@
 #pragma once
-// The real game, headless, for the play controls: real templates, real physics, a memory
-// settings store seeded before the scene loads, and pointer presses through the real input path.
+// The real game, headless, for the play controls (a TestGame): real templates, real physics,
+// a memory settings store seeded before the scene loads, and pointer presses through the real input path.
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "app/GameRunner.h"
-#include "game/GameStatics.h"
 #include "game/flow/StatusControlScript.h"
-#include "game/ui/PieceCardScript.h"
 #include "platform/Log.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/TextLabel.h"
+#include "support/TestGame.h"
 
 namespace uitest {
 
@@ -25,42 +24,26 @@ struct UiGameOptions {
     std::string language = "en";
 };
 
+inline testing_support::TestGameBuilder HowToPlay(const UiGameOptions& options) {
+    testing_support::TestGameBuilder how;
+    how.Dev(options.dev).Language(options.language).MetEveryPiece().Seed([stored = options.stored](platform::SettingsStore& store) {
+        for (const auto& [key, value] : stored) store.SetInt(key, value);
+    });
+    return how;
+}
+
 class UiGame {
 public:
-    explicit UiGame(const UiGameOptions& options = {}) {
-        CommandLine cl;
-        cl.headless = true;
-        cl.dev = options.dev;
-        cl.language = options.language;
-        RunnerOverrides overrides;
-        overrides.settings = platform::MakeMemorySettings();
-        // A player who has met every kind of piece: no introduction card over the board.
-        PieceCardScript::MarkAllMet(*overrides.settings);
-        for (const auto& [key, value] : options.stored) overrides.settings->SetInt(key, value);
-        overrides.settings->Save();
-        overrides.quietLog = true;
-        log_ = std::make_unique<platform::LogCapture>();
-        runner_ = std::make_unique<GameRunner>(cl, std::move(overrides));
-    }
-    ~UiGame() {
-        runner_.reset();
-        ResetGameStatics();
-    }
+    explicit UiGame(const UiGameOptions& options = {}) : game_(HowToPlay(options)) {}
 
-    GameRunner& runner() { return *runner_; }
-    platform::Engine& engine() { return runner_->engine(); }
-    platform::Scene& scene() { return engine().GetScene(); }
-    platform::SettingsStore& store() { return engine().Settings(); }
-    platform::LogCapture& log() { return *log_; }
+    GameRunner& runner() { return game_.Runner(); }
+    platform::Engine& engine() { return game_.Engine(); }
+    platform::Scene& scene() { return game_.Scene(); }
+    platform::SettingsStore& store() { return game_.Store(); }
+    platform::LogCapture& log() { return game_.Log(); }
 
-    void Frames(int n = 1) { runner_->Step(n); }
-    bool RunUntil(const std::function<bool()>& done, int limit = 3000) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            runner_->Step(1);
-        }
-        return done();
-    }
+    void Frames(int n = 1) { game_.Frames(n); }
+    bool RunUntil(const std::function<bool()>& done, int limit = 3000) { return game_.RunUntil(done, limit); }
     bool RunUntilStatus(S::GSE gse, int limit = 3000) {
         return RunUntil([gse] { return S::sGameStatus == gse; }, limit);
     }
@@ -70,21 +53,14 @@ public:
         Press(object);
         Release(object);
     }
-    void Press(const platform::GameObject& object) {
-        runner_->PressWorld(object.WorldPosition().xy(), platform::PointerInput::Press);
-        Frames(1);
-    }
-    void Release(const platform::GameObject& object) {
-        runner_->PressWorld(object.WorldPosition().xy(), platform::PointerInput::Release);
-        Frames(1);
-    }
+    void Press(const platform::GameObject& object) { game_.Press(object.WorldPosition().xy()); }
+    void Release(const platform::GameObject& object) { game_.Release(object.WorldPosition().xy()); }
 
     platform::GameObject* Find(const std::string& name) { return scene().Find(name); }
-    int StatusCount(const std::string& name) const { return log_->Count("status:" + name); }
+    int StatusCount(const std::string& name) const { return game_.CountStatus(name); }
 
 private:
-    std::unique_ptr<platform::LogCapture> log_;
-    std::unique_ptr<GameRunner> runner_;
+    testing_support::TestGame game_;
 };
 
 // The text a label shows, or a mark that it has none.

@@ -1,5 +1,5 @@
 #pragma once
-// A small board built by hand: an engine with a recording sound device, the "GameController"
+// A small board built by hand: a bare engine (a TestGame) with a recording sound device, the "GameController"
 // object with the status holder and the board grid, and tiles made from a layout of codes.
 //   SP  empty tile       NO  plain tile       MF  mid-flat slope
 //   RMF rotate tile      FMR flip tile        [..] the same, fixed in its cell
@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "game/GameStatics.h"
 #include "game/Registration.h"
 #include "game/board/BlockMovingScript.h"
 #include "game/board/BlockScript.h"
@@ -19,7 +18,7 @@
 #include "game/levels/SceneMakeScript.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
+#include "support/TestGame.h"
 
 namespace board_test {
 
@@ -73,27 +72,19 @@ inline std::string InstanceName(const std::string& code) {
 class BoardFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::Log::SetStderr(false);
-        ResetGameStatics();
-        RegisterBoardBehaviours(registry_);
-        platform::EngineServices services;
-        services.templates = std::make_unique<platform::Templates>(DONUT_SOURCE_ASSETS);
-        services.audio = std::make_unique<RecordingAudio>(played);
-        engine_ = std::make_unique<platform::Engine>(std::move(services), registry_);
+        game_ = std::make_unique<testing_support::TestGame>(
+            testing_support::TestGameBuilder().BareEngine(RegisterBoardBehaviours).Audio([this] {
+                return std::make_unique<RecordingAudio>(played);
+            }));
         auto& controller = Scene().CreateObject("GameController");
         controller.AddBehaviour<StatusControlScript>();
         bms = &controller.AddBehaviour<BlockMovingScript>();
     }
-    void TearDown() override {
-        engine_.reset();
-        ResetGameStatics();
-    }
+    void TearDown() override { game_.reset(); }
 
-    platform::Engine& Engine() { return *engine_; }
-    platform::Scene& Scene() { return engine_->GetScene(); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine_->Frame();
-    }
+    platform::Engine& Engine() { return game_->Engine(); }
+    platform::Scene& Scene() { return game_->Scene(); }
+    void Frames(int n) { game_->Frames(n); }
 
     // Lays out `lines` (codes separated by spaces) as the builder would: cell centres on a
     // board 4 units wide with its top edge at y = 2, then hands the record to the grid.
@@ -165,8 +156,7 @@ protected:
     std::vector<std::vector<platform::GameObject*>> home;  // tiles by their solved cell
 
 private:
-    platform::BehaviourRegistry registry_;
-    std::unique_ptr<platform::Engine> engine_;
+    std::unique_ptr<testing_support::TestGame> game_;
 };
 
 }  // namespace board_test

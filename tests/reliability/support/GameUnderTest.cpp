@@ -1,6 +1,5 @@
 #include "reliability/support/GameUnderTest.h"
 
-#include "game/ui/PieceCardScript.h"
 #include "platform/SettingsStore.h"
 #include "platform/clock/PackedDate.h"
 
@@ -14,55 +13,45 @@ constexpr std::int64_t kTicksPerWaitingFrame = 20 * platform::kTicksPerSecond;
 
 std::int64_t TestEpochTicks() { return platform::clock::CivilToTicks(2026, 1, 15, 9, 0, 0); }
 
-GameUnderTest::GameUnderTest(const RunSetup& setup)
-    : setup_(setup), settingsPath_(folder_.File("settings.sqlite")), now_(TestEpochTicks()) {
-    {
+namespace {
+
+testing_support::TestGameBuilder HowToRun(const RunSetup& setup) {
+    testing_support::TestGameBuilder how;
+    how.FileStore()
+        .ManualClock(TestEpochTicks())
+        .RandomSeed(setup.seed)
+        .InputFile(setup.inputFile)
+        .Autoplay(setup.autoplay)
+        .Ads(setup.ads)
+        .InstallAds(setup.beforeScene)
         // The progress a player would have after clearing the levels before the first one.
-        auto store = platform::OpenSqliteSettings(settingsPath_);
-        store->SetInt("CompleteScene", setup.startLevel - 1);
-        store->SetInt("RemainLife", setup.lives);
-        PieceCardScript::MarkAllMet(*store);
-        if (setup.seedSettings) setup.seedSettings(*store);
-        store->Save();
-    }
-    Launch(setup.inputFile);
+        .Seed([setup](platform::SettingsStore& store) {
+            store.SetInt("CompleteScene", setup.startLevel - 1);
+            store.SetInt("RemainLife", setup.lives);
+        })
+        .MetEveryPiece();
+    if (setup.seedSettings) how.Seed(setup.seedSettings);
+    return how;
 }
 
-void GameUnderTest::Launch(const std::string& inputFile) {
-    CommandLine cl;
-    cl.headless = true;
-    cl.seed = setup_.seed;
-    cl.settingsPath = settingsPath_;
-    cl.inputFile = inputFile;
-    cl.autoplay = setup_.autoplay;
-    cl.ads = setup_.ads;
+}  // namespace
 
-    RunnerOverrides overrides;
-    auto clock = std::make_unique<platform::ManualClock>(now_);
-    clock_ = clock.get();
-    overrides.clock = std::move(clock);
-    overrides.quietLog = true;
-    overrides.beforeScene = setup_.beforeScene;
-    runner_ = std::make_unique<GameRunner>(cl, std::move(overrides));
-}
+GameUnderTest::GameUnderTest(const RunSetup& setup) : setup_(setup), game_(HowToRun(setup)) {}
 
 void GameUnderTest::Relaunch() {
     if (setup_.beforeShutdown) setup_.beforeShutdown();
-    runner_.reset();
-    Launch("");
+    game_.Restart();
 }
 
 GameUnderTest::~GameUnderTest() {
     if (setup_.beforeShutdown) setup_.beforeShutdown();
-    runner_.reset();
-    platform::Log::SetStderr(true);
+    game_.Close();
 }
 
 void GameUnderTest::Frame() {
-    const bool waiting = runner_->engine().GetScene().Find("RemainTimeBoard(Clone)") != nullptr;
-    now_ += waiting ? kTicksPerWaitingFrame : kTicksPerFrame;
-    clock_->Set(now_);
-    runner_->Step(1);
+    const bool waiting = Engine().GetScene().Find("RemainTimeBoard(Clone)") != nullptr;
+    game_.Clock().Advance(waiting ? kTicksPerWaitingFrame : kTicksPerFrame);
+    game_.Frames(1);
 }
 
 }  // namespace reliability

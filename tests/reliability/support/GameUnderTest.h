@@ -1,6 +1,6 @@
 #pragma once
-// One whole game, headless, as the reliability tests drive it: the real runner and the real
-// settings store on a file of its own, a clock that only moves with the frames, and every
+// One whole game, headless, as the reliability tests drive it (a TestGame): the real runner
+// and the real settings store on a file of its own, a clock that only moves with the frames, and every
 // log line kept.
 //
 // The clock runs 1/60 s a frame, except while the refill-time board is up: then the player
@@ -13,10 +13,9 @@
 #include <string>
 
 #include "app/GameRunner.h"
-#include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
-#include "support/TempFolder.h"
+#include "support/TestGame.h"
 
 namespace reliability {
 
@@ -40,28 +39,21 @@ public:
     explicit GameUnderTest(const RunSetup& setup);
     ~GameUnderTest();
 
-    GameRunner& Runner() { return *runner_; }
-    platform::Engine& Engine() { return runner_->engine(); }
+    GameRunner& Runner() { return game_.Runner(); }
+    platform::Engine& Engine() { return game_.Engine(); }
     // Sets the clock for the coming frame, then runs it.
     void Frame();
     // The player starts the game again after it quit: a new process on the same settings
     // file, the clock going on from where it was.
     void Relaunch();
-    long long FrameCount() const { return static_cast<long long>(runner_->engine().FrameCount()); }
+    long long FrameCount() { return static_cast<long long>(Engine().FrameCount()); }
 
-    const std::string& SettingsPath() const { return settingsPath_; }
-    const platform::LogCapture& Log() const { return log_; }
+    const std::string& SettingsPath() const { return game_.StorePath(); }
+    const platform::LogCapture& Log() const { return game_.Log(); }
 
 private:
-    void Launch(const std::string& inputFile);
-
     RunSetup setup_;
-    testing_support::TempFolder folder_;
-    std::string settingsPath_;
-    platform::LogCapture log_;
-    std::int64_t now_;
-    platform::ManualClock* clock_ = nullptr;  // owned by the engine
-    std::unique_ptr<GameRunner> runner_;
+    testing_support::TestGame game_;
 };
 
 // 2026-01-15 09:00 UTC: where every test game's clock starts.

@@ -1,15 +1,11 @@
 #pragma once
-// The real game, headless, for the lives and ads scenarios: a settings file in a temporary
-// folder (it outlives one run, so a test can close the game and open it again), a wall clock
+// The real game, headless, for the lives and ads scenarios (a TestGame): a settings file in a
+// temporary folder (it outlives one run, so a test can close the game and open it again), a wall clock
 // that moves only when the test says so, the simulated ad network in a chosen mode, and taps
 // that go through the same pointer path as a player's.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <atomic>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,9 +19,9 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/SettingsStore.h"
-#include "platform/ads/SimulatedAds.h"
 #include "platform/clock/PackedDate.h"
-#include "support/SavingAsTold.h"
+#include "support/TempFolder.h"
+#include "support/TestGame.h"
 
 namespace lives_ads {
 
@@ -43,21 +39,11 @@ inline std::int64_t AfternoonUtc() { return pc::CivilToTicks(2026, 3, 14, 15, 0,
 class SettingsFile {
 public:
     SettingsFile() {
-        static std::atomic<int> counter{0};
-        dir_ = std::filesystem::temp_directory_path() /
-               ("donut-lives-ads-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::create_directories(dir_);
         // A player who has met every kind of piece: no introduction card over the boards.
         Seed([](platform::SettingsStore& s) { PieceCardScript::MarkAllMet(s); });
     }
-    ~SettingsFile() {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-    SettingsFile(const SettingsFile&) = delete;
-    SettingsFile& operator=(const SettingsFile&) = delete;
 
-    std::string Path() const { return (dir_ / "settings.sqlite").string(); }
+    std::string Path() const { return folder_.File("settings.sqlite"); }
 
     // Writes values as a previous run of the game would have left them.
     void Seed(const std::function<void(platform::SettingsStore&)>& write) const {
@@ -75,7 +61,7 @@ public:
     }
 
 private:
-    std::filesystem::path dir_;
+    testing_support::TempFolder folder_;
 };
 
 // The decimal text the refill clock stores for a local wall time under a zone offset.
@@ -110,51 +96,35 @@ struct PlayOptions {
     std::shared_ptr<const bool> saving = nullptr;
 };
 
+inline testing_support::TestGameBuilder HowToPlay(const SettingsFile& settings, const PlayOptions& options) {
+    testing_support::TestGameBuilder how;
+    how.FileStore(settings.Path())
+        .Scene(options.scene)
+        .Language(options.language)
+        .Screen(options.width, options.height)
+        .Dev(options.dev)
+        .Ads(options.ads, options.adsDelaySeconds)
+        .ManualClock(options.nowUtc, options.zoneOffset);
+    if (options.zone) how.Zone(options.zone);
+    if (options.installAds) how.InstallAds(options.installAds);
+    if (options.saving) how.SavingWhile(options.saving);
+    return how;
+}
+
 class PlayedGame {
 public:
-    PlayedGame(const SettingsFile& settings, PlayOptions options = {}) {
-        CommandLine cl;
-        cl.headless = true;
-        cl.scene = options.scene;
-        cl.settingsPath = settings.Path();
-        cl.language = options.language;
-        cl.width = options.width;
-        cl.height = options.height;
-        cl.dev = options.dev;
-        std::string error;
-        platform::ads::ApplyAdsOption(cl.ads, "--ads", options.ads, error);
-        platform::ads::ApplyAdsOption(cl.ads, "--ads-delay", std::to_string(options.adsDelaySeconds), error);
-        EXPECT_EQ(error, "");
+    PlayedGame(const SettingsFile& settings, PlayOptions options = {}) : game_(HowToPlay(settings, options)) {}
 
-        RunnerOverrides overrides;
-        auto clock = std::make_unique<platform::ManualClock>(options.nowUtc, options.zoneOffset);
-        if (options.zone) clock->SetZone(options.zone);
-        clock_ = clock.get();
-        overrides.clock = std::move(clock);
-        overrides.quietLog = true;
-        if (options.installAds) overrides.beforeScene = options.installAds;
-        if (options.saving)
-            overrides.settings = std::make_unique<testing_support::SavingAsTold>(
-                platform::OpenSqliteSettings(settings.Path()), options.saving);
-        game_ = std::make_unique<GameRunner>(cl, std::move(overrides));
-    }
+    GameRunner& runner() { return game_.Runner(); }
+    platform::Engine& engine() { return game_.Engine(); }
+    platform::Scene& scene() { return game_.Scene(); }
+    platform::ManualClock& clock() { return game_.Clock(); }
+    platform::LogCapture& log() { return game_.Log(); }
 
-    GameRunner& runner() { return *game_; }
-    platform::Engine& engine() { return game_->engine(); }
-    platform::Scene& scene() { return engine().GetScene(); }
-    platform::ManualClock& clock() { return *clock_; }
-    platform::LogCapture& log() { return log_; }
-
-    void Frames(long long n) { game_->Step(n); }
+    void Frames(long long n) { game_.Frames(n); }
     void Seconds(double s) { Frames(static_cast<long long>(s * 60 + 0.5)); }
     // Steps until `done` holds, at most `limit` frames; true when it held.
-    bool RunUntil(const std::function<bool()>& done, int limit = 3000) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
-    }
+    bool RunUntil(const std::function<bool()>& done, int limit = 3000) { return game_.RunUntil(done, limit); }
     bool RunUntilStatus(SCS::GSE gse, int limit = 3000) {
         return RunUntil([gse] { return SCS::sGameStatus == gse; }, limit);
     }
@@ -162,13 +132,8 @@ public:
     bool RunUntilPlayable() { return RunUntilStatus(SCS::MADE_PUZZLE); }
 
     // Live instances of a template ("AdsBoard" counts "AdsBoard(Clone)").
-    int Instances(const std::string& templatePath) const {
-        int n = 0;
-        for (auto* o : game_->engine().GetScene().Objects())
-            if (o->Name() == templatePath + "(Clone)") ++n;
-        return n;
-    }
-    int Count(const std::string& line) const { return log_.Count(line); }
+    int Instances(const std::string& templatePath) { return game_.Instances(templatePath); }
+    int Count(const std::string& line) const { return game_.Log().Count(line); }
 
     // A tap on the object at `path` ("AdsBoard(Clone)/YesButton"): a press and, a frame
     // later, a release at its world position.
@@ -177,24 +142,19 @@ public:
         ASSERT_NE(target, nullptr) << path;
         TapAt(target->WorldPosition());
     }
-    void TapAt(platform::Vec3 world) {
-        game_->PressWorld({world.x, world.y}, platform::PointerInput::Press);
-        Frames(1);
-        game_->PressWorld({world.x, world.y}, platform::PointerInput::Release);
-        Frames(1);
-    }
+    void TapAt(platform::Vec3 world) { game_.Tap(world.xy()); }
 
     // The text of a label at a child path, or "<none>".
-    std::string LabelAt(const std::string& path) const {
-        auto* o = game_->engine().GetScene().FindPath(path);
+    std::string LabelAt(const std::string& path) {
+        auto* o = scene().FindPath(path);
         return o && o->text ? o->text->text : "<none>";
     }
 
     // How many icons of the lives row a player sees drawn.
-    int LifeIconsShown() const {
+    int LifeIconsShown() {
         int shown = 0;
         for (int i = 0; i < 5; ++i) {
-            auto* icon = game_->engine().GetScene().FindPath("LivesRow/LifeDonut" + std::to_string(i));
+            auto* icon = scene().FindPath("LivesRow/LifeDonut" + std::to_string(i));
             if (icon && icon->sprite && icon->sprite->mask == platform::MaskInteraction::None) ++shown;
         }
         return shown;
@@ -207,9 +167,7 @@ public:
     void LoseTheTry() { SCS::SetGameStatus(SCS::DONUTS_LOOP); }
 
 private:
-    platform::LogCapture log_;
-    platform::ManualClock* clock_ = nullptr;
-    std::unique_ptr<GameRunner> game_;
+    testing_support::TestGame game_;
 };
 
 }  // namespace lives_ads

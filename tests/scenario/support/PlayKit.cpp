@@ -3,7 +3,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "game/GameStatics.h"
 #include "game/levels/SceneMakeScript.h"
 #include "game/ui/HintButtonScript.h"
 #include "game/ui/PieceCardScript.h"
@@ -11,12 +10,6 @@
 #include "platform/SettingsStore.h"
 
 namespace play {
-
-namespace {
-
-const std::string kStatusPrefix = "status:";
-
-}  // namespace
 
 std::string TemplateOf(const platform::GameObject& object) {
     std::string name = object.Name();
@@ -26,42 +19,29 @@ std::string TemplateOf(const platform::GameObject& object) {
     return name;
 }
 
-PlayGame::PlayGame(PlayOptions options) : options_(options) {
-    {
-        auto store = platform::OpenSqliteSettings(folder_.File("settings.sqlite"));
-        store->SetInt("CompleteScene", options.completeScene);
-        store->SetInt("RemainLife", options.remainLife);
-        if (options.metPieces) PieceCardScript::MarkAllMet(*store);
-        if (options.seed) options.seed(*store);
-        store->Save();
-    }
-    Open();
+namespace {
+
+testing_support::TestGameBuilder HowToPlay(const PlayOptions& options) {
+    testing_support::TestGameBuilder how;
+    how.FileStore().Scramble(options.scramble).Seed([options](platform::SettingsStore& store) {
+        store.SetInt("CompleteScene", options.completeScene);
+        store.SetInt("RemainLife", options.remainLife);
+    });
+    if (options.metPieces) how.MetEveryPiece();
+    if (options.seed) how.Seed(options.seed);
+    return how;
 }
 
-void PlayGame::Open() {
-    log_ = std::make_unique<platform::LogCapture>();
-    CommandLine cl;
-    cl.headless = true;
-    cl.settingsPath = folder_.File("settings.sqlite");
-    RunnerOverrides overrides;
-    overrides.quietLog = true;
-    runner_ = std::make_unique<GameRunner>(cl, std::move(overrides));
-    // The runner starts every game from fresh process-wide state; the level is built in the
-    // first frame, so the scramble choice made here is the one it sees.
-    StatusControlScript::sTestMode = !options_.scramble;
-}
+}  // namespace
+
+PlayGame::PlayGame(PlayOptions options) : game_(HowToPlay(options)) {}
 
 void PlayGame::Reopen() {
-    // The game saves every change as it happens; closing it loses nothing.
-    runner_.reset();
-    Open();
-}
-
-PlayGame::~PlayGame() {
-    runner_.reset();
-    // The next test in this process finds a fresh game's state and a talking log.
-    ResetGameStatics();
-    platform::Log::SetStderr(true);
+    // The game saves every change as it happens; closing it loses nothing. The log starts
+    // again with the new process.
+    game_.Close();
+    game_.Log().Clear();
+    game_.Open();
 }
 
 int PlayGame::StepUntil(const std::function<bool()>& done, int limit) {
@@ -71,15 +51,6 @@ int PlayGame::StepUntil(const std::function<bool()>& done, int limit) {
     }
     return -1;
 }
-
-std::vector<std::string> PlayGame::StatusLines() const {
-    std::vector<std::string> lines;
-    for (const std::string& line : log_->Lines())
-        if (line.rfind(kStatusPrefix, 0) == 0) lines.push_back(line.substr(kStatusPrefix.size()));
-    return lines;
-}
-
-int PlayGame::CountStatus(const std::string& name) const { return log_->Count(kStatusPrefix + name); }
 
 GameControlScript& PlayGame::Controller() {
     platform::GameObject* controller = scene().Find("GameController");
@@ -122,19 +93,7 @@ platform::GameObject& PlayGame::Tile(int line, int column) {
     return *tile;
 }
 
-int PlayGame::Instances(const std::string& templateName) {
-    int count = 0;
-    for (platform::GameObject* o : scene().Objects())
-        if (o->Name() == templateName + "(Clone)" && !o->IsDestroyed()) ++count;
-    return count;
-}
-
-void PlayGame::Tap(platform::Vec2 world) {
-    runner_->PressWorld(world, platform::PointerInput::Press);
-    Step();
-    runner_->PressWorld(world, platform::PointerInput::Release);
-    Step();
-}
+void PlayGame::Tap(platform::Vec2 world) { game_.Tap(world); }
 
 void PlayGame::HangDonutAt(platform::Vec3 world) {
     platform::GameObject& donut = Donut();
@@ -144,18 +103,18 @@ void PlayGame::HangDonutAt(platform::Vec3 world) {
 }
 
 void PlayGame::StoreAsAnotherProgram(const std::function<void(platform::SettingsStore&)>& change) const {
-    auto store = platform::OpenSqliteSettings(folder_.File("settings.sqlite"));
+    auto store = platform::OpenSqliteSettings(game_.StorePath());
     change(*store);
     if (!store->Save()) throw std::runtime_error("the other program could not save");
 }
 
 int PlayGame::StoredInt(const std::string& key, int missing) const {
-    auto store = platform::OpenSqliteSettings(folder_.File("settings.sqlite"));
+    auto store = platform::OpenSqliteSettings(game_.StorePath());
     return store->GetInt(key, missing);
 }
 
 std::string PlayGame::StoredString(const std::string& key, const std::string& missing) const {
-    auto store = platform::OpenSqliteSettings(folder_.File("settings.sqlite"));
+    auto store = platform::OpenSqliteSettings(game_.StorePath());
     return store->GetString(key, missing);
 }
 

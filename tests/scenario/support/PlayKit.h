@@ -1,6 +1,6 @@
 #pragma once
-// One real game for a play scenario: the game scene from the game's own assets, driven
-// headless through GameRunner at fixed 1/60 s frames, with its progress and lives in a
+// One real game for a play scenario: the whole runner on the game's own assets (a
+// TestGame), driven headless at fixed 1/60 s frames, with its progress and lives in a
 // SQLite settings file of its own. A scenario sets up the case in-process (which level,
 // whether the scramble runs, where the donut hangs) and lets the real behaviours and the
 // real physics play it out.
@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "app/GameRunner.h"
 #include "game/board/BlockMovingScript.h"
 #include "game/flow/GameControlScript.h"
 #include "game/flow/StatusControlScript.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
-#include "support/TempFolder.h"
+#include "app/GameRunner.h"
+#include "support/TestGame.h"
 
 namespace play {
 
@@ -42,18 +42,17 @@ struct PlayOptions {
 class PlayGame {
 public:
     explicit PlayGame(PlayOptions options = {});
-    ~PlayGame();
     PlayGame(const PlayGame&) = delete;
     PlayGame& operator=(const PlayGame&) = delete;
 
     // Closes the game and starts it again on the same settings file, as a player would.
     void Reopen();
 
-    GameRunner& runner() { return *runner_; }
-    platform::Scene& scene() { return runner_->engine().GetScene(); }
-    const platform::LogCapture& log() const { return *log_; }
+    GameRunner& runner() { return game_.Runner(); }
+    platform::Scene& scene() { return game_.Scene(); }
+    const platform::LogCapture& log() const { return game_.Log(); }
 
-    void Step(int frames = 1) { runner_->Step(frames); }
+    void Step(int frames = 1) { game_.Frames(frames); }
     // Steps until `done` holds, at most `limit` frames; returns how many frames ran, or -1
     // when it never held.
     int StepUntil(const std::function<bool()>& done, int limit);
@@ -63,8 +62,8 @@ public:
 
     static GSE Status() { return StatusControlScript::sGameStatus; }
     // The "status:" lines logged so far, without the prefix.
-    std::vector<std::string> StatusLines() const;
-    int CountStatus(const std::string& name) const;
+    std::vector<std::string> StatusLines() const { return game_.StatusLines(); }
+    int CountStatus(const std::string& name) const { return game_.CountStatus(name); }
 
     GameControlScript& Controller();
     BlockMovingScript& Board();
@@ -76,7 +75,7 @@ public:
     // The tile standing in a cell of the board grid.
     platform::GameObject& Tile(int line, int column);
     // Live objects made from a template, by their instance name "<template>(Clone)".
-    int Instances(const std::string& templateName);
+    int Instances(const std::string& templateName) { return game_.Instances(templateName); }
 
     // Starts the try as the roll button does, in-process.
     static void Roll() { StatusControlScript::SetGameStatus(GSE::GAME_START); }
@@ -100,12 +99,7 @@ public:
     bool WinByHints();
 
 private:
-    void Open();
-
-    PlayOptions options_;
-    testing_support::TempFolder folder_;
-    std::unique_ptr<platform::LogCapture> log_;
-    std::unique_ptr<GameRunner> runner_;
+    testing_support::TestGame game_;
 };
 
 // An instance name without its "(Clone)" suffix.
