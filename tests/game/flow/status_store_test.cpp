@@ -4,10 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/support/GameSceneKit.h"
 #include "game/flow/StatusControlScript.h"
-#include "platform/Engine.h"
-#include "platform/Templates.h"
+#include "support/TestGame.h"
 
 namespace {
 
@@ -18,18 +16,12 @@ using S = StatusControlScript;
 class StatusStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        flowtest::ResetGameStatics();
-        platform::Log::SetStderr(false);
-        platform::EngineServices services;
-        services.templates = std::make_unique<platform::Templates>("/nonexistent");
-        engine = std::make_unique<platform::Engine>(std::move(services));
+        game = std::make_unique<testing_support::TestGame>(
+            testing_support::TestGameBuilder().BareEngine().Assets("/nonexistent"));
     }
-    void TearDown() override {
-        engine.reset();
-        flowtest::ResetGameStatics();
-    }
-    platform::SettingsStore& store() { return engine->Settings(); }
-    std::unique_ptr<platform::Engine> engine;
+    void TearDown() override { game.reset(); }
+    platform::SettingsStore& store() { return game->Store(); }
+    std::unique_ptr<testing_support::TestGame> game;
 };
 
 struct LifeCase {

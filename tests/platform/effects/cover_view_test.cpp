@@ -1,46 +1,31 @@
 // The cover-fitted backdrop: grown, keeping its proportions, to reach every edge the camera
 // shows, on screens taller and wider than it was drawn for, and again after a resize.
-#include <filesystem>
-#include <fstream>
-#include <random>
-
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/BehaviourRegistry.h"
 #include "platform/Engine.h"
-#include "platform/SettingsStore.h"
-#include "platform/Templates.h"
 #include "platform/effects/EngineBehaviours.h"
+#include "support/TempAssets.h"
+#include "support/TestGame.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 class CoverViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::random_device seed;
-        root_ = fs::temp_directory_path() / ("cover_test_" + std::to_string(seed()) + std::to_string(seed()));
-        fs::create_directories(root_ / "templates");
-        std::ofstream(root_ / "templates" / "Backdrop.json")
-            << json{{"name", "Backdrop"},
-                    {"components", json::array({{{"type", "CoverView"}}})},
-                    {"sprite", {{"sprite", "wall"}, {"order", -100}, {"size", {7.2, 12}}}}}
-                   .dump();
-        platform::RegisterEngineBehaviours(registry_);
-        platform::EngineServices services;
-        services.templates = std::make_unique<platform::Templates>(root_.string());
-        services.settings = platform::MakeMemorySettings();
-        engine_ = std::make_unique<platform::Engine>(std::move(services), registry_);
+        assets_.Write("templates/Backdrop.json",
+                      json{{"name", "Backdrop"},
+                           {"components", json::array({{{"type", "CoverView"}}})},
+                           {"sprite", {{"sprite", "wall"}, {"order", -100}, {"size", {7.2, 12}}}}}
+                          .dump());
+        game_ = std::make_unique<testing_support::TestGame>(
+            testing_support::TestGameBuilder().Assets(assets_.Root()).BareEngine(platform::RegisterEngineBehaviours));
+        engine_ = &game_->Engine();
         engine_->GetScene().MainCamera().orthographicSize = 6;
     }
-    void TearDown() override {
-        engine_.reset();
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
+    void TearDown() override { game_.reset(); }
     // Whether the sprite, centred on its object, reaches past every edge of the camera's view.
     bool Covers(const platform::GameObject& o) const {
         const auto& cam = engine_->GetScene().MainCamera();
@@ -51,9 +36,9 @@ protected:
                at.y + half.y >= seen.y + seen.h;
     }
 
-    fs::path root_;
-    platform::BehaviourRegistry registry_;
-    std::unique_ptr<platform::Engine> engine_;
+    TempAssets assets_;
+    std::unique_ptr<testing_support::TestGame> game_;
+    platform::Engine* engine_ = nullptr;
 };
 
 TEST_F(CoverViewTest, ReachesEveryEdgeKeepingItsProportions) {

@@ -1,46 +1,32 @@
 // The particle burst: launches copies of its looks, lets them fly and fade, then removes itself.
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <random>
 #include <set>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/BehaviourRegistry.h"
 #include "platform/Engine.h"
-#include "platform/SettingsStore.h"
-#include "platform/Templates.h"
 #include "platform/effects/EngineBehaviours.h"
 #include "platform/effects/ParticleBurst.h"
+#include "support/TempAssets.h"
+#include "support/TestGame.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 using platform::GameObject;
 
 class ParticleBurstTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::random_device seed;
-        root_ = fs::temp_directory_path() / ("burst_test_" + std::to_string(seed()) + std::to_string(seed()));
-        fs::create_directories(root_ / "templates");
-        platform::RegisterEngineBehaviours(registry_);
-        platform::EngineServices services;
-        services.templates = std::make_unique<platform::Templates>(root_.string());
-        services.settings = platform::MakeMemorySettings();
-        engine_ = std::make_unique<platform::Engine>(std::move(services), registry_);
+        game_ = std::make_unique<testing_support::TestGame>(
+            testing_support::TestGameBuilder().Assets(assets_.Root()).BareEngine(platform::RegisterEngineBehaviours));
+        engine_ = &game_->Engine();
     }
-    void TearDown() override {
-        engine_.reset();
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
+    void TearDown() override { game_.reset(); }
     GameObject& Burst(const json& components, const json& children) {
-        std::ofstream(root_ / "templates" / "Burst.json")
-            << json{{"name", "Burst"}, {"components", components}, {"children", children}}.dump();
+        assets_.Write("templates/Burst.json",
+                      json{{"name", "Burst"}, {"components", components}, {"children", children}}.dump());
         return engine_->GetScene().Instantiate("Burst", {1, 2, 0});
     }
     static json Look(const std::string& sprite) {
@@ -54,9 +40,9 @@ protected:
         return out;
     }
 
-    fs::path root_;
-    platform::BehaviourRegistry registry_;
-    std::unique_ptr<platform::Engine> engine_;
+    TempAssets assets_;
+    std::unique_ptr<testing_support::TestGame> game_;
+    platform::Engine* engine_ = nullptr;
 };
 
 TEST_F(ParticleBurstTest, LaunchesCopiesOfItsLooksInTurnAndHidesTheLooks) {
