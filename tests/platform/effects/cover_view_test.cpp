@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/BehaviourRegistry.h"
 #include "platform/Engine.h"
+#include "platform/Templates.h"
 #include "platform/effects/EngineBehaviours.h"
 #include "support/TempAssets.h"
-#include "support/TestGame.h"
 
 namespace {
 
@@ -20,12 +21,13 @@ protected:
                            {"components", json::array({{{"type", "CoverView"}}})},
                            {"sprite", {{"sprite", "wall"}, {"order", -100}, {"size", {7.2, 12}}}}}
                           .dump());
-        game_ = std::make_unique<testing_support::TestGame>(
-            testing_support::TestGameBuilder().Assets(assets_.Root()).BareEngine(platform::RegisterEngineBehaviours));
-        engine_ = &game_->Engine();
+        platform::RegisterEngineBehaviours(registry_);
+        platform::EngineServices services;
+        services.templates = std::make_unique<platform::Templates>(assets_.Root());
+        engine_ = std::make_unique<platform::Engine>(std::move(services), registry_);
         engine_->GetScene().MainCamera().orthographicSize = 6;
     }
-    void TearDown() override { game_.reset(); }
+    void TearDown() override { engine_.reset(); }
     // Whether the sprite, centred on its object, reaches past every edge of the camera's view.
     bool Covers(const platform::GameObject& o) const {
         const auto& cam = engine_->GetScene().MainCamera();
@@ -37,8 +39,8 @@ protected:
     }
 
     TempAssets assets_;
-    std::unique_ptr<testing_support::TestGame> game_;
-    platform::Engine* engine_ = nullptr;
+    platform::BehaviourRegistry registry_;
+    std::unique_ptr<platform::Engine> engine_;
 };
 
 TEST_F(CoverViewTest, ReachesEveryEdgeKeepingItsProportions) {

@@ -5,11 +5,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/BehaviourRegistry.h"
 #include "platform/Engine.h"
+#include "platform/Templates.h"
 #include "platform/effects/EngineBehaviours.h"
 #include "platform/effects/ParticleBurst.h"
 #include "support/TempAssets.h"
-#include "support/TestGame.h"
 
 namespace {
 
@@ -19,11 +20,12 @@ using platform::GameObject;
 class ParticleBurstTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        game_ = std::make_unique<testing_support::TestGame>(
-            testing_support::TestGameBuilder().Assets(assets_.Root()).BareEngine(platform::RegisterEngineBehaviours));
-        engine_ = &game_->Engine();
+        platform::RegisterEngineBehaviours(registry_);
+        platform::EngineServices services;
+        services.templates = std::make_unique<platform::Templates>(assets_.Root());
+        engine_ = std::make_unique<platform::Engine>(std::move(services), registry_);
     }
-    void TearDown() override { game_.reset(); }
+    void TearDown() override { engine_.reset(); }
     GameObject& Burst(const json& components, const json& children) {
         assets_.Write("templates/Burst.json",
                       json{{"name", "Burst"}, {"components", components}, {"children", children}}.dump());
@@ -41,8 +43,8 @@ protected:
     }
 
     TempAssets assets_;
-    std::unique_ptr<testing_support::TestGame> game_;
-    platform::Engine* engine_ = nullptr;
+    platform::BehaviourRegistry registry_;
+    std::unique_ptr<platform::Engine> engine_;
 };
 
 TEST_F(ParticleBurstTest, LaunchesCopiesOfItsLooksInTurnAndHidesTheLooks) {
