@@ -4,7 +4,6 @@
 
 #include "game/GameStatics.h"
 #include "game/Registration.h"
-#include "game/flow/StatusControlScript.h"
 #include "game/ui/PieceCardScript.h"
 #include "platform/Scene.h"
 #include "platform/Templates.h"
@@ -188,29 +187,29 @@ std::unique_ptr<platform::SettingsStore> TestGame::MakeStore() {
             break;
     }
     if (!how_.saving_) return store;
-    auto told = std::make_unique<SavingAsTold>(std::move(store), how_.saving_);
-    saving_ = told.get();
-    return told;
+    return std::make_unique<SavingAsTold>(std::move(store), how_.saving_);
 }
 
 std::unique_ptr<platform::ManualClock> TestGame::MakeClock(std::int64_t utcTicks) {
     auto clock = std::make_unique<platform::ManualClock>(utcTicks, how_.clockOffset_);
     if (how_.zone_) clock->SetZone(how_.zone_);
-    clock_ = clock.get();
     return clock;
 }
 
 void TestGame::Open() {
     if (runner_ || engine_) throw std::logic_error("the game is open already");
-    saving_ = nullptr;
-    clock_ = nullptr;
     auto store = MakeStore();
+    auto* saving = how_.saving_ ? static_cast<SavingAsTold*>(store.get()) : nullptr;
     std::unique_ptr<platform::ManualClock> clock;
     if (how_.clockUtc_) clock = MakeClock(clockAtClose_.value_or(*how_.clockUtc_));
+    platform::ManualClock* manual = clock.get();
     if (how_.bare_)
         OpenEngine(std::move(store), std::move(clock));
     else
         OpenRunner(std::move(store), std::move(clock));
+    // Both are the engine's now; kept only once it stands.
+    saving_ = saving;
+    clock_ = manual;
     started_ = true;
 }
 
@@ -294,6 +293,10 @@ bool TestGame::RunUntil(const std::function<bool()>& done, int limit) {
         Frames(1);
     }
     return done();
+}
+
+bool TestGame::RunUntilStatus(StatusControlScript::GSE status, int limit) {
+    return RunUntil([status] { return StatusControlScript::sGameStatus == status; }, limit);
 }
 
 void TestGame::Press(platform::Vec2 world) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/GameRunner.h"
+#include "game/flow/StatusControlScript.h"
 #include "platform/Audio.h"
 #include "platform/BehaviourRegistry.h"
 #include "platform/Clock.h"
@@ -136,6 +137,7 @@ public:
     void Frames(long long n = 1);
     // Steps until `done` holds, at most `limit` frames; true when it held.
     bool RunUntil(const std::function<bool()>& done, int limit);
+    bool RunUntilStatus(StatusControlScript::GSE status, int limit);
     // A press and, a frame later, a release at a world point, through the runner's input path.
     void Press(platform::Vec2 world);
     void Release(platform::Vec2 world);

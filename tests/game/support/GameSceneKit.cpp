@@ -94,8 +94,4 @@ GameSceneKit::GameSceneKit(Options options) : game_(HowToPlay(WriteStandIns(asse
     controller_ = scene().Find("GameController");
 }
 
-bool GameSceneKit::RunUntilStatus(StatusControlScript::GSE gse, int limit) {
-    return RunUntil([gse] { return StatusControlScript::sGameStatus == gse; }, limit);
-}
-
 }  // namespace flowtest

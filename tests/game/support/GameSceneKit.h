@@ -57,7 +57,7 @@ public:
     void Frame() { game_.Frames(1); }
     // Steps until `done` holds or `limit` frames have run; true when it held.
     bool RunUntil(const std::function<bool()>& done, int limit = 2000) { return game_.RunUntil(done, limit); }
-    bool RunUntilStatus(StatusControlScript::GSE gse, int limit = 2000);
+    bool RunUntilStatus(StatusControlScript::GSE gse, int limit = 2000) { return game_.RunUntilStatus(gse, limit); }
 
     // Live objects named "<path>(Clone)".
     int CountInstances(const std::string& templatePath) { return game_.Instances(templatePath); }

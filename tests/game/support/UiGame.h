@@ -1,6 +1,7 @@
 #pragma once
 // The real game, headless, for the play controls (a TestGame): real templates, real physics,
-// a memory settings store seeded before the scene loads, and pointer presses through the real input path.
+// a memory settings store seeded before the scene loads, and pointer presses through the
+// real input path.
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,9 +27,10 @@ struct UiGameOptions {
 
 inline testing_support::TestGameBuilder HowToPlay(const UiGameOptions& options) {
     testing_support::TestGameBuilder how;
-    how.Dev(options.dev).Language(options.language).MetEveryPiece().Seed([stored = options.stored](platform::SettingsStore& store) {
-        for (const auto& [key, value] : stored) store.SetInt(key, value);
-    });
+    how.Dev(options.dev).Language(options.language).MetEveryPiece().Seed(
+        [stored = options.stored](platform::SettingsStore& store) {
+            for (const auto& [key, value] : stored) store.SetInt(key, value);
+        });
     return how;
 }
 
@@ -44,9 +46,7 @@ public:
 
     void Frames(int n = 1) { game_.Frames(n); }
     bool RunUntil(const std::function<bool()>& done, int limit = 3000) { return game_.RunUntil(done, limit); }
-    bool RunUntilStatus(S::GSE gse, int limit = 3000) {
-        return RunUntil([gse] { return S::sGameStatus == gse; }, limit);
-    }
+    bool RunUntilStatus(S::GSE gse, int limit = 3000) { return game_.RunUntilStatus(gse, limit); }
 
     // A press and, a frame later, a release at an object's world position.
     void Tap(const platform::GameObject& object) {

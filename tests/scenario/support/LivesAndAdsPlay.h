@@ -125,9 +125,7 @@ public:
     void Seconds(double s) { Frames(static_cast<long long>(s * 60 + 0.5)); }
     // Steps until `done` holds, at most `limit` frames; true when it held.
     bool RunUntil(const std::function<bool()>& done, int limit = 3000) { return game_.RunUntil(done, limit); }
-    bool RunUntilStatus(SCS::GSE gse, int limit = 3000) {
-        return RunUntil([gse] { return SCS::sGameStatus == gse; }, limit);
-    }
+    bool RunUntilStatus(SCS::GSE gse, int limit = 3000) { return game_.RunUntilStatus(gse, limit); }
     // Plays until the level is scrambled and waits for the player.
     bool RunUntilPlayable() { return RunUntilStatus(SCS::MADE_PUZZLE); }
 

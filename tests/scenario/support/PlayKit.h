@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "app/GameRunner.h"
 #include "game/board/BlockMovingScript.h"
 #include "game/flow/GameControlScript.h"
 #include "game/flow/StatusControlScript.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
-#include "app/GameRunner.h"
 #include "support/TestGame.h"
 
 namespace play {
