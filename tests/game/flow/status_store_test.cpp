@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/GameStatics.h"
 #include "game/flow/StatusControlScript.h"
 #include "support/TestGame.h"
 
@@ -48,7 +49,7 @@ TEST_F(StatusStoreTest, SetRemainLifeClampsPersistsAndReportsLosses) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        flowtest::ResetGameStatics();
+        ResetGameStatics();
         store().DeleteAll();
         if (c.stored) store().SetInt("RemainLife", *c.stored);
         S::SetRemainLife(c.diff);
@@ -62,7 +63,7 @@ TEST_F(StatusStoreTest, FirstReadLoadsLivesAndRepairsOnlyTheStore) {
     EXPECT_EQ(S::GetRemainLife(), 6);
     EXPECT_EQ(store().GetInt("RemainLife", 99), 6);
 
-    flowtest::ResetGameStatics();
+    ResetGameStatics();
     store().SetInt("RemainLife", -1);
     EXPECT_EQ(S::GetRemainLife(), -1);
     EXPECT_EQ(store().GetInt("RemainLife", 99), 6);
@@ -86,7 +87,7 @@ TEST_F(StatusStoreTest, LivesChangedInTheStoreByAnotherProgramAreWhatTheRulesWor
 TEST_F(StatusStoreTest, AVideoGivesEveryLifeBackWhateverTheCount) {
     for (int stored : {-1, -7, 0, 5, 6, INT_MIN}) {
         SCOPED_TRACE(stored);
-        flowtest::ResetGameStatics();
+        ResetGameStatics();
         store().SetInt("RemainLife", stored);
         S::GetRemainLife();
         S::FillLives();
@@ -125,7 +126,7 @@ TEST_F(StatusStoreTest, StoredProgressBelowTheFirstLevelCountsAsNoneCleared) {
     } cases[] = {{-2, -1}, {-100, -1}, {INT_MIN, -1}, {-1, -1}, {12, 12}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
-        flowtest::ResetGameStatics();
+        ResetGameStatics();
         store().SetInt("CompleteScene", c.stored);
         EXPECT_EQ(S::GetCompleteScene(), c.completed);
     }
