@@ -5,7 +5,7 @@
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
 #include "platform/Templates.h"
-#include "platform/settings/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

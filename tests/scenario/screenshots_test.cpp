@@ -17,7 +17,7 @@
 #include "game/ui/PieceCardScript.h"
 #include "game/ui/SaveNoticeScript.h"
 #include "platform/render/SceneDrawer.h"
-#include "scenario/LivesAndAdsPlay.h"
+#include "scenario/support/LivesAndAdsPlay.h"
 
 namespace lives_ads {
 namespace {

@@ -1,6 +1,6 @@
 // Sprites drawn by the offscreen renderer: placement, size, order, tint, turning and
 // mirroring, the camera's bands, and sprites whose file is missing or broken.
-#include "platform/render/RenderFixture.h"
+#include "platform/support/RenderFixture.h"
 
 #include "platform/Log.h"
 

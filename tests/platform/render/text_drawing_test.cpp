@@ -1,6 +1,6 @@
 // World-space text labels: drawn in the Latin and the Japanese face, aligned around their
 // object, sized by the world scale, several lines tall.
-#include "platform/render/RenderFixture.h"
+#include "platform/support/RenderFixture.h"
 
 #include "platform/render/FontFinder.h"
 
