@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/Templates.h"
-#include "platform/settings/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 
