@@ -5,6 +5,7 @@
 #include "game/GameStatics.h"
 #include "game/Registration.h"
 #include "game/ui/PieceCardScript.h"
+#include "platform/Locale.h"
 #include "platform/Scene.h"
 #include "platform/Templates.h"
 #include "support/ForwardingStore.h"
@@ -152,8 +153,10 @@ TestGame::TestGame(const TestGameBuilder& how) : how_(how) {
 
 TestGame::~TestGame() {
     Close();
-    // The next test in this process finds a fresh game's state and a talking log.
+    // The next test in this process finds a fresh game's state, the device's language and a
+    // talking log.
     ResetGameStatics();
+    platform::SetLanguageOverride("");
     platform::Log::SetStderr(true);
 }
 
