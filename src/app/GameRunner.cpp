@@ -119,6 +119,10 @@ void GameRunner::FeedReplay() {
     auto it = replay_.find(static_cast<long long>(engine_->FrameCount()));
     if (it == replay_.end()) return;
     for (const auto& e : it->second) {
+        if (!e.key.empty()) {
+            engine_->GetInput().QueueKey(e.key);
+            continue;
+        }
         platform::Vec2 screen = e.point;
         if (e.world)
             screen = engine_->GetScene().MainCamera().WorldToScreen(e.point, engine_->ScreenWidth(), engine_->ScreenHeight());

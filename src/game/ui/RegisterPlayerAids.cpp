@@ -1,4 +1,5 @@
 #include "game/ui/HintButtonScript.h"
+#include "game/ui/KeyFocusScript.h"
 #include "game/ui/LevelSelectScript.h"
 #include "game/ui/MenuScript.h"
 #include "game/ui/RegisterUiParts.h"
@@ -14,6 +15,7 @@ void RegisterPlayerAidBehaviours(platform::BehaviourRegistry& registry) {
         .Method("OnClickLevels", &MenuScript::OnClickLevels)
         .Method("OnClickHowToPlay", &MenuScript::OnClickHowToPlay);
     registry.Add<LevelSelectScript>("LevelSelectScript");
+    registry.Add<KeyFocusScript>("KeyFocusScript");
     registry.Add<SoundSettingsScript>("SoundSettingsScript")
         .Method("OnClickSound", &SoundSettingsScript::OnClickSound)
         .Method("OnClickMusic", &SoundSettingsScript::OnClickMusic)

@@ -9,6 +9,7 @@
 #include <SDL_image.h>
 
 #include "platform/Engine.h"
+#include "platform/Gamepads.h"
 #include "platform/Host.h"
 #include "platform/Log.h"
 #include "platform/render/PngFile.h"
@@ -58,6 +59,7 @@ struct Window::Impl {
     // drawn frame can still be read back for a screenshot after it was shown.
     render::TexturePtr frame;
     std::unique_ptr<render::SceneDrawer> drawer;
+    Gamepads gamepads;  // plugged in and out while the window is open
     render::SceneLook look;
     bool accelerated = false;
     bool drawn = false;
@@ -313,6 +315,7 @@ void Window::PumpEvents(Engine& engine) {
     std::vector<PointerInput> pointer;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (impl_->gamepads.Handle(e, engine.GetInput())) continue;
         switch (e.type) {
         case SDL_QUIT:
             engine.Quit();

@@ -37,6 +37,7 @@ struct PlayOptions {
     bool metPieces = true;   // the player has met every kind of piece (no introduction cards)
     // Further values a previous run would have left in the store.
     std::function<void(platform::SettingsStore&)> seed = nullptr;
+    std::string inputFile;   // an --input replay the game plays from its first frame
 };
 
 class PlayGame {
