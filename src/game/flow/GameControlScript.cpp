@@ -13,6 +13,7 @@
 #include "game/ui/CaptionScript.h"
 #include "game/ui/LocalizeScript.h"
 #include "game/ui/PieceCardScript.h"
+#include "game/ui/RollTrailScript.h"
 #include "game/ui/WinStars.h"
 #include "game/pieces/DefaultGOScript.h"
 #include "platform/Engine.h"
@@ -125,6 +126,7 @@ void GameControlScript::CallbackStatusUpdate(GSE gse) {
         case StatusControlScript::DONUTS_SLEEP:
         case StatusControlScript::DONUTS_FALL:
         case StatusControlScript::DONUTS_LOOP:
+            RollTrailScript::EndOfTry(scene(), gse);
             if (const std::string why = LossCaption(gse, allPieces); !why.empty()) CaptionScript::Show(scene(), why);
             FailGame();
             break;
@@ -132,6 +134,7 @@ void GameControlScript::CallbackStatusUpdate(GSE gse) {
             ShowTemplate(scene(), "AdsBoard");
             break;
         case StatusControlScript::BASKET_IN:
+            RollTrailScript::EndOfTry(scene(), gse);
             CompleteGame();
             break;
         case StatusControlScript::GAME_START:

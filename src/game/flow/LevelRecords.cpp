@@ -36,6 +36,7 @@ std::int32_t LevelRecords::BestStars(std::int32_t level) {
 
 bool LevelRecords::RecordWin(std::int32_t level, std::int32_t slidesUsed) {
     sLastStars = StarsFor(level, slidesUsed, sHintUsedThisTry);
+    if (sPreviewUsedThisTry) sLastStars = std::min(sLastStars, MAX_STARS_AFTER_PREVIEW);
     platform::Log::Info("stars:" + std::to_string(sLastStars) + " level " + std::to_string(level + 1));
     if (sLastStars > BestStars(level)) {
         auto& store = platform::Engine::Current().Settings();
