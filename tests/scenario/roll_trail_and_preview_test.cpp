@@ -78,19 +78,9 @@ TEST(RollTrail, ALostTryIsDrawnOnTheNextTryUntilTheNextRoll) {
     EXPECT_TRUE(trail.Drawn().empty()) << "gone once the player rolls again";
 }
 
-// Not yet exact: on these levels' winning layouts (and level 21's start) the preview parts
-// from the real roll after 170 to 370 places, near the board's outer columns, and the real
-// roll wins where the preview falls. Why is not found yet; they stay listed until it is.
-bool KnownApart(int level, bool winning) {
-    for (int n : {20, 21, 23, 25, 28, 29})
-        if (level + 1 == n && (winning || n == 21)) return true;
-    return false;
-}
-
 TEST(RollPreview, TheRealRollTakesThePreviewedPathOnEveryLevel) {
     for (int level = 0; level < 29; ++level) {
         for (bool winning : {true, false}) {
-            if (KnownApart(level, winning)) continue;
             SCOPED_TRACE("level " + std::to_string(level + 1) + (winning ? ", winning layout" : ", scrambled start"));
             PlayGame game({.completeScene = level - 1, .scramble = true});
             ASSERT_TRUE(game.WaitForPuzzle());
@@ -98,8 +88,23 @@ TEST(RollPreview, TheRealRollTakesThePreviewedPathOnEveryLevel) {
             ASSERT_TRUE(ShowPreview(game));
             const RollTrace preview = PreviewButton(game).Preview()->Trace();
             EXPECT_EQ(preview.end == RollTrace::End::Basket, winning);
-            RollAndWatch(game);
-            if (preview.end == RollTrace::End::Unfinished) continue;  // the real try goes on too
+            const platform::Vec2 hanging = game.Donut().WorldPosition().xy();
+            const WatchedRoll watched = RollAndWatch(game);
+            // Seen from outside, frame by frame, the donut went through the previewed places
+            // (the last one is where the try ended, before the pieces' exits).
+            RollTrace seen;
+            seen.Add(hanging);
+            for (platform::Vec2 p : watched.path) seen.Add(p);
+            ASSERT_GE(seen.points.size() + 1, preview.points.size());
+            for (std::size_t i = 0; i + 1 < preview.points.size(); ++i) {
+                ASSERT_EQ(preview.points[i].x, seen.points[i].x) << "place " << i;
+                ASSERT_EQ(preview.points[i].y, seen.points[i].y) << "place " << i;
+            }
+            // Level 3's start never comes to rest, in the preview as in the game.
+            if (preview.end == RollTrace::End::Unfinished) {
+                EXPECT_EQ(watched.end, "");
+                continue;
+            }
             ASSERT_EQ(RollTrailScript::sLastLevel, level);
             ExpectSamePath(preview, RollTrailScript::sLastTrace);
         }

@@ -19,7 +19,10 @@ RollPreview::RollPreview(platform::Scene& scene, platform::GameObject& donut)
         if (o->GetBehaviour<BasketScript>()) baskets_.push_back(c);
         if (o->GetBehaviour<BlackHoleScript>()) holes_.push_back(c);
     }
-    warpExit_ = copy_->CopyOf(WarpScript::sWarpOutObject.get());
+    if (const platform::GameObject* exit = WarpScript::sWarpOutObject.get()) {
+        hasWarpExit_ = true;
+        warpExit_ = exit->WorldPosition();
+    }
     if (donut_ == nullptr) trace_.Close(RollTrace::End::Unfinished, donut.WorldPosition().xy());
 }
 
@@ -71,7 +74,7 @@ void RollPreview::DonutSteps() {
     }
     if (warpRequest_) {
         warpRequest_ = false;
-        if (warpExit_) donut_->SetWorldPosition(warpExit_->WorldPosition());
+        if (hasWarpExit_) donut_->SetWorldPosition(warpExit_);
     }
     if (holeRequest_ && DonutsScript::BlackHoleStep(*donut_, holeCounter_, hole_)) {
         holeRequest_ = false;

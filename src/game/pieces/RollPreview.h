@@ -42,7 +42,10 @@ private:
     std::uint64_t donutSerial_ = 0;
     std::vector<Warp> warps_;
     std::vector<platform::GameObject*> baskets_, holes_;
-    platform::GameObject* warpExit_ = nullptr;
+    // Where a warp sends the donut: the exit, which carries no collider and so has no copy,
+    // stands still during a roll.
+    bool hasWarpExit_ = false;
+    platform::Vec3 warpExit_{0, 0, 0};
     bool moving_ = false, sleeping_ = false, warpRequest_ = false;
     platform::GameObject* hole_ = nullptr;  // the capture asked for, until it is done
     bool holeRequest_ = false;
