@@ -11,8 +11,8 @@ namespace {
 constexpr const char* kDonutName = "Donuts_0_1(Clone)";
 // Dots this far apart along the path, in world units, and their size.
 constexpr float kDotSpacing = 0.14f;
-constexpr float kDotSize = 0.07f;
-constexpr float kMarkSize = 0.24f;
+constexpr float kDotSize = 0.08f;
+constexpr float kMarkSize = 0.3f;
 // Above the tiles and their slopes, below the donut and the controls.
 constexpr int kOrder = 40;
 // The last trail is faint walnut; the preview bright tomato.
