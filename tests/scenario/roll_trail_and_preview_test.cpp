@@ -111,6 +111,23 @@ TEST(RollPreview, TheRealRollTakesThePreviewedPathOnEveryLevel) {
     }
 }
 
+// Level 28 with its warp exit put right above the entrance and the donut hung there: it passes
+// through again and again, and the preview sees the loop end the try as the game does.
+TEST(RollPreview, SeesAWarpLoopAsTheGameDoes) {
+    PlayGame game({.completeScene = kBeforeLevel28});
+    ASSERT_TRUE(game.WaitForPuzzle());
+    platform::GameObject& exit = game.Tile(0, 4);
+    ASSERT_EQ(TemplateOf(exit), "Warpout_0_2_7_1");
+    exit.SetWorldPosition(game.Tile(3, 4).WorldPosition());
+    game.HangDonutAt(exit.WorldPosition());
+    game.Step(2);
+    ASSERT_TRUE(ShowPreview(game));
+    const RollTrace preview = PreviewButton(game).Preview()->Trace();
+    ASSERT_EQ(RollAndWatch(game).end, "DONUTS_LOOP");
+    EXPECT_EQ(preview.end, RollTrace::End::Looped);
+    ExpectSamePath(preview, RollTrailScript::sLastTrace);
+}
+
 TEST(RollPreview, IsBrighterGoesWithATapAndComesWithP) {
     PlayGame game({.completeScene = 20, .scramble = true});
     ASSERT_TRUE(game.WaitForPuzzle());
