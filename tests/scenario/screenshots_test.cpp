@@ -15,6 +15,7 @@
 #include "game/levels/SceneMakeScript.h"
 #include "game/ui/CaptionScript.h"
 #include "game/ui/PieceCardScript.h"
+#include "game/ui/RollTrailScript.h"
 #include "game/ui/SaveNoticeScript.h"
 #include "platform/render/SceneDrawer.h"
 #include "scenario/support/LivesAndAdsPlay.h"
@@ -184,6 +185,32 @@ TEST_P(LossShot, ADonutOffTheBoardIsExplainedOverTheFallingLevel) {
     const platform::Vec2 at = OnScreen(Only("Caption(Clone)")->WorldPosition());
     EXPECT_GT(CountAround(*shot, at, 60, [](platform::Color c) { return c.r < 130 && c.g < 90 && c.b < 60; }), 2000);
     EXPECT_GT(CountAround(*shot, at, 60, [](platform::Color c) { return c.r > 240 && c.g > 230 && c.b > 210; }), 300);
+}
+
+// Level 22's scrambled start comes to rest on the left: the next try shows that path faintly,
+// and the preview (the same layout, so the same path) brightly.
+TEST_F(Screenshots, TheLastTrailIsFaintOnTheNextTryAndThePreviewBright) {
+    Open({}, 20);
+    SCS::sTestMode = false;
+    ASSERT_TRUE(game->RunUntilPlayable());
+    game->TapAt(Only("RollButton_0_5(Clone)")->WorldPosition());
+    ASSERT_TRUE(game->RunUntil([] { return SCS::sGameStatus == SCS::GO_TO_NEXT; }, 1200)) << SCS::sGameStatus;
+    ASSERT_TRUE(game->RunUntilPlayable());
+    game->Frames(2);
+    auto* trail = game->scene().Find(RollTrailScript::kObjectName)->GetBehaviour<RollTrailScript>();
+    ASSERT_TRUE(trail->ShowingTrail());
+    // A dot halfway along, over the wood: darker than the wood around it, yet not black.
+    const platform::Vec2 dot = OnScreen(trail->Drawn()[trail->Drawn().size() / 2]->WorldPosition());
+    auto faint = Shoot("trail_second_try");
+    ASSERT_TRUE(faint->Loaded());
+    EXPECT_GT(CountAround(*faint, dot, 2, [](platform::Color c) { return c.r < 215 && c.r > 120; }), 3);
+
+    game->TapAt(Only("PreviewButton")->WorldPosition());
+    ASSERT_TRUE(game->RunUntil([&] { return trail->ShowingPreview(); }, 30));
+    auto bright = Shoot("preview_second_try");
+    ASSERT_TRUE(bright->Loaded());
+    EXPECT_GT(CountAround(*bright, dot, 2, [](platform::Color c) { return c.r > 230 && c.g < 150 && c.b < 140; }), 3)
+        << "tomato dots";
 }
 
 TEST_F(Screenshots, AWinSaysClearOverTheFirework) {

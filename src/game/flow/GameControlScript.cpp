@@ -14,6 +14,7 @@
 #include "game/ui/CaptionScript.h"
 #include "game/ui/LocalizeScript.h"
 #include "game/ui/PieceCardScript.h"
+#include "game/ui/RollTrailScript.h"
 #include "game/ui/WinStars.h"
 #include "game/pieces/DefaultGOScript.h"
 #include "platform/Engine.h"
@@ -126,6 +127,7 @@ void GameControlScript::CallbackStatusUpdate(GSE gse) {
         case StatusControlScript::DONUTS_SLEEP:
         case StatusControlScript::DONUTS_FALL:
         case StatusControlScript::DONUTS_LOOP:
+            RollTrailScript::EndOfTry(scene(), gse);
             if (const std::string why = LossCaption(gse, allPieces); !why.empty()) CaptionScript::Show(scene(), why);
             FailGame();
             break;
@@ -133,7 +135,13 @@ void GameControlScript::CallbackStatusUpdate(GSE gse) {
             ShowTemplate(scene(), "AdsBoard");
             break;
         case StatusControlScript::BASKET_IN:
+            RollTrailScript::EndOfTry(scene(), gse);
             CompleteGame();
+            break;
+        case StatusControlScript::GAME_START:
+            // The roll starts from the layout alone, whatever taps made it.
+            if (bms != nullptr) bms->SettleForRoll();
+            platform::Engine::Current().Physics().Rebuild(scene());
             break;
         case StatusControlScript::ALL_CLEARED:
             allPieces.clear();
@@ -146,7 +154,6 @@ void GameControlScript::CallbackStatusUpdate(GSE gse) {
         case StatusControlScript::BEFORE:
         case StatusControlScript::SCENE_DATA_MADE:
         case StatusControlScript::ON_MAKING_PUZZLE:
-        case StatusControlScript::GAME_START:
         case StatusControlScript::ADS_REWARDED:
         case StatusControlScript::ADS_SKIPPED:
         case StatusControlScript::ADS_FAILED:

@@ -4,9 +4,6 @@
 
 namespace {
 
-// More passes than this through one gate in a single try end the try.
-constexpr std::int32_t kMaxPasses = 5;
-
 bool TryUnderWay() { return StatusControlScript::sGameStatus == StatusControlScript::GSE::GAME_START; }
 
 }  // namespace
@@ -18,7 +15,7 @@ void WarpScript::Start() {
         sWarpOutObject = &gameObject();
 }
 
-bool WarpScript::Looped() const { return warpCounter > kMaxPasses; }
+bool WarpScript::Looped() const { return warpCounter > MAX_PASSES; }
 
 void WarpScript::Update(float dt) {
     // Only from play: once the try has ended the gate raises nothing more, so a loop costs one life.
