@@ -100,7 +100,7 @@ TEST(RollPreview, TheRealRollTakesThePreviewedPathOnEveryLevel) {
                 ASSERT_EQ(preview.points[i].x, seen.points[i].x) << "place " << i;
                 ASSERT_EQ(preview.points[i].y, seen.points[i].y) << "place " << i;
             }
-            // Level 3's start never comes to rest, in the preview as in the game.
+            // A roll past the preview's limit is unfinished in the preview as in the game.
             if (preview.end == RollTrace::End::Unfinished) {
                 EXPECT_EQ(watched.end, "");
                 continue;

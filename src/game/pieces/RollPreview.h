@@ -14,8 +14,9 @@
 
 class RollPreview {
 public:
-    // A roll longer than this is shown as unfinished.
-    static constexpr int MAX_FRAMES = 60 * 45;
+    // A roll longer than this is shown as unfinished. The slowest end of a shipped board (the
+    // donut creeping to rest on level 3's scrambled start) takes about 2,950 frames.
+    static constexpr int MAX_FRAMES = 60 * 90;
 
     // The scene as it stands, with the donut hanging; the board must already be settled.
     RollPreview(platform::Scene& scene, platform::GameObject& donut);

@@ -5,8 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/pieces/RollPreview.h"
 #include "platform/Vec.h"
-#include "scenario/PlayKit.h"
+#include "scenario/support/PlayKit.h"
 
 namespace play {
 
@@ -18,7 +19,7 @@ struct WatchedRoll {
 // Taps the cells one after another through the real input path, each once the tiles rest.
 void TapCells(PlayGame& game, const std::vector<std::pair<int, int>>& cells);
 // Presses the roll button and follows the donut until the try ends (at most `limit` frames).
-WatchedRoll RollAndWatch(PlayGame& game, int limit = 60 * 45);
+WatchedRoll RollAndWatch(PlayGame& game, int limit = RollPreview::MAX_FRAMES);
 // The board as the player sees it: each cell's template and the turn and mirror of its slope.
 std::string LayoutOf(PlayGame& game);
 
