@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "model/levels/CellCode.h"
+#include "model/levels/LevelFaults.h"
 #include "model/levels/ShippedPacks.h"
 #include "platform/files/ReadAtMost.h"
 #include "platform/text/JsonRange.h"
@@ -63,7 +64,6 @@ TableLevel ToTableLevel(const PackLevel& level) {
     const int columns = lines > 0 ? static_cast<int>(Words(level.board[0]).size()) : 0;
     if (lines < 2 || columns < 2 || lines > 8 || columns > 8) throw std::runtime_error("the board is not 2 to 8 cells a side");
     out.board = Grid<model::Cell>(lines, columns);
-    int empties = 0;
     for (int l = 0; l < lines; ++l) {
         const std::vector<std::string> words = Words(level.board[l]);
         if (static_cast<int>(words.size()) != columns)
@@ -71,24 +71,16 @@ TableLevel ToTableLevel(const PackLevel& level) {
         for (int c = 0; c < columns; ++c) {
             auto cell = ParseCellCode(words[c]);
             if (!cell) throw std::runtime_error("unknown tile code " + words[c]);
-            if (cell->kind == model::SPACE) {
-                ++empties;
-                if (cell->fixed) throw std::runtime_error("a fixed empty cell");
-            }
             out.board.at(l, c) = *cell;
         }
     }
-    if (empties != 1) throw std::runtime_error("not exactly one empty cell");
-    if (level.donut < 0 || level.donut >= columns || level.basket < 0 || level.basket >= columns)
-        throw std::runtime_error("the donut or the basket is outside the board's columns");
-    if (level.moves < 0) throw std::runtime_error("a negative slide budget");
-    for (const std::vector<Tap>* taps : {&level.scramble, &level.solution})
-        for (auto [l, c] : *taps)
-            if (l < 0 || l >= lines || c < 0 || c >= columns) throw std::runtime_error("a tap off the board");
     out.donut = level.donut;
     out.basket = level.basket;
     out.moves = level.moves;
     out.taps.assign(level.scramble.begin(), level.scramble.end());
+    if (std::optional<std::string> fault = model::BoardFault(out)) throw std::runtime_error(*fault);
+    for (auto [l, c] : level.solution)
+        if (l < 0 || l >= lines || c < 0 || c >= columns) throw std::runtime_error("a tap off the board");
     return out;
 }
 
