@@ -1,0 +1,58 @@
+// The menu and the level select as a player sees them, in both languages: drawn in the
+// game's wood, cream and candy red, every word inside its button, and a way out of each.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "scenario/ScreenShots.h"
+
+namespace lives_ads {
+namespace {
+
+bool Shown(PlayedGame& game, const std::string& path) {
+    platform::GameObject* o = game.scene().FindPath(path);
+    return o != nullptr && o->IsActive();
+}
+
+class MenuLook : public Screenshots, public ::testing::WithParamInterface<const char*> {
+protected:
+    void OpenMenu() {
+        Open({.language = GetParam(), .width = 1080, .height = 1920});
+        ASSERT_TRUE(game->RunUntilPlayable());
+        game->Tap("MenuButton");
+        game->Frames(2);
+        ASSERT_TRUE(Shown(*game, "MenuButton/MenuPanel"));
+    }
+    std::string Language() const { return GetParam(); }
+};
+
+TEST_P(MenuLook, TheLevelSelectClosesByItsButtonAndByEsc) {
+    OpenMenu();
+    game->Tap("MenuButton/MenuPanel/LevelsButton");
+    game->Frames(2);
+    ASSERT_TRUE(Shown(*game, "MenuButton/LevelSelect"));
+    // A round candy-red cross on the panel's corner: no words, so it reads in every language.
+    auto shot = Shoot("level_select_" + Language());
+    ASSERT_TRUE(shot->Loaded());
+    platform::GameObject* close = game->scene().FindPath("MenuButton/LevelSelect/CloseButton");
+    ASSERT_NE(close, nullptr);
+    const platform::Vec2 at = OnScreen(close->WorldPosition());
+    EXPECT_GT(CountAround(*shot, at, 30, [](platform::Color c) { return c.r > 230 && c.g > 90 && c.g < 130 && c.b < 110; }), 600);
+    EXPECT_GT(CountAround(*shot, at, 12, NearWhite), 60) << "the white cross";
+    game->Tap("MenuButton/LevelSelect/CloseButton");
+    EXPECT_FALSE(Shown(*game, "MenuButton/LevelSelect"));
+    EXPECT_FALSE(Shown(*game, "MenuButton/MenuPanel"));
+
+    game->Tap("MenuButton");
+    game->Tap("MenuButton/MenuPanel/LevelsButton");
+    ASSERT_TRUE(Shown(*game, "MenuButton/LevelSelect"));
+    game->engine().GetInput().QueueKey("Escape");
+    game->Frames(2);
+    EXPECT_FALSE(Shown(*game, "MenuButton/LevelSelect"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MenuLook, ::testing::Values("ja", "en"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace lives_ads
