@@ -51,6 +51,16 @@ TEST_P(MenuLook, TheLevelSelectClosesByItsButtonAndByEsc) {
     EXPECT_FALSE(Shown(*game, "MenuButton/LevelSelect"));
 }
 
+TEST_P(MenuLook, TheMenuIsWoodCreamAndCandyRedWithEveryWordInItsButton) {
+    // The language stored in the menu names the other script: "English" in a Japanese menu
+    // (the command line's language holds over the stored one at start).
+    settings.Seed([&](platform::SettingsStore& s) { s.SetString("Language", Language() == "ja" ? "en" : "ja"); });
+    OpenMenu();
+    EXPECT_EQ(game->LabelAt("MenuButton/MenuPanel/LanguageButton/Label"), Language() == "ja" ? "言語: English" : "Language: 日本語");
+    auto shot = Shoot("menu_" + Language());
+    ASSERT_TRUE(shot->Loaded());
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, MenuLook, ::testing::Values("ja", "en"),
                          [](const auto& info) { return std::string(info.param); });
 

@@ -41,6 +41,17 @@ TEST_F(TextDrawing, LatinAndJapaneseLabelsDrawInk) {
     EXPECT_NEAR((ink.top + ink.bottom) / 2.0, kHeight / 2.0, 4);
 }
 
+// The Japanese face draws Latin descenders below its own descent: the "g" of "English" in
+// a Japanese menu must reach below the line of letters without one, not be cut off there.
+TEST_F(TextDrawing, LatinDescendersInTheJapaneseFaceAreDrawnWhole) {
+    renderer->SetTextLanguage("ja");
+    auto& label = Label("言語: Enlish");
+    const auto flat = InkOf(*Draw());
+    label.text->text = "言語: English";
+    const auto descending = InkOf(*Draw());
+    EXPECT_GE(descending.bottom - descending.top, flat.bottom - flat.top + 2) << "the g's tail is drawn";
+}
+
 TEST_F(TextDrawing, FacesComeFromDifferentFontFiles) {
     const auto latin = platform::render::FontFilesFor(platform::render::FontFace::Latin);
     const auto japanese = platform::render::FontFilesFor(platform::render::FontFace::Japanese);
