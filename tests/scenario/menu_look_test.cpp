@@ -39,6 +39,9 @@ TEST_P(MenuLook, TheLevelSelectClosesByItsButtonAndByEsc) {
     const platform::Vec2 at = OnScreen(close->WorldPosition());
     EXPECT_GT(CountAround(*shot, at, 30, [](platform::Color c) { return c.r > 230 && c.g > 90 && c.g < 130 && c.b < 110; }), 600);
     EXPECT_GT(CountAround(*shot, at, 12, NearWhite), 60) << "the white cross";
+    // Tabs, cells and page buttons in wood and candy red: nothing slate grey (blue over red).
+    const platform::Vec2 panel = OnScreen(game->scene().FindPath("MenuButton/LevelSelect")->WorldPosition());
+    EXPECT_EQ(CountAround(*shot, panel, 400, [](platform::Color c) { return c.b > c.r + 8; }), 0);
     game->Tap("MenuButton/LevelSelect/CloseButton");
     EXPECT_FALSE(Shown(*game, "MenuButton/LevelSelect"));
     EXPECT_FALSE(Shown(*game, "MenuButton/MenuPanel"));
@@ -59,6 +62,21 @@ TEST_P(MenuLook, TheMenuIsWoodCreamAndCandyRedWithEveryWordInItsButton) {
     EXPECT_EQ(game->LabelAt("MenuButton/MenuPanel/LanguageButton/Label"), Language() == "ja" ? "言語: English" : "Language: 日本語");
     auto shot = Shoot("menu_" + Language());
     ASSERT_TRUE(shot->Loaded());
+
+    // Each button's face beside its words: walnut planks, the close button candy red; nothing
+    // slate grey (blue over red) on the panel.
+    const auto walnut = [](platform::Color c) { return c.r > c.b + 50 && c.r < 170 && c.g < 110; };
+    const auto candy = [](platform::Color c) { return c.r > 230 && c.g > 90 && c.g < 130 && c.b < 110; };
+    for (const char* button : {"SoundButton", "MusicButton", "LanguageButton", "LevelsButton", "HowToPlayButton", "CloseButton"}) {
+        SCOPED_TRACE(button);
+        platform::GameObject* b = game->scene().FindPath(std::string("MenuButton/MenuPanel/") + button);
+        ASSERT_NE(b, nullptr);
+        const float face = 0.42f * b->pointer->size.x;
+        const platform::Vec2 at = OnScreen(b->WorldPosition() - platform::Vec3{face, 0.05f, 0});
+        EXPECT_GT(CountAround(*shot, at, 8, std::string(button) == "CloseButton" ? candy : walnut), 250);
+    }
+    const platform::Vec2 panel = OnScreen(game->scene().FindPath("MenuButton/MenuPanel")->WorldPosition());
+    EXPECT_EQ(CountAround(*shot, panel, 400, [](platform::Color c) { return c.b > c.r + 8; }), 0) << "no slate grey";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MenuLook, ::testing::Values("ja", "en"),
