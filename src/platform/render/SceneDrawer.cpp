@@ -287,7 +287,7 @@ std::optional<Placed> SceneDrawer::PlaceText(const Frame& frame, GameObject& obj
     // same in all of them; anything else needs the glyphs of the language's script.
     const bool ascii = std::all_of(label.text.begin(), label.text.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    const FontFace face = ascii ? FontFace::Latin : scriptFace_;
+    const FontFace face = ascii ? FontFace::Latin : FaceForText(label.text, scriptFace_);
     const std::optional<TextImage> image = texts_.Image(label.text, pixelSize, label.bold, label.align, face);
     if (!image) return std::nullopt;
 

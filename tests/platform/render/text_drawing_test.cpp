@@ -28,17 +28,23 @@ TEST_F(TextDrawing, LatinAndJapaneseLabelsDrawInk) {
     auto latin = Draw();
     EXPECT_GT(InkOf(*latin).count, 20);
 
+    // Kana are drawn in the Japanese face whatever the language.
     scene.FindPath("Label")->text->text = "動く";
-    const auto withoutJapaneseFace = InkOf(*Draw());
+    const auto inEnglish = InkOf(*Draw());
     renderer->SetTextLanguage("ja");
     auto japanese = Draw();
     const auto ink = InkOf(*japanese);
     EXPECT_GT(ink.count, 20);
-    // The Latin face has no such glyphs; the Japanese face draws them differently.
-    EXPECT_NE(ink.count, withoutJapaneseFace.count);
+    EXPECT_EQ(ink.count, inEnglish.count);
     // Two full-width glyphs of 16 pixels, centred on the origin.
     EXPECT_NEAR((ink.left + ink.right) / 2.0, kWidth / 2.0, 3);
     EXPECT_NEAR((ink.top + ink.bottom) / 2.0, kHeight / 2.0, 4);
+
+    // Other text beyond ASCII takes the language's face: the Japanese one draws it differently.
+    scene.FindPath("Label")->text->text = "Café";
+    const auto accentedInJapanese = InkOf(*Draw());
+    renderer->SetTextLanguage("en");
+    EXPECT_NE(InkOf(*Draw()).count, accentedInJapanese.count);
 }
 
 // The Japanese face draws Latin descenders below its own descent: the "g" of "English" in
