@@ -280,7 +280,7 @@ std::optional<Placed> SceneDrawer::PlaceText(const Frame& frame, GameObject& obj
     const TextLabel& label = *object.text;
     const Vec3 scale = object.WorldScale();
     if (scale.y == 0 || scale.x == 0) return std::nullopt;
-    const int pixelSize = std::min(RoundPixels(label.fontSize * std::fabs(scale.y) / frame.unitsPerPixel), 1024);
+    int pixelSize = std::min(RoundPixels(label.fontSize * std::fabs(scale.y) / frame.unitsPerPixel), 1024);
     if (pixelSize < 1) return std::nullopt;
 
     // Text made only of ASCII keeps the Latin face in every language, so "Score:1" looks the
@@ -288,8 +288,18 @@ std::optional<Placed> SceneDrawer::PlaceText(const Frame& frame, GameObject& obj
     const bool ascii = std::all_of(label.text.begin(), label.text.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     const FontFace face = ascii ? FontFace::Latin : FaceForText(label.text, scriptFace_);
-    const std::optional<TextImage> image = texts_.Image(label.text, pixelSize, label.bold, label.align, face);
+    std::optional<TextImage> image = texts_.Image(label.text, pixelSize, label.bold, label.align, face);
     if (!image) return std::nullopt;
+    if (label.maxWidth > 0) {
+        // Too wide for its place: the same text at the size that fits.
+        const float widest = label.maxWidth * std::fabs(scale.y) / frame.unitsPerPixel;
+        if (image->width > widest) {
+            const int fitting = std::max(1, static_cast<int>(pixelSize * widest / image->width));
+            image = texts_.Image(label.text, fitting, label.bold, label.align, face);
+            if (!image) return std::nullopt;
+            pixelSize = fitting;
+        }
+    }
 
     const float w = image->width * std::fabs(scale.x / scale.y);
     const float h = static_cast<float>(image->height);

@@ -115,6 +115,19 @@ TEST_F(TextDrawing, ScaleAndLinesMakeTheTextLarger) {
     EXPECT_NEAR(twoLines.right - twoLines.left, small.right - small.left, 1);
 }
 
+TEST_F(TextDrawing, AWidestWidthShrinksOnlyTextThatIsWider) {
+    auto& label = Label("Lost in the warp!");
+    const auto natural = InkOf(*Draw());
+    const float naturalUnits = static_cast<float>(natural.right - natural.left) / kPixelsPerUnit;
+    label.text->maxWidth = 0.5f * naturalUnits;
+    const auto fitted = InkOf(*Draw());
+    EXPECT_LE(fitted.right - fitted.left, 0.5 * (natural.right - natural.left) + 1);
+    EXPECT_LT(fitted.bottom - fitted.top, natural.bottom - natural.top) << "smaller, not squeezed";
+    label.text->maxWidth = 2.0f * naturalUnits;
+    const auto roomy = InkOf(*Draw());
+    EXPECT_EQ(roomy.right - roomy.left, natural.right - natural.left);
+}
+
 TEST_F(TextDrawing, BoldTextHasMoreInk) {
     auto& label = Label("Donut");
     const int regular = InkOf(*Draw()).count;
