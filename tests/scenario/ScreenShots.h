@@ -6,6 +6,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -55,6 +58,16 @@ inline bool Same(platform::Color a, platform::Color b, int tolerance = 3) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 inline bool NearWhite(platform::Color c) { return c.r > 235 && c.g > 235 && c.b > 235; }
+// The contrast of two colours as legibility guidelines measure it, 1 to 21.
+inline double ContrastRatio(platform::Color a, platform::Color b) {
+    const auto channel = [](std::uint8_t v) {
+        const double c = v / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const auto luminance = [&](platform::Color c) { return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b); };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 inline bool Darker(platform::Color c, platform::Color than) { return c.r + c.g + c.b + 60 < than.r + than.g + than.b; }
 
 // Pixels within `half` pixels of `centre` that pass `test`.

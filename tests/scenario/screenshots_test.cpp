@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <map>
 #include <regex>
 #include <string>
 
@@ -131,7 +132,28 @@ TEST_P(PieceCardShot, ANewPlayerMeetsTheSteelTileOnACardOverTheFirstLevel) {
     game->Frames(10);
     EXPECT_EQ(game->LabelAt("PieceCard(Clone)/Panel/Title"), title);
     EXPECT_EQ(game->Instances("Finger"), 0) << "the finger waits for the card";
-    ASSERT_TRUE(Shoot(std::string("piece_card_") + language)->Loaded());
+    auto shot = Shoot(std::string("piece_card_") + language);
+    ASSERT_TRUE(shot->Loaded());
+
+    // "Tap to go on" stands on the cream inset, clear of its border, and reads at 4.5:1 or more.
+    platform::GameObject* hint = game->scene().FindPath("PieceCard(Clone)/Panel/Hint");
+    ASSERT_NE(hint, nullptr);
+    const platform::Vec2 at = OnScreen(hint->WorldPosition());
+    const float unit = OnScreen({1, 0, 0}).x - OnScreen({0, 0, 0}).x;
+    const int halfWidth = static_cast<int>(1.3f * unit), halfHeight = static_cast<int>(0.22f * unit);
+    int border = 0;
+    std::map<std::uint32_t, int> colours;
+    for (int y = static_cast<int>(at.y) - halfHeight; y <= static_cast<int>(at.y) + halfHeight; ++y)
+        for (int x = static_cast<int>(at.x) - halfWidth; x <= static_cast<int>(at.x) + halfWidth; ++x) {
+            const platform::Color c = shot->At(x, y);
+            if (Same(c, {0xD3, 0xA5, 0x6B, 255}, 12) || Same(c, {0xE7, 0xC0, 0x8A, 255}, 12)) ++border;
+            ++colours[(c.r << 16) | (c.g << 8) | c.b];
+        }
+    EXPECT_EQ(border, 0) << "no wood or inset border behind the words";
+    const auto ground = std::max_element(colours.begin(), colours.end(), [](auto& a, auto& b) { return a.second < b.second; });
+    const platform::Color behind{static_cast<std::uint8_t>(ground->first >> 16), static_cast<std::uint8_t>(ground->first >> 8),
+                                 static_cast<std::uint8_t>(ground->first), 255};
+    EXPECT_GE(ContrastRatio(hint->text->color, behind), 4.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PieceCardShot,
