@@ -14,6 +14,7 @@
 #include "game/ui/CaptionScript.h"
 #include "game/ui/LocalizeScript.h"
 #include "game/ui/PieceCardScript.h"
+#include "game/ui/WinScreen.h"
 #include "game/ui/WinStars.h"
 #include "game/pieces/DefaultGOScript.h"
 #include "platform/Engine.h"
@@ -136,11 +137,13 @@ void GameControlScript::CallbackStatusUpdate(GSE gse) {
             CompleteGame();
             break;
         case StatusControlScript::ALL_CLEARED:
+            win_screen::ShowPlayControls(scene(), true);
             allPieces.clear();
             StatusControlScript::SetGameStatus(StatusControlScript::SCENE_META_DATA_MADE);
             break;
         case StatusControlScript::GAME_END:
             platform::Log::Info("All complete");
+            win_screen::ShowPlayControls(scene(), true);
             ShowTemplate(scene(), "FinishObject");
             break;
         case StatusControlScript::BEFORE:
@@ -195,6 +198,7 @@ void GameControlScript::CompleteGame() {
     if (platform::GameObject* caption = CaptionScript::Show(scene(), LocalizeScript::TranslateWord("クリア!", "Clear!"), "fanfare"))
         win_stars::Attach(*caption, LevelRecords::sLastStars);
     ShowTemplate(scene(), "FireWork");
+    win_screen::ShowPlayControls(scene(), false);
     StatusControlScript::SetGameStatus(StatusControlScript::GO_TO_NEXT);
 }
 
