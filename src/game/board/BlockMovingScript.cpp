@@ -183,8 +183,7 @@ void BlockMovingScript::AnswerRefusedTap(platform::GameObject* go) {
 }
 
 void BlockMovingScript::DummyOnClickBlcok(int x, int y) {
-    // Not "clicked position": that line tells of the player's taps, and nobody tapped here.
-    platform::Log::Info("scramble tap:" + CellText(x, y, ", "));
+    platform::Log::Info("clicked position:" + CellText(x, y, ", "));
     if (CheckBlock(x, y)) MoveBlock(x, y, mSpaceLine, mSpaceColumn, false);
 
     // After a slide the empty tile stands here, so only a click that slid nothing turns a tile.

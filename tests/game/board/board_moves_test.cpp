@@ -297,8 +297,7 @@ TEST_P(DummyClickTest, ReplaysTheClick) {
 
     bms->DummyOnClickBlcok(tc.line, tc.column);
 
-    EXPECT_TRUE(log.Contains("scramble tap:(" + std::to_string(tc.line) + ", " + std::to_string(tc.column) + ")"));
-    EXPECT_FALSE(log.Contains("clicked position:"));
+    EXPECT_TRUE(log.Contains("clicked position:(" + std::to_string(tc.line) + ", " + std::to_string(tc.column) + ")"));
     EXPECT_NE(At(tc.line, tc.column) == clicked, tc.slides);
     EXPECT_EQ(SCS::sMovingBlockCount, tc.slides ? 1 : 0);
     EXPECT_FLOAT_EQ(BoardChild(clicked)->LocalRotation(), tc.boardAngle);

@@ -24,7 +24,7 @@ ScrambleRecord Scramble(GameSceneKit& kit, int limit = 2000) {
         kit.Frame();
         const auto& lines = kit.log().Lines();
         for (; seen < lines.size(); ++seen)
-            if (lines[seen].rfind("scramble tap:", 0) == 0) record.tapFrames.push_back(kit.engine().FrameCount());
+            if (lines[seen].rfind("clicked position:", 0) == 0) record.tapFrames.push_back(kit.engine().FrameCount());
         if (S::sGameStatus == S::MADE_PUZZLE) record.madeFrame = kit.engine().FrameCount();
     }
     return record;
@@ -76,7 +76,7 @@ TEST(PuzzleScrambler, WaitsWhileAnyTileMoves) {
     for (int i = 0; i < 10; ++i) kit.Frame();
     EXPECT_EQ(S::sGameStatus, S::ON_MAKING_PUZZLE);
     EXPECT_EQ(kit.sms().mPuzzleCounter, 1);
-    EXPECT_FALSE(kit.log().Contains("scramble tap:(2, 1)"));
+    EXPECT_FALSE(kit.log().Contains("clicked position:(2, 1)"));
 
     S::sMovingBlockCount = 0;
     ASSERT_TRUE(kit.RunUntilStatus(S::MADE_PUZZLE, 10));
