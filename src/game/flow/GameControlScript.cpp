@@ -15,6 +15,7 @@
 #include "game/ui/LocalizeScript.h"
 #include "game/ui/PieceCardScript.h"
 #include "game/ui/RollTrailScript.h"
+#include "game/ui/WinScreen.h"
 #include "game/ui/WinStars.h"
 #include "game/pieces/DefaultGOScript.h"
 #include "platform/Engine.h"
@@ -144,11 +145,13 @@ void GameControlScript::CallbackStatusUpdate(GSE gse) {
             platform::Engine::Current().Physics().Rebuild(scene());
             break;
         case StatusControlScript::ALL_CLEARED:
+            win_screen::ShowPlayControls(scene(), true);
             allPieces.clear();
             StatusControlScript::SetGameStatus(StatusControlScript::SCENE_META_DATA_MADE);
             break;
         case StatusControlScript::GAME_END:
             platform::Log::Info("All complete");
+            win_screen::ShowPlayControls(scene(), true);
             ShowTemplate(scene(), "FinishObject");
             break;
         case StatusControlScript::BEFORE:
@@ -202,6 +205,7 @@ void GameControlScript::CompleteGame() {
     if (platform::GameObject* caption = CaptionScript::Show(scene(), LocalizeScript::TranslateWord("クリア!", "Clear!"), "fanfare"))
         win_stars::Attach(*caption, LevelRecords::sLastStars);
     ShowTemplate(scene(), "FireWork");
+    win_screen::ShowPlayControls(scene(), false);
     StatusControlScript::SetGameStatus(StatusControlScript::GO_TO_NEXT);
 }
 

@@ -1,5 +1,6 @@
 #include "game/pieces/WarpScript.h"
 
+#include "game/SoundCue.h"
 #include "game/flow/StatusControlScript.h"
 
 namespace {
@@ -27,5 +28,7 @@ void WarpScript::OnTriggerEnter2D(const platform::TriggerContact& contact) {
     if (!TryUnderWay()) return;
     // Entrance or exit alike: during play only the donut moves, so whatever entered is the donut.
     ++warpCounter;
+    // Heard once a pass, from the entrance: the exit is entered by the same jump.
+    if (warpIn) PlayCue(gameObject(), "warp");
     StatusControlScript::WarpIn(sWarpOutObject);
 }
