@@ -24,6 +24,8 @@ using GSE = StatusControlScript::GSE;
 
 // Frames a slide takes from the tap until the tile rests on its new cell.
 inline constexpr int kSlideFrames = 20;
+// Frames a tap waits after a full-screen board or video closed, before it reaches anything.
+inline constexpr int kHoldOffFrames = 31;
 // Stored "CompleteScene" values that make a level the one played: level N is N - 2.
 inline constexpr int kFirstLevel = -1;
 inline constexpr int kBeforeLevel5 = 3;    // the first level with leaving pieces

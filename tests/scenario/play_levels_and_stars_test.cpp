@@ -156,6 +156,7 @@ TEST(Menu, OpensAndClosesWithTheGearAndEscAndTakesTheTapsWhileOpen) {
     input.QueueKey("Escape");
     game.Step();
     EXPECT_FALSE(panel->IsActive());
+    game.Step(kHoldOffFrames);  // a tap just after the menu closed reaches nothing
     game.Press("MenuButton");
     EXPECT_TRUE(panel->IsActive());
     game.Press("MenuButton/MenuPanel/CloseButton");

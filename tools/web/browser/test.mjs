@@ -220,7 +220,8 @@ async function readPieceCards(page, byTouch) {
       const now = named(await dump(page), 'PieceCard(Clone)');
       return !now || JSON.stringify(now) !== JSON.stringify(card);
     });
-    await sleep(100);
+    // A tap within half a second of a full-screen card closing reaches nothing.
+    await sleep(700);
   }
   throw new Error('the piece cards did not go away');
 }
