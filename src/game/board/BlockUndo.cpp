@@ -37,7 +37,8 @@ void BlockMovingScript::RememberTap(TakenTap tap, bool slid) {
 }
 
 bool BlockMovingScript::CanUndo() const {
-    return !takenTaps.empty() && S::sGameStatus == S::MADE_PUZZLE && S::GetMovingBlockStatus() == S::MBE::STOP;
+    return !takenTaps.empty() && S::sGameStatus == S::MADE_PUZZLE && S::GetMovingBlockStatus() == S::MBE::STOP &&
+           !HasWaitingTap();
 }
 
 bool BlockMovingScript::UndoLastTap() {
