@@ -98,6 +98,8 @@ public:
     std::string LevelLabel() { return scene().Find("LevelLabel")->text->text; }
     // Presses what a path names ("MenuButton/LevelSelect/LevelCell_2") where it stands.
     void Press(const std::string& path);
+    // Retry, and before the roll the Give up of its question: the try is lost for a life.
+    void GiveUpTheTry();
     // Plays the level in play by the hint button's finger and rolls; true on a win.
     bool WinByHints();
 

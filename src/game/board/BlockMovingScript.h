@@ -73,6 +73,9 @@ public:
     // back or play does not allow it now (only while the puzzle is played and no tile moves).
     bool UndoLastTap();
     bool CanUndo() const;
+    // Takes back every tap of this try at once, back to the scrambled board with all its
+    // moves; returns how many. Only while the puzzle is played (before the roll).
+    int TakeBackAllTaps();
 
 private:
     // The tile of the tap that waits for the tiles to stop, if any.
@@ -83,6 +86,7 @@ private:
     // sounds and, with no moves left, the counter board pulses. Nothing else changes.
     void AnswerRefusedTap(platform::GameObject* go);
     void RememberTap(TakenTap tap, bool slid);
+    void TakeBack(const TakenTap& tap, bool motion);
     void RotateBlock(platform::GameObject* go);
     void FlipBloack(platform::GameObject* go);
 };

@@ -432,6 +432,9 @@ async function packsAfterTheLastLevel(url, profile) {
     await tapAt(page, named(controls, 'LevelButton').position, true);
     await waitFor('the jump', async () => log.count(/^SetLevel:28:28$/) > 0);
     await tapAt(page, named(controls, 'TryAgainButton').position, true);
+    // Before the roll Retry asks; giving the try up ends it for a donut.
+    await waitFor('the retry question', async () => named(await dump(page), 'GiveUpButton'));
+    await tapAt(page, named(await dump(page), 'GiveUpButton').position, true);
     await waitFor('the final screen', async () => named(await dump(page), 'PackButton_Medium'), 20000);
     await sleep(200);
     await tapAt(page, named(await dump(page), 'PackButton_Medium').position, true);
