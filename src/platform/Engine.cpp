@@ -74,7 +74,7 @@ void Engine::Frame(float dt, bool draw) {
     for (auto& w : work) w();
     for (std::size_t i = 0; i < hooks_.size(); ++i) hooks_[i](dt);
 
-    input_.BeginFrame(*scene_, services_.screenWidth, services_.screenHeight);
+    input_.BeginFrame(*scene_, services_.screenWidth, services_.screenHeight, dt);
     scene_->RunStarts();
     scene_->RunUpdates(dt);
     // Paused, the world stands still: no scene time, no delayed calls, no physics. Input and

@@ -67,6 +67,7 @@ public:
     AudioDevice& Audio() { return *services_.audio; }
     PhysicsWorld& Physics() { return *physics_; }
     Input& GetInput() { return input_; }
+    const Input& GetInput() const { return input_; }
     Random& GetRandom() { return random_; }
     Renderer* GetRenderer() { return services_.renderer.get(); }
     void SetRenderer(std::unique_ptr<Renderer> renderer) { services_.renderer = std::move(renderer); }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Scene.h"
 
 namespace platform {
@@ -60,14 +61,35 @@ GameObject* Input::HitTest(Scene& scene, Vec2 world) {
     return best;
 }
 
+bool Input::Covered(Scene& scene, const Rect& view) {
+    const Vec2 corners[] = {{view.x, view.y}, {view.x + view.w, view.y}, {view.x, view.y + view.h},
+                            {view.x + view.w, view.y + view.h}};
+    for (GameObject* o : scene.Objects()) {
+        if (!o->pointer || !o->pointer->enabled || !ActiveAndAliveInTree(*o)) continue;
+        bool spans = true;
+        for (Vec2 corner : corners) spans = spans && Contains(*o, *o->pointer, corner);
+        if (spans) return true;
+    }
+    return false;
+}
+
+void Input::NoticeCover(Scene& scene, const Rect& view) {
+    const bool covered = Covered(scene, view);
+    if (covered_ && !covered) holdOff_ = kHoldOffAfterCover;
+    covered_ = covered;
+}
+
 bool Input::KeyPressed(const std::string& key) const {
     for (const std::string& k : keys_)
         if (k == key) return true;
     return false;
 }
 
-void Input::BeginFrame(Scene& scene, int screenW, int screenH) {
+void Input::BeginFrame(Scene& scene, int screenW, int screenH, float dt) {
     downThisFrame_ = false;
+    if (holdOff_ > 0) holdOff_ -= dt;
+    const Rect view = scene.MainCamera().VisibleWorld(screenW, screenH);
+    NoticeCover(scene, view);
     keys_.clear();
     keys_.swap(queuedKeys_);
     std::vector<PointerInput> events;
@@ -80,6 +102,14 @@ void Input::BeginFrame(Scene& scene, int screenW, int screenH) {
         ObjectRef under(HitTest(scene, w.xy()));
         switch (e.kind) {
         case PointerInput::Press:
+            if (HoldingOffPresses()) {
+                // Not a press at all for what lies under the cover that just went: its
+                // release and leave reach nothing either.
+                pressed_ = ObjectRef();
+                hovered_ = ObjectRef();
+                Log::Info("press held off: a cover has just closed");
+                break;
+            }
             held_ = true;
             downThisFrame_ = true;
             pressed_ = under;
@@ -104,6 +134,9 @@ void Input::BeginFrame(Scene& scene, int screenW, int screenH) {
             break;
         }
         }
+        // A handler may have closed a cover (a board's button removes its board): the
+        // events after it in this frame are held off already.
+        NoticeCover(scene, view);
     }
 }
 

@@ -2,6 +2,10 @@
 // Pointer input for one frame: the primary mouse button, touches with their phase, and the
 // press/release/click/leave events that the engine hit-tests against PointerAreas (topmost
 // first). Real SDL events and the --input replay feed the same queue.
+// A full-screen cover (a board or a video whose tap area spans the whole view) hides what
+// lies under it. When the last cover goes, a tap aimed at it (its close mark, a button on
+// it) may already be on its way, so presses are held off for a moment: such a tap reaches
+// nothing rather than whatever the cover hid.
 #include <string>
 #include <vector>
 
@@ -36,8 +40,9 @@ public:
     // Touches as the platform reports them this frame (SDL finger events).
     void SetTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
 
-    // Engine: applies the queued events for this frame and dispatches pointer events.
-    void BeginFrame(Scene& scene, int screenW, int screenH);
+    // Engine: applies the queued events for this frame and dispatches pointer events; `dt`
+    // is the frame time, which counts down the hold-off after a cover.
+    void BeginFrame(Scene& scene, int screenW, int screenH, float dt);
 
     bool MouseDownThisFrame() const { return downThisFrame_; }
     // Whether the key went down in this frame (desktop keyboards; none on touch screens).
@@ -49,6 +54,13 @@ public:
     // The topmost enabled pointer area under a world point, or null.
     static GameObject* HitTest(Scene& scene, Vec2 world);
 
+    // How long presses are held off after the last full-screen cover went, in seconds.
+    static constexpr float kHoldOffAfterCover = 0.5f;
+    // Whether a press now would be held off because a cover has just gone.
+    bool HoldingOffPresses() const { return holdOff_ > 0; }
+    // Whether an enabled tap area spans the whole world rectangle `view`.
+    static bool Covered(Scene& scene, const Rect& view);
+
 private:
     std::vector<PointerInput> queued_;
     std::vector<std::string> queuedKeys_, keys_;
@@ -58,6 +70,11 @@ private:
     Vec2 mouse_;
     ObjectRef pressed_;   // the area that took the press; gets release and click
     ObjectRef hovered_;   // the area under the pointer; gets leave when the pointer goes
+    bool covered_ = false;
+    float holdOff_ = 0;
+
+    // Starts the hold-off when the view was covered and no longer is.
+    void NoticeCover(Scene& scene, const Rect& view);
 };
 
 // A replay file: [{"frame": 120, "event": "press", "world": [x, y]} | "screen": [px, py]],

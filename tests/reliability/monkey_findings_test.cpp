@@ -62,11 +62,17 @@ protected:
     }
     // The retry control's own handler, as a tap that reaches it under a board does.
     void Retry() { Scene().Find("TryAgainButton")->pointer->onClick(); }
+    // The same, and the Give up of the question it asks before the roll.
+    void GiveUp() {
+        Retry();
+        if (platform::GameObject* question = Scene().FindPath("RetryQuestion(Clone)/GiveUpButton"))
+            question->pointer->onClick();
+    }
     // Two offer boards at no lives: a try lost with one life, then a retry on the offer.
     void OpenTwoOfferBoards() {
         Start(1);
         ASSERT_TRUE(PlayUntilStatus(SCS::MADE_PUZZLE, 600));
-        Retry();
+        GiveUp();
         ASSERT_TRUE(PlayUntil([&] { return Newest(Scene(), "AdsBoard(Clone)") != nullptr; }, 10));
         Play(30);
         Retry();
@@ -85,6 +91,8 @@ TEST_F(MonkeyFindings, RetryInTheFrameAfterTheBuildLetsTheDonutFallToo) {
     Start(6);
     ASSERT_TRUE(PlayUntilStatus(SCS::MADE_PUZZLE, 600));
     Tap(Scene().Find("TryAgainButton"));
+    Play(1);
+    Tap(Scene().FindPath("RetryQuestion(Clone)/GiveUpButton"));
     ASSERT_TRUE(PlayUntilStatus(SCS::ON_MAKING_PUZZLE, 1200));
     Tap(Scene().Find("TryAgainButton"));
     ASSERT_TRUE(PlayUntilStatus(SCS::GO_TO_NEXT, 2));

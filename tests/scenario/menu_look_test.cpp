@@ -46,6 +46,7 @@ TEST_P(MenuLook, TheLevelSelectClosesByItsButtonAndByEsc) {
     EXPECT_FALSE(Shown(*game, "MenuButton/LevelSelect"));
     EXPECT_FALSE(Shown(*game, "MenuButton/MenuPanel"));
 
+    game->Frames(play::kHoldOffFrames);  // a tap just after a cover closes reaches nothing
     game->Tap("MenuButton");
     game->Tap("MenuButton/MenuPanel/LevelsButton");
     ASSERT_TRUE(Shown(*game, "MenuButton/LevelSelect"));

@@ -29,6 +29,7 @@ protected:
         EXPECT_TRUE(MenuShown(*game)) << "Esc";
         PressEscape(*game);
         EXPECT_FALSE(MenuShown(*game));
+        game->Frames(play::kHoldOffFrames);  // a tap just after a cover closes reaches nothing
         game->TapAt(game->scene().Find("MenuButton")->WorldPosition());
         EXPECT_TRUE(MenuShown(*game)) << "a tap on the gear";
     }

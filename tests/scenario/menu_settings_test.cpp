@@ -102,7 +102,7 @@ TEST_F(MenuSettings, HowToPlayShowsEveryPieceCardInTurnAndGoesBackToTheMenu) {
     ASSERT_TRUE(game->WaitForPuzzle());
     game->Step(2);
     game->Tap({0, 0});  // the first board's own card, steel, is met the usual way
-    game->Step(2);
+    game->Step(kHoldOffFrames);
     ASSERT_EQ(game->StoredInt("MetPiece.Steel"), 1);
 
     OpenMenu();

@@ -158,7 +158,7 @@ TEST_F(HintOnLevel2, ANewTryStartsWithoutTheHintMark) {
     ASSERT_TRUE(game.WaitForPuzzle());
     PressHint(game);
     ASSERT_TRUE(LevelRecords::sHintUsedThisTry);
-    game.Tap(game.scene().Find("TryAgainButton")->WorldPosition().xy());
+    game.GiveUpTheTry();
     ASSERT_GE(game.StepUntilStatus(GSE::GO_TO_NEXT, 10), 0);
     ASSERT_TRUE(game.WaitForPuzzle(600));
     game.Step();

@@ -112,7 +112,7 @@ TEST(LevelSelect, ShowsClearedOpenAndLockedLevelsAndAReplayKeepsProgress) {
     EXPECT_EQ(game.scene().Find("LevelLabel")->text->text, "Level:2");
 
     // A lost try of the replay is a lost life and the same level again.
-    game.Press("TryAgainButton");
+    game.GiveUpTheTry();
     ASSERT_TRUE(game.WaitForPuzzle(600));
     EXPECT_EQ(StatusControlScript::GetRemainLife(), lives - 1);
     EXPECT_EQ(StatusControlScript::sCurrentSceneNumber, 1);
@@ -156,6 +156,7 @@ TEST(Menu, OpensAndClosesWithTheGearAndEscAndTakesTheTapsWhileOpen) {
     input.QueueKey("Escape");
     game.Step();
     EXPECT_FALSE(panel->IsActive());
+    game.Step(kHoldOffFrames);  // a tap just after the menu closed reaches nothing
     game.Press("MenuButton");
     EXPECT_TRUE(panel->IsActive());
     game.Press("MenuButton/MenuPanel/CloseButton");

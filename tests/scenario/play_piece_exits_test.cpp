@@ -112,7 +112,7 @@ TEST(PieceExits, ALossLetsEveryPieceFallInItsOwnMomentAndTheSameLevelComesBack) 
     PlayGame game({.completeScene = kBeforeLevel5, .scramble = true});
     ASSERT_TRUE(game.WaitForPuzzle());
     std::vector<Tracked> pieces = TrackAll(game, true);
-    game.Tap(game.scene().Find("TryAgainButton")->WorldPosition().xy());
+    game.GiveUpTheTry();
     ASSERT_EQ(game.CountStatus("DONUTS_LOOP"), 1);
     ASSERT_EQ(PlayGame::Status(), GSE::GO_TO_NEXT);
     EXPECT_EQ(game.Instances("NGSound"), 1);

@@ -187,6 +187,50 @@ INSTANTIATE_TEST_SUITE_P(Languages, PieceCardShot,
                          ::testing::Values(std::make_pair("ja", "鉄のタイル"), std::make_pair("en", "Steel tile")),
                          [](const auto& info) { return std::string(info.param.first); });
 
+// On the last life the lives row says so; Retry before the roll asks whether to start again
+// from the scrambled board (green, free) or give up the try (tomato, a donut).
+struct RetryShotCase {
+    const char* language;
+    const char* lastDonut;
+    const char* startAgain;
+    const char* giveUp;
+};
+
+class RetryQuestionShot : public Screenshots, public ::testing::WithParamInterface<RetryShotCase> {};
+
+TEST_P(RetryQuestionShot, TheLastDonutIsToldAndRetryAsksBeforeTheRoll) {
+    const RetryShotCase c = GetParam();
+    Open({.language = c.language}, 2, 1);
+    ASSERT_TRUE(game->RunUntilPlayable());
+    game->Frames(3);
+    EXPECT_EQ(game->LabelAt("LivesRow/LastDonut"), c.lastDonut);
+    const platform::GameObject* tag = game->scene().FindPath("LivesRow/LastDonut");
+    auto lives = Shoot(std::string("last_donut_") + c.language);
+    ASSERT_TRUE(lives->Loaded());
+    const platform::Vec2 tagEnd = OnScreen(tag->WorldPosition() + platform::Vec3{-0.99f, 0, 0});
+    EXPECT_TRUE(Same(lives->At(static_cast<int>(tagEnd.x), static_cast<int>(tagEnd.y)), {255, 246, 232}, 8))
+        << "the cream tag stands over the empty lives row";
+
+    game->Tap("TryAgainButton");
+    EXPECT_EQ(game->LabelAt("RetryQuestion(Clone)/StartAgainButton/Label"), c.startAgain);
+    EXPECT_EQ(game->LabelAt("RetryQuestion(Clone)/GiveUpButton/Label"), c.giveUp);
+    auto question = Shoot(std::string("retry_question_") + c.language);
+    ASSERT_TRUE(question->Loaded());
+    const platform::Vec2 free = OnScreen(game->scene().FindPath("RetryQuestion(Clone)/StartAgainButton")->WorldPosition() +
+                                         platform::Vec3{1.85f, 0, 0});
+    const platform::Vec2 costly = OnScreen(game->scene().FindPath("RetryQuestion(Clone)/GiveUpButton")->WorldPosition() +
+                                           platform::Vec3{1.85f, 0, 0});
+    EXPECT_TRUE(Same(question->At(static_cast<int>(free.x), static_cast<int>(free.y)), {92, 184, 92}, 8));
+    EXPECT_TRUE(Same(question->At(static_cast<int>(costly.x), static_cast<int>(costly.y)), {255, 107, 90}, 8));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RetryQuestionShot,
+                         ::testing::Values(RetryShotCase{"ja", "最後のドーナツ！", "最初の盤面からやり直す？\n（無料）",
+                                                         "この挑戦をあきらめる？\n（ドーナツを1つ使います）"},
+                                           RetryShotCase{"en", "Last donut!", "Start again from the\nscrambled board? (free)",
+                                                         "Give up this try?\n(costs a donut)"}),
+                         [](const auto& info) { return std::string(info.param.language); });
+
 // Progress that cannot be saved is told on a strip at the top: over the lives row beside Retry
 // on a 9:16 screen, above the row on a taller one. Its words stand whole inside the strip,
 // clear of its badge and its rounded ends, in both languages (the Japanese lines are wider).

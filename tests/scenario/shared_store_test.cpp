@@ -38,7 +38,7 @@ TEST(SharedStore, ALostTryTakesALifeFromTheCountStoredNow) {
     PlayGame game({.scramble = true});
     ASSERT_TRUE(game.WaitForPuzzle());
     game.StoreAsAnotherProgram([](platform::SettingsStore& s) { s.SetInt("RemainLife", 2); });
-    game.Press("TryAgainButton");
+    game.GiveUpTheTry();
     game.Step();
     ASSERT_EQ(game.CountStatus("DONUTS_LOOP"), 1);
     EXPECT_EQ(game.StoredInt("RemainLife"), 1) << "the game's old copy said 6";

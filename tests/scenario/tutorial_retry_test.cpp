@@ -15,9 +15,10 @@ TEST(TutorialRetry, TheRebuiltFirstLevelShowsExactlyOneFingerOnTheBoard) {
     game.Frames(3);
     ASSERT_EQ(game.Instances("Finger"), 1);
 
-    if (game.scene().Find("TryAgainButton") != nullptr)
+    if (game.scene().Find("TryAgainButton") != nullptr) {
         game.Tap("TryAgainButton");
-    else
+        game.Tap("RetryQuestion(Clone)/GiveUpButton");
+    } else
         game.LoseTheTry();
     game.Frames(2);
     EXPECT_EQ(game.Instances("TrainingObject"), 0);

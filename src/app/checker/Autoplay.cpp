@@ -46,6 +46,8 @@ void Autoplay::Press(platform::GameObject& target) {
     engine_.GetInput().Queue({platform::PointerInput::Press, screen});
 }
 
+bool Autoplay::HeldOff() const { return engine_.GetInput().HoldingOffPresses(); }
+
 void Autoplay::Release() {
     platform::Vec2 screen =
         engine_.GetScene().MainCamera().WorldToScreen({pressX_, pressY_}, engine_.ScreenWidth(), engine_.ScreenHeight());
@@ -117,7 +119,7 @@ void Autoplay::Frame() {
                     offerFrame_ = static_cast<long long>(engine_.FrameCount());
                     platform::Log::Info("autoplay: no lives left; taking the video offer");
                 }
-                if (static_cast<long long>(engine_.FrameCount()) < offerFrame_ + kOfferPause) return;
+                if (static_cast<long long>(engine_.FrameCount()) < offerFrame_ + kOfferPause || HeldOff()) return;
                 complained_ = false;
                 giveUp_.OfferTaken();
                 Press(*yes);
@@ -127,7 +129,7 @@ void Autoplay::Frame() {
             }
             // A card introducing a new piece: a player reads it and taps it away.
             if (platform::GameObject* card = FindByName(scene, "PieceCard(Clone)")) {
-                if (static_cast<long long>(engine_.FrameCount()) < restUntil_) return;
+                if (static_cast<long long>(engine_.FrameCount()) < restUntil_ || HeldOff()) return;
                 Press(*card);
                 afterRelease_ = Phase::Waiting;
                 phase_ = Phase::Releasing;
@@ -154,7 +156,7 @@ void Autoplay::Frame() {
             [[fallthrough]];
         case Phase::Tapping: {
             if (SCS::GetMovingBlockStatus() != SCS::STOP) return;
-            if (static_cast<long long>(engine_.FrameCount()) < restUntil_) return;
+            if (static_cast<long long>(engine_.FrameCount()) < restUntil_ || HeldOff()) return;
             if (SCS::sGameStatus != SCS::MADE_PUZZLE) {
                 phase_ = Phase::Waiting;
                 return;
@@ -180,7 +182,7 @@ void Autoplay::Frame() {
         }
         case Phase::Rolling: {
             if (SCS::GetMovingBlockStatus() != SCS::STOP) return;
-            if (static_cast<long long>(engine_.FrameCount()) < restUntil_) return;
+            if (static_cast<long long>(engine_.FrameCount()) < restUntil_ || HeldOff()) return;
             platform::GameObject* button = FindByName(scene, "RollButton_0_5(Clone)");
             if (!button) return;
             watch_.Arm();

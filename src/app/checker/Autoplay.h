@@ -33,6 +33,9 @@ private:
     enum class Phase { Waiting, Tapping, Releasing, Rolling, Watching, Finished, GaveUp };
     void Press(platform::GameObject& target);
     void Release();
+    // A player's tap made now would be held off: a full-screen board or video has just
+    // closed (a piece card tapped away, a video at its end). Autoplay waits like a player.
+    bool HeldOff() const;
     void Report(const std::string& end);
     // Logs why as an error and quits the game.
     void GiveUp(const std::string& why);

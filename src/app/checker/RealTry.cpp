@@ -11,6 +11,7 @@
 #include "game/board/BlockMovingScript.h"
 #include "game/flow/StatusControlScript.h"
 #include "game/levels/SceneMakeScript.h"
+#include "game/pieces/DonutsScript.h"
 #include "game/ui/PieceCardScript.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -175,7 +176,7 @@ TryOutcome PlayTry(const TryOptions& options) {
     if (!options.roll) return out;
 
     if (options.perturbation.donutShift != 0) {
-        if (platform::GameObject* donut = FindByName(scene, "Donuts_0_1(Clone)")) {
+        if (platform::GameObject* donut = FindByName(scene, DonutsScript::kInstanceName)) {
             platform::Vec3 p = donut->WorldPosition();
             p.x += options.perturbation.donutShift * SCS::sUnitScale;
             donut->SetWorldPosition(p);
@@ -193,7 +194,7 @@ TryOutcome PlayTry(const TryOptions& options) {
     float lastX = 0;
     for (int frame = 1; frame <= options.maxRollFrames; ++frame) {
         if (listener.End().empty() && SCS::sGameStatus == SCS::GAME_START)
-            if (platform::GameObject* donut = FindByName(scene, "Donuts_0_1(Clone)")) {
+            if (platform::GameObject* donut = FindByName(scene, DonutsScript::kInstanceName)) {
                 const platform::Vec3 p = donut->WorldPosition();
                 NoteApproach(p, lines, columns, out.approached, seen);
                 if (tracked) out.sideways += std::fabs(p.x - lastX) / SCS::sUnitScale;

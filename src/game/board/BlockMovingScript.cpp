@@ -63,6 +63,7 @@ void BlockMovingScript::SetOriginalAllocate(SceneMakeScript::SceneData& sd) {
         }
     }
     takenTaps.clear();
+    waitingTap_ = platform::ObjectRef();
     StatusControlScript::SetGameStatus(StatusControlScript::GSE::ORIGINAL_ALLOCATED);
 }
 
@@ -167,6 +168,37 @@ void BlockMovingScript::CallOnClickBlock(platform::GameObject* go) {
     FlipBloack(go);
     if (!slides && !turns) AnswerRefusedTap(go);
     RememberTap(taken, slides);
+}
+
+void BlockMovingScript::TapWhenStill(platform::GameObject* go) {
+    if (go == nullptr || !PlayersTurn()) return;
+    // One that waited was made first: it goes first, and may set tiles moving again.
+    if (StatusControlScript::GetMovingBlockStatus() == StatusControlScript::MBE::STOP) ApplyWaitingTap();
+    if (StatusControlScript::GetMovingBlockStatus() == StatusControlScript::MBE::MOVING) {
+        platform::Log::Info(HasWaitingTap() ? "tap waits for the tiles to stop, in place of the one before"
+                                            : "tap waits for the tiles to stop");
+        waitingTap_ = go;
+        return;
+    }
+    CallOnClickBlock(go);
+}
+
+void BlockMovingScript::Update(float) {
+    if (!HasWaitingTap()) return;
+    // The roll or the end of the try came first: the board takes no more taps.
+    if (!PlayersTurn()) {
+        waitingTap_ = platform::ObjectRef();
+        return;
+    }
+    // The board's own step runs before its tiles' steps, so the tiles of the slide all start
+    // in this frame and land together, as those of any tap do.
+    if (StatusControlScript::GetMovingBlockStatus() == StatusControlScript::MBE::STOP) ApplyWaitingTap();
+}
+
+void BlockMovingScript::ApplyWaitingTap() {
+    platform::GameObject* tile = waitingTap_.get();
+    waitingTap_ = platform::ObjectRef();
+    if (tile != nullptr && !tile->IsDestroyed()) CallOnClickBlock(tile);
 }
 
 void BlockMovingScript::AnswerRefusedTap(platform::GameObject* go) {

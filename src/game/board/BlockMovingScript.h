@@ -47,11 +47,18 @@ public:
     std::vector<TakenTap> takenTaps;
 
     void Awake() override;
+    // Applies a tap that waited for the tiles once they stand still.
+    void Update(float dt) override;
 
     // Builds the grid from the level record whose cells already hold their tile objects.
     void SetOriginalAllocate(SceneMakeScript::SceneData& sd);
     // A player's tap on a tile object.
     void CallOnClickBlock(platform::GameObject* go);
+    // A player's tap while the puzzle is played: it reaches the board at once while no tile
+    // moves. Made while tiles move, it waits and reaches the board once they stop; a later
+    // tap made while one waits takes its place.
+    void TapWhenStill(platform::GameObject* go);
+    bool HasWaitingTap() const { return waitingTap_.get() != nullptr; }
     // A click on a cell address (line x, column y), as the scrambler replays them.
     void DummyOnClickBlcok(int x, int y);
     // Whether a click on (line, column) may slide.
@@ -71,12 +78,20 @@ public:
     // so the same layout reached by other taps would stand a few bits apart. The roll (and
     // its preview) starts from this.
     void SettleForRoll();
+    // Takes back every tap of this try at once, back to the scrambled board with all its
+    // moves; returns how many. Only while the puzzle is played (before the roll).
+    int TakeBackAllTaps();
 
 private:
+    // The tile of the tap that waits for the tiles to stop, if any.
+    platform::ObjectRef waitingTap_;
+    void ApplyWaitingTap();
+
     // A player's tap that slid, turned and mirrored nothing: the tile shakes, a soft knock
     // sounds and, with no moves left, the counter board pulses. Nothing else changes.
     void AnswerRefusedTap(platform::GameObject* go);
     void RememberTap(TakenTap tap, bool slid);
+    void TakeBack(const TakenTap& tap, bool motion);
     void RotateBlock(platform::GameObject* go);
     void FlipBloack(platform::GameObject* go);
 };

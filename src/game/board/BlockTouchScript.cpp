@@ -11,7 +11,7 @@ void BlockTouchScript::Awake() {
 }
 
 void BlockTouchScript::OnClickBlock() {
-    if (StatusControlScript::GetMovingBlockStatus() == StatusControlScript::MBE::MOVING) return;
     if (StatusControlScript::sGameStatus != StatusControlScript::GSE::MADE_PUZZLE) return;
-    if (bms != nullptr) bms->CallOnClickBlock(&gameObject());
+    // While tiles move the tap waits on the board and reaches it once they stop.
+    if (bms != nullptr) bms->TapWhenStill(&gameObject());
 }

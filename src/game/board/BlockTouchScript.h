@@ -1,7 +1,7 @@
 #pragma once
 // The tap receiver on every tile. The tile's pointer binding calls OnClickBlock; the tap
-// reaches the board only while the puzzle is ready and no tile is moving. An ignored tap is
-// dropped, not queued.
+// reaches the board only while the puzzle is ready and no tile is moving. One made while
+// tiles move waits for them to stop (the latest such tap only); any other is dropped.
 #include "platform/Behaviour.h"
 
 class BlockMovingScript;

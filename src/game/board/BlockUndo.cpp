@@ -37,21 +37,25 @@ void BlockMovingScript::RememberTap(TakenTap tap, bool slid) {
 }
 
 bool BlockMovingScript::CanUndo() const {
-    return !takenTaps.empty() && S::sGameStatus == S::MADE_PUZZLE && S::GetMovingBlockStatus() == S::MBE::STOP;
+    return !takenTaps.empty() && S::sGameStatus == S::MADE_PUZZLE && S::GetMovingBlockStatus() == S::MBE::STOP &&
+           !HasWaitingTap();
+}
+
+void BlockMovingScript::TakeBack(const TakenTap& tap, bool motion) {
+    if (platform::GameObject* tile = tap.tile.get()) TurnBack(tile);
+    if (!tap.slid) return;
+    // The tapped cell is empty now and the cell that was empty holds the run's far end.
+    MoveBlock(tap.spaceLine, tap.spaceColumn, mSpaceLine, mSpaceColumn, motion);
+    --S::sTouchCount;
+    ++S::sMoveCounter;
 }
 
 bool BlockMovingScript::UndoLastTap() {
     if (!CanUndo()) return false;
     const TakenTap tap = takenTaps.back();
     takenTaps.pop_back();
+    TakeBack(tap, true);
     platform::GameObject* tile = tap.tile.get();
-    if (tile != nullptr) TurnBack(tile);
-    if (tap.slid) {
-        // The tapped cell is empty now and the cell that was empty holds the run's far end.
-        MoveBlock(tap.spaceLine, tap.spaceColumn, mSpaceLine, mSpaceColumn, true);
-        --S::sTouchCount;
-        ++S::sMoveCounter;
-    }
     board_parts::PlaySound(tile);
     // Appended piece by piece: g++ 12 warns falsely about "(" + std::string in Release builds.
     std::string line = "undo:(";
@@ -61,4 +65,20 @@ bool BlockMovingScript::UndoLastTap() {
     line += ')';
     platform::Log::Info(line);
     return true;
+}
+
+int BlockMovingScript::TakeBackAllTaps() {
+    if (S::sGameStatus != S::MADE_PUZZLE) return 0;
+    // A tap still waiting for the tiles belongs to the try that is taken back.
+    waitingTap_ = platform::ObjectRef();
+    const int taken = static_cast<int>(takenTaps.size());
+    platform::GameObject* firstTile = taken > 0 ? takenTaps.front().tile.get() : nullptr;
+    // Newest first, each slide as the one-frame jump the scramble uses: a tile that is still
+    // on its way lands first, so the board is the scrambled one again in the next frame.
+    while (!takenTaps.empty()) {
+        TakeBack(takenTaps.back(), false);
+        takenTaps.pop_back();
+    }
+    if (firstTile != nullptr) board_parts::PlaySound(firstTile);
+    return taken;
 }

@@ -10,6 +10,8 @@
 
 class DonutsScript : public platform::Behaviour {
 public:
+    // The instance name of the donut the scene builder lays out for each try.
+    static constexpr const char* kInstanceName = "Donuts_0_1(Clone)";
     bool donutsMoving = false;
     bool donutsSleeping = false;
 

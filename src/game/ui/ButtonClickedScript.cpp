@@ -1,5 +1,6 @@
 #include "game/ui/ButtonClickedScript.h"
 
+#include "game/board/BlockMovingScript.h"
 #include "game/flow/StatusControlScript.h"
 
 using S = StatusControlScript;
@@ -21,6 +22,8 @@ void ButtonClickedScript::SetShadeMask(platform::MaskInteraction mask) {
 void ButtonClickedScript::OnButtonDown() {
     SetShadeMask(platform::MaskInteraction::None);
     if (S::sGameStatus != S::MADE_PUZZLE || S::GetMovingBlockStatus() != S::STOP) return;
+    // A tap that waited for the tiles goes in before the donut goes.
+    if (BlockMovingScript* board = board_.Get(scene()); board && board->HasWaitingTap()) return;
     S::SetGameStatus(S::GAME_START);
     if (gameObject().audio) gameObject().audio->Play();
 }

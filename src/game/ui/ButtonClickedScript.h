@@ -2,6 +2,7 @@
 // The roll button: a press releases the donut once the puzzle is ready and no tile is still
 // sliding. The shade is drawn while the button is held; the inner circle swings back and
 // forth by a degree a frame so the button looks alive.
+#include "game/board/BoardLookup.h"
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 
@@ -19,4 +20,5 @@ private:
     void SetShadeMask(platform::MaskInteraction mask);
 
     float addAngle = 1.0f;
+    BoardLookup board_;
 };

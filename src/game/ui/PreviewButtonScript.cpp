@@ -3,6 +3,7 @@
 #include "game/board/BlockMovingScript.h"
 #include "game/flow/LevelRecords.h"
 #include "game/flow/StatusControlScript.h"
+#include "game/pieces/DonutsScript.h"
 #include "game/ui/RollTrailScript.h"
 #include "game/ui/SideButton.h"
 #include "platform/Engine.h"
@@ -13,7 +14,6 @@ using S = StatusControlScript;
 
 namespace {
 
-constexpr const char* kDonutName = "Donuts_0_1(Clone)";
 
 // The empty tile names the try: every layout of a level makes a new one.
 platform::GameObject* EmptyTile(const BlockMovingScript& board) {
@@ -62,7 +62,7 @@ void PreviewButtonScript::Update(float dt) {
 void PreviewButtonScript::OnClickPreview() {
     BlockMovingScript* board = board_.Get(scene());
     if (board == nullptr || S::sGameStatus != S::MADE_PUZZLE || S::GetMovingBlockStatus() != S::STOP) return;
-    platform::GameObject* donut = scene().Find(kDonutName);
+    platform::GameObject* donut = scene().Find(DonutsScript::kInstanceName);
     if (donut == nullptr) return;
     Drop();
     board->SettleForRoll();

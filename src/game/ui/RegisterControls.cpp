@@ -5,6 +5,7 @@
 #include "game/ui/LocalizedTextScript.h"
 #include "game/ui/RegisterUiParts.h"
 #include "game/ui/ResetButtonScript.h"
+#include "game/ui/RetryQuestionScript.h"
 #include "platform/BehaviourRegistry.h"
 
 void RegisterControlBehaviours(platform::BehaviourRegistry& registry) {
@@ -25,6 +26,10 @@ void RegisterControlBehaviours(platform::BehaviourRegistry& registry) {
         .Method("OnClickLevelUp", &ResetButtonScript::OnClickLevelUp)
         .Method("OnClickMaxLife", &ResetButtonScript::OnClickMaxLife)
         .Method("OnClickAgain", &ResetButtonScript::OnClickAgain);
+    registry.Add<RetryQuestionScript>("RetryQuestionScript")
+        .Method("OnClickStartAgain", &RetryQuestionScript::OnClickStartAgain)
+        .Method("OnClickGiveUp", &RetryQuestionScript::OnClickGiveUp)
+        .Method("OnClickKeepPlaying", &RetryQuestionScript::OnClickKeepPlaying);
     registry.Add<FinishScript>("FinishScript")
         .Method("OnClickReset", &FinishScript::OnClickReset)
         .Method("OnClickStartOver", &FinishScript::OnClickStartOver)

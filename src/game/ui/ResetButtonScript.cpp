@@ -8,6 +8,7 @@
 #include "game/levels/LevelPacks.h"
 #include "game/levels/SceneMakeScript.h"
 #include "game/ui/LocalizeScript.h"
+#include "game/ui/RetryQuestionScript.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
@@ -85,6 +86,12 @@ void ResetButtonScript::OnClickLevelUp() {
 void ResetButtonScript::OnClickMaxLife() { S::SetRemainLife(10); }
 
 void ResetButtonScript::OnClickAgain() {
+    // Before the roll the scrambled board is still there to go back to for free: ask first.
+    if (S::sGameStatus == S::MADE_PUZZLE && RetryQuestionScript::Ask(scene(), *this) != nullptr) return;
+    GiveUp();
+}
+
+void ResetButtonScript::GiveUp() {
     // Once a try has ended its life is already paid, and the final screen has no try to give
     // up: a second tap while the pieces leave must not take a second life.
     if (S::sGameStatus == S::GO_TO_NEXT || S::sGameStatus == S::ALL_CLEARED || S::sGameStatus == S::GAME_END) {

@@ -1,6 +1,7 @@
 #pragma once
-// The control buttons around the board. Try again is every player's: it gives up the current
-// try, which costs a life like a failed roll. The developer buttons clear the stored progress,
+// The control buttons around the board. Try again is every player's: after the roll it gives
+// up the current try, which costs a life like a failed roll; before it, it asks whether to
+// start again from the scrambled board (free) or give up. The developer buttons clear the stored progress,
 // pick the level to build next, and fill the lives.
 #include <cstdint>
 
@@ -25,6 +26,8 @@ public:
     void OnClickLevelUp();
     void OnClickMaxLife();
     void OnClickAgain();
+    // Gives up the try in play: a life, as a failed roll costs.
+    void GiveUp();
 
     // The range a jump may target: -1 (the first level next) to the last level (the final screen next).
     static constexpr std::int32_t kLowestJump = -1;

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "game/pieces/DonutsScript.h"
 #include "platform/Scene.h"
 
 using S = StatusControlScript;
 
 namespace {
 
-constexpr const char* kDonutName = "Donuts_0_1(Clone)";
 // Dots this far apart along the path, in world units, and their size.
 constexpr float kDotSpacing = 0.14f;
 constexpr float kDotSize = 0.08f;
@@ -47,7 +47,7 @@ void RollTrailScript::Update(float dt) {
             Clear();
             recording_ = {};
             recording = true;
-            donut_ = scene().Find(kDonutName);
+            donut_ = scene().Find(DonutsScript::kInstanceName);
         }
         if (platform::GameObject* donut = donut_.get()) {
             if (S::sBlackHoleIn && S::sBlackHoleObject) recording_.Capture(S::sBlackHoleObject->WorldPosition().xy());

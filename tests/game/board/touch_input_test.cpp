@@ -1,5 +1,5 @@
 // Taps: the tile's tap receiver lets a tap through only in the ready puzzle with no tile
-// moving; the tap service turns the frame's first press or new touch into a world point.
+// moving, and keeps the latest one made while tiles move until they stop; the tap service turns the frame's first press or new touch into a world point.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -47,21 +47,43 @@ INSTANTIATE_TEST_SUITE_P(
                       GateCase{"WithABrokenNegativeCount", SCS::MADE_PUZZLE, -1, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(BoardFixture, ATapDuringASlideIsDroppedNotQueued) {
+TEST_F(BoardFixture, ATapDuringASlideWaitsForItToEndAndALaterOneTakesItsPlace) {
     Build({"NO MF NO", "MF NO MF", "SP MF NO"});
     SCS::SetGameStatus(SCS::MADE_PUZZLE);
     home[2][1]->GetBehaviour<BlockTouchScript>()->OnClickBlock();
     ASSERT_EQ(SCS::sMovingBlockCount, 1);
     Frames(10);
-    // Both would slide into the new empty cell (2, 1), but a tile still moves.
+    // Both would slide into the new empty cell (2, 1); the later one waits in place of the first.
     home[1][1]->GetBehaviour<BlockTouchScript>()->OnClickBlock();
     home[2][2]->GetBehaviour<BlockTouchScript>()->OnClickBlock();
-    Frames(30);
-    EXPECT_EQ(At(1, 1), home[1][1]);
-    EXPECT_EQ(At(2, 2), home[2][2]);
-    EXPECT_EQ(bms->mSpaceColumn, 1);
+    Frames(9);
+    ASSERT_EQ(SCS::sMovingBlockCount, 1) << "the first slide is still on its way";
+    EXPECT_EQ(At(2, 2), home[2][2]) << "the waiting tap does not slip in";
     EXPECT_EQ(SCS::sMoveCounter, 4);
-    EXPECT_EQ(SCS::sTouchCount, 1);
+    Frames(1);
+    ASSERT_EQ(SCS::sMovingBlockCount, 0);
+    Frames(1);
+    EXPECT_EQ(SCS::sMovingBlockCount, 1) << "applied in the frame after the slide landed";
+    Frames(30);
+    EXPECT_EQ(At(1, 1), home[1][1]) << "the first waiting tap was replaced";
+    EXPECT_EQ(At(2, 1), home[2][2]);
+    EXPECT_EQ(bms->mSpaceColumn, 2);
+    EXPECT_EQ(SCS::sMoveCounter, 3);
+    EXPECT_EQ(SCS::sTouchCount, 2);
+    EXPECT_EQ(bms->history, ",(2,1),(2,2)");
+}
+
+TEST_F(BoardFixture, AWaitingTapIsDroppedWhenTheRollComesFirst) {
+    Build({"NO MF NO", "MF NO MF", "SP MF NO"});
+    SCS::SetGameStatus(SCS::MADE_PUZZLE);
+    home[2][1]->GetBehaviour<BlockTouchScript>()->OnClickBlock();
+    home[2][2]->GetBehaviour<BlockTouchScript>()->OnClickBlock();
+    EXPECT_TRUE(bms->HasWaitingTap());
+    SCS::sGameStatus = SCS::GAME_START;
+    Frames(40);
+    EXPECT_FALSE(bms->HasWaitingTap());
+    EXPECT_EQ(At(2, 2), home[2][2]);
+    EXPECT_EQ(SCS::sMoveCounter, 4);
 }
 
 class TapServiceTest : public BoardFixture {

@@ -53,6 +53,7 @@ TEST_F(DevControls, LevelJumpStoresTheChosenNumberAndTakesEffectAtTheNextBuild) 
     EXPECT_EQ(S::sGameStatus, S::MADE_PUZZLE);
 
     game->Tap(*game->Find("TryAgainButton"));
+    game->Tap(*game->scene().FindPath("RetryQuestion(Clone)/GiveUpButton"));
     ASSERT_TRUE(game->RunUntilStatus(S::MADE_PUZZLE));
     EXPECT_EQ(S::sCurrentSceneNumber, 5);
 }
@@ -166,6 +167,7 @@ TEST_F(TryAgain, HandsItsTestModeToTheGameSoTheRebuiltLevelIsNotScrambled) {
     script.testMode = true;
 
     game->Tap(*button);
+    game->Tap(*game->scene().FindPath("RetryQuestion(Clone)/GiveUpButton"));
     EXPECT_TRUE(S::sTestMode);
     ASSERT_TRUE(game->RunUntilStatus(S::MADE_PUZZLE));
     auto& board = *game->Find("GameController")->GetBehaviour<BlockMovingScript>();

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/board/BlockMovingScript.h"
 #include "game/support/UiGame.h"
+#include "game/ui/ButtonClickedScript.h"
 
 namespace {
 
@@ -53,6 +55,28 @@ TEST_F(RollButton, PressWhileATileSlidesOnlyShowsTheShade) {
     S::CountDownMovingBlock();
     game.Tap(*button);
     EXPECT_EQ(S::sGameStatus, S::GAME_START);
+}
+
+TEST_F(RollButton, PressWhileATapWaitsForTheTilesLetsThatTapGoFirst) {
+    auto& board = *game.Find("GameController")->GetBehaviour<BlockMovingScript>();
+    platform::GameObject* tile = nullptr;
+    for (int l = 0; l < board.mSdLine && !tile; ++l)
+        for (int c = 0; c < board.mSdColumn && !tile; ++c)
+            if (std::abs(l - board.mSpaceLine) + std::abs(c - board.mSpaceColumn) == 1 && !board.allocateDatas[l][c]->fixedObject)
+                tile = board.allocateDatas[l][c]->blockObject.get();
+    ASSERT_NE(tile, nullptr);
+    board.TapWhenStill(tile);
+    board.TapWhenStill(tile);  // back again, once the first slide is over
+    ASSERT_TRUE(board.HasWaitingTap());
+    // The slide lands in a frame whose board step has already run: the waiting tap goes in at
+    // the next one, and a press on the roll button in between must not slip before it.
+    while (S::GetMovingBlockStatus() == S::MOVING) game.Frames(1);
+    ASSERT_TRUE(board.HasWaitingTap());
+    button->GetBehaviour<ButtonClickedScript>()->OnButtonDown();
+    EXPECT_EQ(S::sGameStatus, S::MADE_PUZZLE);
+    game.Frames(1);
+    EXPECT_FALSE(board.HasWaitingTap());
+    EXPECT_EQ(S::GetMovingBlockStatus(), S::MOVING) << "the waiting tap slides";
 }
 
 TEST_F(RollButton, SecondPressAfterTheStartChangesNothing) {

@@ -4,6 +4,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+
 #include "platform/Engine.h"
 #include "platform/Gamepads.h"
 #include "support/TempAssets.h"
@@ -72,6 +76,68 @@ TEST_F(InputTest, InactiveAndDestroyedAreasAreSkipped) {
     At(platform::PointerInput::Press, {0, 0});
     engine->Frame();
     EXPECT_EQ(events, (std::vector<std::string>{"under.press"}));
+}
+
+// A full-screen cover (the 540x960 view is 5.625 x 10 units) that goes holds presses off for
+// half a second; one that does not span the view, or that is still there, holds nothing off.
+struct CoverCase {
+    const char* name;
+    platform::Vec2 coverSize;
+    bool closeCover;
+    int framesAfterClose;
+    bool pressReachesUnder;
+};
+
+class CoverHoldOff : public InputTest, public ::testing::WithParamInterface<CoverCase> {};
+
+TEST_P(CoverHoldOff, PressUnderAClosedCover) {
+    const CoverCase c = GetParam();
+    Area("under", {1, 0, 0}, {1, 1}, 0);
+    auto& cover = Area("cover", {0, 0, 0}, c.coverSize, 50);
+    engine->Frame();
+    if (c.closeCover) engine->GetScene().Destroy(&cover);
+    engine->Frame();
+    for (int i = 0; i < c.framesAfterClose; ++i) engine->Frame();
+    events.clear();
+    At(platform::PointerInput::Press, {1, 0});
+    At(platform::PointerInput::Release, {1, 0});
+    engine->Frame();
+    const bool reached = !events.empty() && events.front() == "under.press";
+    EXPECT_EQ(reached, c.pressReachesUnder) << c.name;
+    if (!c.pressReachesUnder && c.closeCover) {
+        EXPECT_TRUE(events.empty()) << "no release, click or leave either";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CoverHoldOff,
+                         ::testing::Values(CoverCase{"next frame", {6.4f, 14}, true, 0, false},
+                                           CoverCase{"after 0.4 s", {6.4f, 14}, true, 23, false},
+                                           CoverCase{"after 0.55 s", {6.4f, 14}, true, 32, true},
+                                           CoverCase{"a board narrower than the view", {4.9f, 14}, true, 0, true},
+                                           CoverCase{"a board shorter than the view", {6.4f, 4.2f}, true, 0, true}),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             for (char& ch : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return n;
+                         });
+
+TEST_F(InputTest, APressRightAfterAHandlerClosedTheCoverInTheSameFrameIsHeldOff) {
+    Area("under", {1, 0, 0}, {1, 1}, 0);
+    auto& cover = Area("cover", {0, 0, 0}, {40, 40}, 50);
+    cover.pointer->onClick = [&] { engine->GetScene().Destroy(&cover); };
+    engine->Frame();
+    At(platform::PointerInput::Press, {1, 0});
+    At(platform::PointerInput::Release, {1, 0});
+    At(platform::PointerInput::Press, {1, 0});
+    engine->Frame();
+    EXPECT_TRUE(engine->GetInput().HoldingOffPresses());
+    EXPECT_EQ(std::count(events.begin(), events.end(), "under.press"), 0);
+    for (int i = 0; i < 31; ++i) engine->Frame();
+    EXPECT_FALSE(engine->GetInput().HoldingOffPresses());
+    At(platform::PointerInput::Press, {1, 0});
+    engine->Frame();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "under.press"), 1);
 }
 
 TEST(ReplayTest, ParsesWorldAndScreenEventsAndRejectsBadOnes) {

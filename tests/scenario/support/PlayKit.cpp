@@ -125,6 +125,11 @@ void PlayGame::Press(const std::string& path) {
     Tap(o->WorldPosition().xy());
 }
 
+void PlayGame::GiveUpTheTry() {
+    Press("TryAgainButton");
+    if (scene().Find("RetryQuestion(Clone)") != nullptr) Press("RetryQuestion(Clone)/GiveUpButton");
+}
+
 bool PlayGame::WinByHints() {
     for (int tap = 0; tap < 40; ++tap) {
         Tap(scene().Find("HintButton")->WorldPosition().xy());

@@ -24,6 +24,8 @@ using GSE = StatusControlScript::GSE;
 
 // Frames a slide takes from the tap until the tile rests on its new cell.
 inline constexpr int kSlideFrames = 20;
+// Frames a tap waits after a full-screen board or video closed, before it reaches anything.
+inline constexpr int kHoldOffFrames = 31;
 // Stored "CompleteScene" values that make a level the one played: level N is N - 2.
 inline constexpr int kFirstLevel = -1;
 inline constexpr int kBeforeLevel5 = 3;    // the first level with leaving pieces
@@ -96,6 +98,8 @@ public:
     std::string LevelLabel() { return scene().Find("LevelLabel")->text->text; }
     // Presses what a path names ("MenuButton/LevelSelect/LevelCell_2") where it stands.
     void Press(const std::string& path);
+    // Retry, and before the roll the Give up of its question: the try is lost for a life.
+    void GiveUpTheTry();
     // Plays the level in play by the hint button's finger and rolls; true on a win.
     bool WinByHints();
 

@@ -220,7 +220,8 @@ async function readPieceCards(page, byTouch) {
       const now = named(await dump(page), 'PieceCard(Clone)');
       return !now || JSON.stringify(now) !== JSON.stringify(card);
     });
-    await sleep(100);
+    // A tap within half a second of a full-screen card closing reaches nothing.
+    await sleep(700);
   }
   throw new Error('the piece cards did not go away');
 }
@@ -431,6 +432,9 @@ async function packsAfterTheLastLevel(url, profile) {
     await tapAt(page, named(controls, 'LevelButton').position, true);
     await waitFor('the jump', async () => log.count(/^SetLevel:28:28$/) > 0);
     await tapAt(page, named(controls, 'TryAgainButton').position, true);
+    // Before the roll Retry asks; giving the try up ends it for a donut.
+    await waitFor('the retry question', async () => named(await dump(page), 'GiveUpButton'));
+    await tapAt(page, named(await dump(page), 'GiveUpButton').position, true);
     await waitFor('the final screen', async () => named(await dump(page), 'PackButton_Medium'), 20000);
     await sleep(200);
     await tapAt(page, named(await dump(page), 'PackButton_Medium').position, true);
