@@ -25,6 +25,8 @@ struct CommandLine {
     bool dev = false;                  // show the developer controls
     platform::ads::AdsConfig ads;      // --ads MODE, --ads-delay S, --ads-*-id ...
     bool autoplay = false;
+    std::string levelCode;             // --level CODE: play the level the code holds
+    std::string printLevelCode;        // --level-code N|PACK:N: print a shipped level's code
     bool checkLevels = false;
     std::string solveLevels;           // search every level and write the tap sequences here
     std::vector<std::string> packs;    // --pack FILE: the level packs to check or autoplay

@@ -85,6 +85,14 @@ constexpr GameOption kGameOptions[] = {
      .meaning = "play every level through the real input path to the final screen", .inPage = true,
      .apply = [](CommandLine& line, const OptionUse&) { line.autoplay = true; }},
 
+    {.name = "--level", .valueName = "CODE", .takes = OptionTakes::OneValue, .group = OptionGroup::Running,
+     .meaning = "play the level a level code holds (its stars kept under its own key; progress untouched), "
+                "then the level due",
+     .apply = [](CommandLine& line, const OptionUse& use) { line.levelCode = use.Value(); }},
+
+    {.name = "--level-code", .valueName = "N|PACK:N", .takes = OptionTakes::OneValue, .group = OptionGroup::LevelTools,
+     .meaning = "print the level code of the game's level N (1 to 29) or of a pack's level (`Easy:5`)",
+     .apply = [](CommandLine& line, const OptionUse& use) { line.printLevelCode = use.Value(); }},
     {.name = "--check-levels", .takes = OptionTakes::Nothing, .group = OptionGroup::LevelTools,
      .meaning = "prove every level winnable with the real game, headless",
      .apply = [](CommandLine& line, const OptionUse&) { line.checkLevels = true; }},

@@ -8,6 +8,8 @@
 #include "app/checker/Autoplay.h"
 #include "game/GameStatics.h"
 #include "game/Registration.h"
+#include "game/levels/CodedLevels.h"
+#include "model/levels/LevelCode.h"
 #include "platform/Audio.h"
 #include "platform/Host.h"
 #include "platform/Locale.h"
@@ -95,6 +97,12 @@ void GameRunner::StartGame(RunnerOverrides& overrides) {
     if (overrides.beforeScene) overrides.beforeScene(*engine_);
     else ads_ = platform::ads::InstallSimulatedAds(*engine_, ads);
 
+    if (!cl_.levelCode.empty()) {
+        const model::DecodedLevel decoded = model::DecodeLevel(cl_.levelCode);
+        if (!decoded.level) throw std::runtime_error("--level: " + decoded.error);
+        CodedLevels::Play(*decoded.level);
+        platform::Log::Info("playing a level from its code");
+    }
     engine_->GetScene().LoadScene(cl_.scene);
     if (cl_.autoplay)
         autoplay_ = checker::InstallAutoplay(*engine_, engine_->GetTemplates().Root(), /*quitAtEnd=*/cl_.headless,

@@ -10,12 +10,14 @@
 #include "app/AppIdentity.h"
 #include "app/CommandLine.h"
 #include "app/GameRunner.h"
+#include "app/LevelCodeCommand.h"
 #include "app/OptionsHelp.h"
 #include "app/PageOptions.h"
 #include "app/SettingsCommand.h"
 #include "app/checker/LevelCheck.h"
 #include "app/checker/LevelGenerator.h"
 #include "app/checker/PackAutoplay.h"
+#include "model/levels/LevelCode.h"
 #include "platform/Host.h"
 #include "platform/Log.h"
 
@@ -36,9 +38,23 @@ int main(int argc, char** argv) {
         std::fputs(CommandLineHelp().c_str(), stdout);
         return 0;
     }
+    if (!cl.levelCode.empty())
+        if (const model::DecodedLevel decoded = model::DecodeLevel(cl.levelCode); !decoded.level) {
+            std::fprintf(stderr, "donutdrop: --level: %s\n", decoded.error.c_str());
+            return 2;
+        }
     RunnerOverrides overrides;
     try {
         const std::string assets = cl.assets.empty() ? FindGameAssets(argv[0]) : cl.assets;
+        if (!cl.printLevelCode.empty()) {
+            try {
+                PrintLevelCode(assets, cl.printLevelCode, std::cout);
+            } catch (const std::invalid_argument& e) {
+                std::fprintf(stderr, "donutdrop: %s\n", e.what());
+                return 2;
+            }
+            return 0;
+        }
         if (cl.checkLevels) return checker::RunLevelCheck(assets, cl.packs, cl.sample, std::cout);
         if (!cl.generateLevels.empty()) {
             checker::GenerateOptions g;

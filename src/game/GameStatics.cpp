@@ -5,6 +5,7 @@
 #include "game/flow/LevelRecords.h"
 #include "game/flow/PackProgress.h"
 #include "game/flow/StatusControlScript.h"
+#include "game/levels/CodedLevels.h"
 #include "game/levels/LevelLookup.h"
 #include "game/levels/LevelPacks.h"
 #include "game/levels/SceneMakeScript.h"
@@ -18,6 +19,7 @@ void ResetGameStatics() {
     PackProgress::ResetStatics();
     LevelPacks::ResetStatics();
     LevelLookup::ResetStatics();
+    CodedLevels::ResetStatics();
     SceneMakeScript::ResetStatics();
     TimeHandleScript::ResetStatics();
     WarpScript::ResetStatics();

@@ -17,19 +17,9 @@ using model::CodedLevel;
 using model::DecodeLevel;
 using model::EncodeLevel;
 
-TableLevel FromSheet(const model::LevelSheet& sheet) {
-    levelpack::PackLevel written;
-    for (const char* line : sheet.lines) written.board.push_back(line);
-    written.donut = sheet.donut;
-    written.basket = sheet.basket;
-    written.moves = sheet.moves;
-    written.scramble.assign(sheet.taps.begin(), sheet.taps.end());
-    return levelpack::ToTableLevel(written);
-}
-
 std::vector<CodedLevel> ShippedLevels() {
     std::vector<CodedLevel> levels;
-    for (const model::LevelSheet& sheet : model::Sheets()) levels.push_back({FromSheet(sheet), sheet.moves / 2});
+    for (const model::LevelSheet& sheet : model::Sheets()) levels.push_back({levelpack::ToTableLevel(sheet), sheet.moves / 2});
     for (const std::string& path : levelpack::ShippedPackPaths(DONUT_SOURCE_ASSETS))
         for (const levelpack::PackLevel& level : levelpack::ReadPack(path).levels)
             levels.push_back({levelpack::ToTableLevel(level), level.slides});

@@ -115,6 +115,11 @@ TestGameBuilder& TestGameBuilder::InputFile(std::string path) {
     return *this;
 }
 
+TestGameBuilder& TestGameBuilder::LevelCode(std::string code) {
+    levelCode_ = std::move(code);
+    return *this;
+}
+
 TestGameBuilder& TestGameBuilder::Autoplay(bool autoplay) {
     autoplay_ = autoplay;
     return *this;
@@ -227,6 +232,7 @@ void TestGame::OpenRunner(std::unique_ptr<platform::SettingsStore> store, std::u
     cl.seed = how_.seed_;
     if (!how_.scene_.empty()) cl.scene = how_.scene_;
     if (!started_) cl.inputFile = how_.inputFile_;
+    if (!started_) cl.levelCode = how_.levelCode_;
     cl.autoplay = how_.autoplay_;
     if (how_.ads_) cl.ads = *how_.ads_;
 

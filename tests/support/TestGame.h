@@ -69,6 +69,8 @@ public:
     TestGameBuilder& Scramble(bool scramble);
     // A replay fed to the first start (runner only), and the game playing itself.
     TestGameBuilder& InputFile(std::string path);
+    // A level code the game plays first (--level).
+    TestGameBuilder& LevelCode(std::string code);
     TestGameBuilder& Autoplay(bool autoplay = true);
 
     // The bare engine with these behaviours (every game behaviour by default) in place of the
@@ -98,6 +100,7 @@ private:
     std::string scene_;
     std::optional<bool> scramble_;
     std::string inputFile_;
+    std::string levelCode_;
     bool autoplay_ = false;
     bool bare_ = false;
     Behaviours behaviours_;

@@ -4,6 +4,7 @@
 
 #include "game/flow/PackProgress.h"
 #include "game/flow/StatusControlScript.h"
+#include "game/levels/CodedLevels.h"
 #include "game/levels/LevelPacks.h"
 #include "model/levels/LevelGoals.h"
 #include "platform/Engine.h"
@@ -13,6 +14,7 @@
 using S = StatusControlScript;
 
 std::string LevelRecords::StarsKey(const model::Level& level) {
+    if (level.fromCode) return CodedLevels::StarsKey(level.codeId);
     if (level.InPack()) return PackProgress::StarsKey(level.pack, level.number);
     return "Stars_" + std::to_string(level.index + 1);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/flow/StatusControlScript.h"
+#include "game/levels/CodedLevels.h"
 #include "game/levels/LevelPacks.h"
 #include "game/levels/SceneMakeScript.h"
 #include "model/levels/Solutions.h"
@@ -62,6 +63,12 @@ model::Level LevelLookup::TableEntry(int index) {
 model::Level LevelLookup::At(int index) {
     model::Level level = TableEntry(index);
     if (!level.inTable) return level;
+    if (const CodedLevels::Entry* coded = CodedLevels::At(index)) {
+        level.fromCode = true;
+        level.codeId = coded->id;
+        level.fewestSlides = coded->fewestSlides;
+        return level;
+    }
     if (level.InPack()) {
         if (const auto* taps = LevelPacks::WinningTaps(index)) {
             level.winKnown = true;

@@ -5,6 +5,7 @@
 #include "game/flow/LevelRecords.h"
 #include "game/flow/PackProgress.h"
 #include "game/flow/StatusControlScript.h"
+#include "game/levels/CodedLevels.h"
 #include "game/levels/LevelPacks.h"
 #include "game/levels/SceneMakeScript.h"
 #include "game/ui/LocalizeScript.h"
@@ -20,6 +21,8 @@ void LevelScript::Start() {
 namespace {
 
 using S = StatusControlScript;
+
+constexpr float kSharedNameScale = 0.83f;  // as a pack's name
 
 // Between the basket and the next build the cleared level is still on screen, though the
 // progress already counts it as cleared.
@@ -51,6 +54,16 @@ std::string ShownPackName(int pack) {
 
 void LevelScript::Update(float) {
     if (levelText == nullptr) return;
+    // A level from a code has no number: it is named as shared, from its build to its exit.
+    const bool codedShown = S::sGameStatus != S::GAME_END &&
+                            (CodedLevels::At(LevelRecords::sReplayLevel) ||
+                             ((S::sGameStatus == S::BASKET_IN || S::sGameStatus == S::GO_TO_NEXT) &&
+                              CodedLevels::At(S::sCurrentSceneNumber)));
+    if (codedShown) {
+        levelText->text = LocalizeScript::TranslateWord("シェア", "Shared");
+        levelText->fontSize = shownSize * kSharedNameScale;
+        return;
+    }
     // A pack's levels are named by the pack and counted from 1 in it: "Easy 5".
     constexpr float kPackNameScale = 0.83f;  // "Medium 123" in the room of "Level:26"
     if (S::sGameStatus != S::GAME_END)

@@ -2,6 +2,7 @@
 // One level as the game plays it, looked up once and handed on: where it stands (its index in
 // the level table, its pack and its number there), what the table holds for it, the taps
 // that win it from the scrambled start and the three-star mark stored with them.
+#include <cstdint>
 #include <vector>
 
 #include "model/board/TapBoard.h"
@@ -21,6 +22,10 @@ struct Level {
     // The fewest slides those taps' layout takes (the three-star mark); -1 when nothing
     // stored says, and the game searches it.
     int fewestSlides = -1;
+
+    // A level played from a level code: its best stars go under a key of the code's own.
+    bool fromCode = false;
+    std::uint32_t codeId = 0;
 
     bool InPack() const { return pack >= 0; }
     bool HasWinningTaps() const { return inTable && winKnown; }

@@ -41,8 +41,8 @@ HintGoal* LevelGoal(const model::Level& level) {
 }
 
 int FewestSlides(const model::Level& level) {
-    // The stored figure needs no table at all.
-    if (level.HasWinningTaps() && level.fewestSlides >= 0) return level.fewestSlides;
+    // The stored figure needs no table at all (a level code carries one without the taps).
+    if (level.inTable && level.fewestSlides >= 0) return level.fewestSlides;
     GoalEntry* entry = Entry(level);
     if (entry == nullptr) return -1;
     if (entry->fewest == -2) entry->fewest = SearchFewestSlides(*entry->goal, level);

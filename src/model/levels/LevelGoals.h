@@ -9,8 +9,8 @@ namespace tapboard {
 
 // Null for a level without winning taps.
 HintGoal* LevelGoal(const model::Level& level);
-// -1 when the level has no goal. The stored figure when the level carries one; else the
-// search, once a process.
+// The stored figure when the level carries one; else the search, once a process; -1 when the
+// level has neither.
 int FewestSlides(const model::Level& level);
 // The search behind it: the fewest slides from the level's scrambled start to `goal`'s layout
 // within the level's budget, -1 when none.

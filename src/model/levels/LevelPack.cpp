@@ -84,6 +84,16 @@ TableLevel ToTableLevel(const PackLevel& level) {
     return out;
 }
 
+TableLevel ToTableLevel(const model::LevelSheet& sheet) {
+    PackLevel written;
+    for (const char* line : sheet.lines) written.board.push_back(line);
+    written.donut = sheet.donut;
+    written.basket = sheet.basket;
+    written.moves = sheet.moves;
+    written.scramble.assign(sheet.taps.begin(), sheet.taps.end());
+    return ToTableLevel(written);
+}
+
 std::string ReadPackBytes(const std::string& path) {
     return platform::ReadFileAtMost(path, kMaxPackBytes, "a level pack");
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/board/TapBoard.h"
+#include "model/levels/LevelSheets.h"
 #include "model/levels/TableLevel.h"
 
 namespace levelpack {
@@ -53,6 +54,8 @@ bool WritePack(const std::string& path, const LevelPack& pack);
 // The level as the game's table takes it; throws std::runtime_error when it is not a board
 // (unknown codes, ragged lines, not exactly one empty cell, columns or taps off the board).
 TableLevel ToTableLevel(const PackLevel& level);
+// One of the game's own levels as the table takes it, from its sheet; throws as above.
+TableLevel ToTableLevel(const model::LevelSheet& sheet);
 
 // The shipped packs, easiest first.
 std::vector<std::string> ShippedPackPaths(const std::string& assetsRoot);

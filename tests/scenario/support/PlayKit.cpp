@@ -30,6 +30,7 @@ testing_support::TestGameBuilder HowToPlay(const PlayOptions& options) {
     if (options.metPieces) how.MetEveryPiece();
     if (options.seed) how.Seed(options.seed);
     if (!options.inputFile.empty()) how.InputFile(options.inputFile);
+    if (!options.levelCode.empty()) how.LevelCode(options.levelCode);
     return how;
 }
 

@@ -40,6 +40,7 @@ struct PlayOptions {
     // Further values a previous run would have left in the store.
     std::function<void(platform::SettingsStore&)> seed = nullptr;
     std::string inputFile;   // an --input replay the game plays from its first frame
+    std::string levelCode;   // a level code played first (--level)
 };
 
 class PlayGame {

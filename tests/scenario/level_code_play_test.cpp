@@ -1,0 +1,51 @@
+// A level played from its code: the same board as the shipped level, won by the same taps,
+// its stars under a key of its own, and no progress of the game's levels or the packs moved.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/LevelCodeCommand.h"
+#include "game/levels/CodedLevels.h"
+#include "game/levels/LevelLookup.h"
+#include "model/levels/LevelCode.h"
+#include "model/levels/Solutions.h"
+#include "scenario/support/PlayKit.h"
+
+namespace {
+
+using play::PlayGame;
+using play::PlayOptions;
+
+TEST(LevelCodePlay, IsWonByTheShippedTapsAndMovesNoProgress) {
+    const model::CodedLevel shipped = ShippedLevel(DONUT_SOURCE_ASSETS, "12");
+    const std::string code = model::EncodeLevel(shipped);
+    PlayGame game(PlayOptions{.completeScene = 4, .scramble = true, .levelCode = code});
+    ASSERT_TRUE(game.WaitForPuzzle(60 * 30));
+    const model::Level& level = LevelLookup::Current();
+    ASSERT_TRUE(level.fromCode);
+    EXPECT_EQ(game.LevelLabel(), "Shared");
+    const tapboard::Solutions solutions = tapboard::ReadSolutions(tapboard::SolutionsPath(DONUT_SOURCE_ASSETS));
+    for (auto [line, column] : solutions.at(11).taps) {
+        game.Tap(game.Tile(line, column).WorldPosition().xy());
+        game.Step(play::kSlideFrames);
+    }
+    PlayGame::Roll();
+    ASSERT_GE(game.StepUntil([&] { return game.log().Contains("Complete."); }, 60 * 20), 0);
+    game.Step(60 * 5);
+    EXPECT_EQ(game.StoredInt("CompleteScene"), 4) << "the game's own progress stays";
+    EXPECT_EQ(game.StoredInt(CodedLevels::StarsKey(model::LevelCodeId(shipped))), 3);
+    EXPECT_EQ(game.StoredInt("Stars_12"), -100) << "the shipped level's stars are its own";
+    for (const char* pack : {"PackLevel.Easy", "PackLevel.Medium", "PackLevel.Hard"})
+        EXPECT_EQ(game.StoredInt(pack), -100) << pack;
+    // Then the game goes on with the level due.
+    ASSERT_TRUE(game.WaitForPuzzle(60 * 30));
+    EXPECT_EQ(game.LevelLabel(), "Level:6");
+}
+
+TEST(LevelCodePlay, ADamagedCodeStopsTheGameBeforeItStartsAndSaysWhy) {
+    std::string code = model::EncodeLevel(ShippedLevel(DONUT_SOURCE_ASSETS, "3"));
+    code[5] = code[5] == 'A' ? 'B' : 'A';
+    EXPECT_THROW(PlayGame(PlayOptions{.levelCode = code}), std::runtime_error);
+}
+
+}  // namespace
