@@ -173,3 +173,40 @@ TEST(KeyFocus, APointerTapHidesTheHighlightAndAPressBringsItBack) {
 }
 
 }  // namespace
+
+namespace {
+
+bool MenuOpen(PlayGame& game) {
+    platform::GameObject* panel = game.scene().FindPath("MenuButton/MenuPanel");
+    return panel && panel->IsActive();
+}
+
+// Esc (or the gamepad's B) backs out of what asks something over the board before it opens
+// the menu: a piece card goes on, Retry's question keeps playing.
+TEST(KeyBackOut, EscClosesTheCardAndTheQuestionBeforeItOpensTheMenu) {
+    PlayGame game({.metPieces = false});
+    ASSERT_TRUE(game.WaitForPuzzle());
+    game.Step(3);
+    ASSERT_NE(game.scene().Find("PieceCard(Clone)"), nullptr);
+    game.runner().engine().GetInput().QueueKey("Escape");
+    game.Step(2);
+    EXPECT_EQ(game.scene().Find("PieceCard(Clone)"), nullptr);
+    EXPECT_FALSE(MenuOpen(game));
+    game.Step(play::kHoldOffFrames);
+
+    game.Press("TryAgainButton");
+    game.Step(2);
+    ASSERT_NE(game.scene().Find("RetryQuestion(Clone)"), nullptr);
+    game.runner().engine().GetInput().QueueKey("Pad B");
+    game.Step(3);
+    EXPECT_EQ(game.scene().Find("RetryQuestion(Clone)"), nullptr);
+    EXPECT_FALSE(MenuOpen(game));
+    EXPECT_EQ(PlayGame::Status(), play::GSE::MADE_PUZZLE) << "the try goes on";
+
+    game.Step(play::kHoldOffFrames);
+    game.runner().engine().GetInput().QueueKey("Escape");
+    game.Step(2);
+    EXPECT_TRUE(MenuOpen(game)) << "with nothing to back out of, Esc opens the menu";
+}
+
+}  // namespace

@@ -129,8 +129,14 @@ void KeyFocusScript::Update(float) {
 
     // The gamepad's menu buttons work through Esc, as the keyboard's.
     if (input.KeyPressed("Pad Start")) input.QueueKey("Escape");
+    // B backs out as Esc does, but never opens the menu.
     if (input.KeyPressed("Pad B"))
-        if (MenuScript* menu = Menu(scene()); menu && menu->IsOpen()) input.QueueKey("Escape");
+        if (MenuScript* menu = Menu(scene())) {
+            if (menu->IsOpen())
+                input.QueueKey("Escape");
+            else
+                menu->BackOutOfADialog();  // a piece card or Retry's question
+        }
 
     std::vector<Focus> foci;
     const std::vector<platform::FocusTarget> targets = Targets(foci);

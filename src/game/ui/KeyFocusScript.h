@@ -3,7 +3,8 @@
 // the board's cells and whatever a tap can reach on screen (the roll button, the side buttons,
 // the cards, boards and menus above them); Space or Return (the gamepad's A) taps it through
 // the pointer's own path, so every rule of a tap holds. A pointer tap hides the highlight.
-// The gamepad's Start opens and closes the menu as Esc does; its B backs out of an open menu.
+// The gamepad's Start works as Esc; its B backs out of the menu, a piece card or Retry's
+// question as Esc does, but never opens the menu.
 // Lives on "KeyFocus", whose child "Ring" is the highlight.
 #include <optional>
 

@@ -2,9 +2,11 @@
 
 #include "game/ui/LevelSelectScript.h"
 #include "game/ui/PieceCardScript.h"
+#include "game/ui/RetryQuestionScript.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/Scene.h"
 
 namespace {
 constexpr const char* kMenuPanel = "MenuPanel";
@@ -26,11 +28,28 @@ void MenuScript::Update(float) {
     if (engine.GetInput().KeyPressed("Escape")) {
         if (IsOpen())
             OnClickClose();
-        else if (GearTakesTaps())
+        else if (!BackOutOfADialog() && GearTakesTaps())
             OnClickMenu();
     }
     // The game holds still under the menu; the refill clock follows the wall clock anyway.
     engine.SetPaused(IsOpen());
+}
+
+// Esc backs out of what asks the player something over the board before it opens the menu:
+// a piece card goes on as its tap does, Retry's question keeps playing.
+bool MenuScript::BackOutOfADialog() {
+    platform::Scene& s = scene();
+    if (platform::GameObject* question = s.Find(std::string(RetryQuestionScript::kTemplate) + "(Clone)"))
+        if (auto* ask = question->GetBehaviour<RetryQuestionScript>()) {
+            ask->OnClickKeepPlaying();
+            return true;
+        }
+    if (platform::GameObject* card = s.Find(PieceCardScript::kInstanceName))
+        if (auto* piece = card->GetBehaviour<PieceCardScript>()) {
+            piece->OnClickClose();
+            return true;
+        }
+    return false;
 }
 
 // Esc does what a tap on the gear would do: under a board that covers the screen (the

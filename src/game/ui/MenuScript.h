@@ -1,7 +1,9 @@
 #pragma once
 // The gear button, always shown, and the menu panel it opens over the game: the level select,
-// the lesson of the piece cards ("How to play") and close. Esc on a keyboard opens it where a tap on the gear would, and closes it. While a panel is open it takes every tap
-// and the game pauses: no physics, no scene time.
+// the lesson of the piece cards ("How to play") and close. Esc on a keyboard closes it; else
+// Esc backs out of a piece card or Retry's question, and else opens the menu where a tap on
+// the gear would. While a panel is open it takes every tap and the game pauses: no physics,
+// no scene time.
 #include "platform/Behaviour.h"
 
 class MenuScript : public platform::Behaviour {
@@ -14,6 +16,9 @@ public:
     void OnClickHowToPlay();
 
     bool IsOpen() const;
+    // Closes a piece card (as its tap does) or Retry's question (playing on); false when
+    // neither is up.
+    bool BackOutOfADialog();
 
 private:
     bool GearTakesTaps();

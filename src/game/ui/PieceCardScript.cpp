@@ -9,7 +9,6 @@
 namespace {
 
 constexpr const char* kCardTemplate = "PieceCard";
-constexpr const char* kCardName = "PieceCard(Clone)";
 
 bool StartsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
 

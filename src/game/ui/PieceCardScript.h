@@ -15,6 +15,7 @@
 
 class PieceCardScript : public platform::Behaviour {
 public:
+    static constexpr const char* kInstanceName = "PieceCard(Clone)";
     struct Kind {
         std::string key;                     // the store key's tail, "MetPiece." + key
         std::vector<std::string> prefixes;   // names of the pieces of this kind start so
