@@ -52,7 +52,8 @@ private:
 TEST_F(ZoneTest, NowIsTheSystemTimeInTicks) {
     const std::int64_t before = kUnixEpochTicks + static_cast<std::int64_t>(std::time(nullptr)) * kTicksPerSecond;
     const std::int64_t now = clock_->NowUtcTicks();
-    const std::int64_t after = kUnixEpochTicks + (static_cast<std::int64_t>(std::time(nullptr)) + 1) * kTicksPerSecond;
+    // time() reads a coarse clock that may still name the second the finer one has just left.
+    const std::int64_t after = kUnixEpochTicks + (static_cast<std::int64_t>(std::time(nullptr)) + 2) * kTicksPerSecond;
     EXPECT_GE(now, before);
     EXPECT_LT(now, after);
 }
