@@ -14,18 +14,24 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace {
 
-TEST(AppIdentity, TheWindowIsTitledWithTheGamesName) {
+// A game in a window (SDL's dummy driver under the tests), one frame long.
+std::unique_ptr<GameRunner> WindowedGame() {
     CommandLine cl;
     cl.frames = 1;
     RunnerOverrides overrides;
     overrides.settings = platform::MakeMemorySettings();
     overrides.quietLog = true;
-    GameRunner runner(cl, std::move(overrides));
+    return std::make_unique<GameRunner>(cl, std::move(overrides));
+}
+
+TEST(AppIdentity, TheWindowIsTitledWithTheGamesName) {
+    const auto runner = WindowedGame();
     std::optional<std::string> title;
     for (Uint32 id = 1; id < 16 && !title; ++id)
         if (SDL_Window* window = SDL_GetWindowFromID(id)) title = SDL_GetWindowTitle(window);
@@ -37,12 +43,7 @@ TEST(AppIdentity, TheWindowIsTitledWithTheGamesName) {
 // system's icon and an error in the log.
 TEST(AppIdentity, TheWindowShowsTheDonutAsItsIcon) {
     platform::LogCapture log;
-    CommandLine cl;
-    cl.frames = 1;
-    RunnerOverrides overrides;
-    overrides.settings = platform::MakeMemorySettings();
-    overrides.quietLog = true;
-    GameRunner runner(cl, std::move(overrides));
+    const auto runner = WindowedGame();
     for (const std::string& line : log.Lines()) EXPECT_EQ(line.find("no window icon"), std::string::npos) << line;
     SDL_Surface* icon = IMG_Load((std::string(DONUT_SOURCE_ASSETS) + "/sprites/" + kIconSprite + ".svg").c_str());
     ASSERT_NE(icon, nullptr);

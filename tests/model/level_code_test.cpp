@@ -60,8 +60,13 @@ TEST(LevelCode, EveryShippedLevelComesBackWhole) {
     EXPECT_LE(longest, 80u) << "a code short enough to paste";
 }
 
-// A code with its bytes changed and its checksum made good again: only the field is wrong.
-std::string WithByte(const std::string& code, std::size_t index, std::uint8_t value);
+// A code with one byte changed and its checksum made good again: only the field is wrong.
+std::string WithByte(const std::string& code, std::size_t index, std::uint8_t value) {
+    std::vector<std::uint8_t> bytes = *model::LevelCodeBytes(code);
+    bytes.resize(bytes.size() - 4);
+    bytes[index] = value;
+    return model::LevelCodeText(bytes);
+}
 
 TEST(LevelCode, ATextThatIsNoLevelIsRefusedWithTheReason) {
     const std::string good = EncodeLevel(ShippedLevels()[4]);
@@ -98,43 +103,3 @@ TEST(LevelCode, ALevelTheCodeCannotHoldIsNamed) {
 
 }  // namespace
 
-// The encoder's own alphabet, read back to bytes and written again around one changed byte.
-#include "model/levels/LevelCode.h"
-namespace {
-std::string WithByte(const std::string& code, std::size_t index, std::uint8_t value) {
-    static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
-    std::vector<std::uint8_t> bytes;
-    std::uint32_t bits = 0;
-    int held = 0;
-    for (char c : code) {
-        bits = (bits << 6 | static_cast<std::uint32_t>(alphabet.find(c))) & 0xFFFFFF;
-        held += 6;
-        if (held >= 8) {
-            held -= 8;
-            bytes.push_back(static_cast<std::uint8_t>(bits >> held));
-        }
-    }
-    bytes[index] = value;
-    bytes.resize(bytes.size() - 4);
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (std::uint8_t b : bytes) {
-        crc ^= b;
-        for (int k = 0; k < 8; ++k) crc = crc & 1 ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
-    }
-    crc ^= 0xFFFFFFFFu;
-    for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<std::uint8_t>(crc >> shift));
-    std::string text;
-    bits = 0;
-    held = 0;
-    for (std::uint8_t b : bytes) {
-        bits = bits << 8 | b;
-        held += 8;
-        while (held >= 6) {
-            held -= 6;
-            text += alphabet[(bits >> held) & 63];
-        }
-    }
-    if (held > 0) text += alphabet[(bits << (6 - held)) & 63];
-    return text;
-}
-}  // namespace

@@ -128,12 +128,15 @@ DecodedLevel Refused(std::string why) { return {std::nullopt, "not a level code:
 
 }  // namespace
 
-std::string EncodeLevel(const CodedLevel& coded) {
-    Bytes bytes = Payload(coded);
+std::string LevelCodeText(std::vector<std::uint8_t> bytes) {
     const std::uint32_t crc = Crc32(bytes.data(), bytes.size());
     for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<std::uint8_t>(crc >> shift));
     return ToText(bytes);
 }
+
+std::optional<std::vector<std::uint8_t>> LevelCodeBytes(std::string_view code) { return FromText(code); }
+
+std::string EncodeLevel(const CodedLevel& coded) { return LevelCodeText(Payload(coded)); }
 
 std::uint32_t LevelCodeId(const CodedLevel& coded) {
     const Bytes bytes = Payload(coded);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/levels/TableLevel.h"
 
@@ -31,6 +32,11 @@ struct DecodedLevel {
 };
 // Never throws: a damaged, hostile or newer text comes back with the reason.
 DecodedLevel DecodeLevel(std::string_view code);
+
+// The bytes a code writes, checksum included, or none for a text outside the alphabet; and the
+// text of bytes whose checksum is made anew: for tools that look inside a code.
+std::optional<std::vector<std::uint8_t>> LevelCodeBytes(std::string_view code);
+std::string LevelCodeText(std::vector<std::uint8_t> bytesWithoutChecksum);
 
 // A checksum of the code's level, the same for the same level: names its own best stars.
 std::uint32_t LevelCodeId(const CodedLevel& coded);
