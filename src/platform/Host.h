@@ -10,6 +10,11 @@ namespace platform {
 // Whether this build runs inside a browser page.
 bool InBrowserPage();
 
+// Whether the program's arguments came from a link: a page's address, which anyone may write,
+// unless the page's own script says the address is the developer's (a test server's page). False
+// on the desktop, whose arguments come from whoever started the program.
+bool ArgumentsFromLink();
+
 enum class LoopStep {
     Busy,  // call again at once
     Idle,  // nothing was due: a desktop loop may rest a moment

@@ -8,6 +8,8 @@ namespace platform {
 
 bool InBrowserPage() { return false; }
 
+bool ArgumentsFromLink() { return false; }
+
 void RunMainLoop(std::function<LoopStep()> frame) {
     for (;;) {
         const LoopStep step = frame();

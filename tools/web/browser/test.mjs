@@ -38,7 +38,7 @@ const chromium = findChromium();
 let server = null;
 let port = 0;
 async function startServer(folder = site) {
-  server = spawn('python3', [path.join(root, 'tools/web/serve.py'), '--port', String(port), folder],
+  server = spawn('python3', [path.join(root, 'tools/web/serve.py'), '--port', String(port), '--developer-page', folder],
                  {stdio: ['ignore', 'pipe', 'inherit']});
   const address = await new Promise((resolve, reject) => {
     let text = '';
@@ -52,6 +52,10 @@ async function startServer(folder = site) {
   port = Number(address[1]);
   return address[0];
 }
+// The page whose address may set what a link may not (--dev, --autoplay, ...): the test
+// server's own, never a file of the site.
+const developerPage = (url, args) => url + 'developer.html?args=' + encodeURIComponent(args);
+
 async function stopServer() {
   if (!server) return;
   const stopped = new Promise((resolve) => server.once('exit', resolve));
@@ -373,12 +377,22 @@ async function desktopByMouse(url, profile) {
   const browser = await launch(profile);
   try {
     const log = newLog();
-    const {page} = await open(browser, desktop, url + '?args=' + encodeURIComponent('--lang en --no-such-option'), log);
+    // A link may choose the language, not play, save or show the developer's controls.
+    const refused = ['--no-such-option', '--autoplay', '--dev', '--seed', '--ads', '--settings'];
+    const {page} = await open(browser, desktop, url + '?args=' +
+                              encodeURIComponent('--lang en --no-such-option --autoplay --dev --seed 3 --ads fail --settings x'), log);
     await firstFrame(page);
     const d = await dump(page);
     check(d.camera.viewport[2] < 0.5, `desktop: a wide window shows the portrait board between bands (viewport width ${d.camera.viewport[2].toFixed(2)})`);
-    check(log.some((l) => /--no-such-option/.test(l.text)), 'desktop: an unknown option from the address is reported in the console');
-    log.errors = log.errors.filter((e) => !/--no-such-option/.test(e));
+    const refusal = (option) => `page: option '${option}' does not apply in a page; ignored`;
+    check(refused.every((o) => log.some((l) => l.type === 'error' && l.text.endsWith(refusal(o)))) &&
+          !log.some((l) => /option '(3|fail|x)'/.test(l.text)),
+          `link: ${refused.join(', ')} are refused from a link, each with its console line, values and all`);
+    log.errors = log.errors.filter((e) => !refused.some((o) => e.endsWith(refusal(o))));
+    await sleep(1500);
+    const shown = await dump(page);
+    check(!named(shown, 'DevControls') && log.count(/^autoplay:/) === 0 && log.count(/^status:GAME_START$/) === 0 &&
+          labelText(shown) === 'Level:1', 'link: no developer controls, nothing played by itself, still Level:1');
     await playLevelOne(page, log, false, 'desktop');
     check(log.errors.length === 0, 'desktop: no errors in the console' + (log.errors.length ? ': ' + log.errors.join(' | ') : ''));
 
@@ -423,7 +437,7 @@ async function packsAfterTheLastLevel(url, profile) {
   const browser = await launch(profile);
   try {
     const log = newLog();
-    const {page} = await open(browser, phone, url + '?args=' + encodeURIComponent('--lang en --dev'), log);
+    const {page} = await open(browser, phone, developerPage(url, '--lang en --dev'), log);
     await waitFor('the puzzle', async () => log.count(/^status:MADE_PUZZLE$/) > 0);
     await readPieceCards(page, true);
     const controls = await dump(page);
@@ -494,7 +508,7 @@ async function jumpAhead(page, log, levels) {
 // meet only as it writes), then hearing it (it takes the other's copy in and plays on from it).
 async function twoTabs(url, browser) {
   const logs = [];
-  const dev = url + '?args=' + encodeURIComponent('--dev');
+  const dev = developerPage(url, '--dev');
   for (const round of [{label: 'tabs', hearing: false, ahead: 'wins level 1, then jumps ahead'},
                        {label: 'tabs hearing each other', hearing: true, ahead: 'jumps ahead'}]) {
     const context = await browser.createBrowserContext();
