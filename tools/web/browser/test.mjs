@@ -4,11 +4,13 @@
 // Prints one line per check and the figures (first frame, sizes); exits non-zero on a failure.
 import {spawn} from 'node:child_process';
 import fs from 'node:fs';
+import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
+import {decodePng} from './png.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '../../..');
@@ -139,19 +141,11 @@ async function toPage(page, world) {
   return [sx / ratio, sy / ratio];
 }
 
-// The colour of one CSS pixel of the page as shown: a 1x1 screenshot, whose PNG row is the
-// pixel itself whatever its filter (nothing lies left of or above it).
+// The colour of one CSS pixel of the page as shown.
 async function pixelAt(page, x, y) {
   const png = Buffer.from(await page.screenshot({clip: {x, y, width: 1, height: 1}, type: 'png',
                                                  captureBeyondViewport: false, encoding: 'base64'}), 'base64');
-  const chunks = [];
-  for (let at = 8; at < png.length;) {
-    const length = png.readUInt32BE(at);
-    if (png.toString('ascii', at + 4, at + 8) === 'IDAT') chunks.push(png.subarray(at + 8, at + 8 + length));
-    at += 12 + length;
-  }
-  const row = zlib.inflateSync(Buffer.concat(chunks));
-  return [row[1], row[2], row[3]];
+  return decodePng(png).at(0, 0);
 }
 const bandColour = [0x2b, 0x1f, 0x18];
 const isBand = (c) => c.every((v, i) => Math.abs(v - bandColour[i]) <= 3);
@@ -316,14 +310,43 @@ async function offlineVisit(url, profile) {
   }
 }
 
-// A new build on the server: the next visit online runs it, and from then on it is also the
-// copy a visit offline gets.
+// A network that takes the connection and never answers (a dead router, a stalled link): a
+// visit opens the kept copy as fast as offline, not a white page waiting for it.
+async function deadNetworkVisit(url, profile) {
+  const held = new Set();
+  const dead = net.createServer((socket) => {
+    held.add(socket);
+    socket.on('close', () => held.delete(socket));
+  });
+  await new Promise((resolve, reject) => {
+    dead.once('error', reject);
+    dead.listen(port, '127.0.0.1', resolve);
+  });
+  const browser = await launch(profile);
+  try {
+    const log = newLog();
+    const {page} = await open(browser, phone, url, log);
+    const ms = await firstFrame(page);
+    const level = await levelAfterLoad(page);
+    check(level === 'Level:2' && ms < 10000 && held.size > 0,
+          `dead network: against a server that never answers the game opens from its copy, at ${level}, ` +
+          `its first frame ${Math.round(ms)} ms after navigation (${held.size} connections left hanging)`);
+    check(log.errors.length === 0, 'dead network: no errors in the console' + (log.errors.length ? ': ' + log.errors.join(' | ') : ''));
+  } finally {
+    await browser.close();
+    for (const socket of held) socket.destroy();
+    await new Promise((resolve) => dead.close(resolve));
+  }
+}
+
+// A new build on the server: a visit opens the copy kept at once and takes the new build in
+// the background; the visit after it runs the new build, which is from then on also the copy
+// a visit offline gets.
 async function newBuildReplacesOld(url, profile) {
   const next = path.join(scratch, 'next-build');
   fs.cpSync(site, next, {recursive: true});
-  const sw = fs.readFileSync(path.join(next, 'sw.js'), 'utf8');
-  const version = sw.match(/const VERSION = '([^']*)'/)[1];
-  fs.writeFileSync(path.join(next, 'sw.js'), sw.replace(version, version + '-next'));
+  const version = fs.readFileSync(path.join(next, 'version.txt'), 'utf8').trim();
+  fs.writeFileSync(path.join(next, 'version.txt'), version + '-next\n');
   fs.writeFileSync(path.join(next, 'index.html'),
                    fs.readFileSync(path.join(next, 'index.html'), 'utf8').replace('<title>', '<meta name="build" content="next"><title>'));
   const isNext = (page) => page.evaluate(() => !!document.querySelector('meta[name=build][content=next]'));
@@ -334,8 +357,16 @@ async function newBuildReplacesOld(url, profile) {
     const log = newLog();
     const {page} = await open(browser, phone, url, log);
     await firstFrame(page);
-    check(await isNext(page), 'new build: the next visit online loads the new build');
-    await sleep(500);
+    check(!(await isNext(page)), 'new build: a visit online opens the copy kept, at once');
+    const kept = () => page.evaluate(() => caches.keys());
+    const taken = await waitFor('the new build kept', async () => {
+      const caches = await kept();
+      return caches.includes('donutdrop-' + version + '-next') && !caches.includes('donutdrop-' + version);
+    }).then(() => true, () => false);
+    check(taken, `new build: meanwhile the new build is kept in its place (${(await kept()).join(', ')})`);
+    await page.reload({waitUntil: 'load'});
+    await firstFrame(page);
+    check(await isNext(page), 'new build: the visit after it runs the new build');
     await stopServer();
     await page.reload({waitUntil: 'load'});
     await firstFrame(page);
@@ -628,12 +659,38 @@ async function storageRefused(url, browser) {
   }
 }
 
+// What installing the page takes: the manifest's id, and icons that are there and kept for
+// offline, among them a maskable one whose donut lies inside the circle a launcher always keeps.
+function manifestAndIcons() {
+  const manifest = JSON.parse(fs.readFileSync(path.join(site, 'manifest.webmanifest'), 'utf8'));
+  check(typeof manifest.id === 'string' && manifest.id.length > 0, `manifest: an id (${manifest.id})`);
+  const kept = JSON.parse(fs.readFileSync(path.join(site, 'sw.js'), 'utf8').match(/const FILES = (\[[^\]]*\])/)[1].replace(/'/g, '"'));
+  const missing = manifest.icons.map((i) => i.src).filter((src) => !fs.existsSync(path.join(site, src)) || !kept.includes(src));
+  check(missing.length === 0, 'manifest: every icon is in the site and in the offline copy' + (missing.length ? ': not ' + missing.join(', ') : ''));
+  const maskable = manifest.icons.find((i) => (i.purpose || '').split(' ').includes('maskable'));
+  if (!check(!!maskable, 'manifest: a maskable icon')) return;
+  const icon = decodePng(fs.readFileSync(path.join(site, maskable.src)));
+  const size = icon.width;
+  let outside = 0, inside = 0;
+  for (let y = 0; y < size; y += 2) {
+    for (let x = 0; x < size; x += 2) {
+      const r = Math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) / size;
+      if (r > 0.4 && !isBand(icon.at(x, y))) ++outside;
+      if (r < 0.3 && !isBand(icon.at(x, y))) ++inside;
+    }
+  }
+  check(maskable.sizes === `${icon.width}x${icon.height}` && icon.width === icon.height && outside === 0 && inside > 0,
+        `manifest: the maskable icon (${icon.width}x${icon.height}) is the band colour outside its middle circle ` +
+        `(${outside} pixels not) and the donut inside`);
+}
+
 // Everything the page loads, as a browser fetches it compressed.
 function siteSize() {
   let total = 0;
   for (const name of fs.readdirSync(site)) total += zlib.gzipSync(fs.readFileSync(path.join(site, name)), {level: 9}).length;
   return total;
 }
+manifestAndIcons();
 const gzipped = siteSize();
 console.log(`     the page's files: ${(gzipped / 1024).toFixed(0)} KB gzipped`);
 check(gzipped <= 2 * 1024 * 1024, 'size: every file the page loads, gzipped, is at most 2 MB in all');
@@ -644,6 +701,7 @@ try {
   const phoneProfile = path.join(scratch, 'phone');
   await phoneByTouch(url, phoneProfile);
   await offlineVisit(url, phoneProfile);
+  await deadNetworkVisit(url, phoneProfile);
   await newBuildReplacesOld(url, phoneProfile);
   await startServer();
   await killedAfterWin(url, path.join(scratch, 'killed'));
