@@ -8,6 +8,7 @@
 #include "app/checker/Autoplay.h"
 #include "game/GameStatics.h"
 #include "game/Registration.h"
+#include "game/ui/DisplaySettingScript.h"
 #include "platform/Audio.h"
 #include "platform/Host.h"
 #include "platform/Locale.h"
@@ -64,6 +65,7 @@ GameRunner::GameRunner(const CommandLine& commandLine, RunnerOverrides overrides
         ws.title = kWindowTitle;
         ws.width = cl_.width;
         ws.height = cl_.height;
+        ws.widestShape = DisplaySettingScript::kPortraitAspect;
         auto window = std::make_unique<platform::Window>(*s.templates, ws);
         window->SetTextLanguage(s.language);
         window_ = window.get();

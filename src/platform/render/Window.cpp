@@ -71,12 +71,15 @@ struct Window::Impl {
     std::vector<Touch> touches;
     // A page's canvas changes size whenever the browser window does or the phone turns, while
     // the game fits its picture to the screen once, at the start. There the game keeps the
-    // first size, and each frame is drawn as large as that shape fits the canvas, centred
-    // between bands. A desktop window reports every new size to the game instead.
+    // first size, no wider than the widest shape it lays out for (a page opened on a phone
+    // held sideways still gets an upright picture), and each frame is drawn as large as that
+    // shape fits the canvas, centred between bands. A desktop window reports every new size
+    // to the game instead.
     const bool keepFirstShape = InBrowserPage();
+    const float widestShape;
     SDL_Point firstShape{0, 0};
 
-    Impl(Templates& templates, const WindowSettings& settings) {
+    Impl(Templates& templates, const WindowSettings& settings) : widestShape(settings.widestShape) {
         window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       settings.width, settings.height,
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -88,6 +91,17 @@ struct Window::Impl {
             Log::Info(std::string("window renderer: ") + info.name);
         }
         drawer = std::make_unique<render::SceneDrawer>(renderer.get(), templates);
+        // Before the scene is made, which fits its picture to the size the game works in.
+        KeepFirstShape();
+    }
+
+    void KeepFirstShape() {
+        const SDL_Point drawable = DrawableSize();
+        if (!keepFirstShape || firstShape.x > 0 || drawable.x <= 0 || drawable.y <= 0) return;
+        firstShape = drawable;
+        const float widest = widestShape * static_cast<float>(drawable.y);
+        if (widestShape > 0 && static_cast<float>(drawable.x) > widest)
+            firstShape.x = std::max(1, static_cast<int>(widest + 0.5f));
     }
 
     ~Impl() {
@@ -350,9 +364,7 @@ void Window::PumpEvents(Engine& engine) {
     for (const PointerInput& p : pointer) input.Queue(p);
     input.SetTouches(touches);
 
-    const SDL_Point drawable = impl_->DrawableSize();
-    if (impl_->keepFirstShape && impl_->firstShape.x <= 0 && drawable.x > 0 && drawable.y > 0)
-        impl_->firstShape = drawable;
+    impl_->KeepFirstShape();
     const SDL_Point size = impl_->GameSize();
     if (size.x != impl_->reportedW || size.y != impl_->reportedH) {
         impl_->reportedW = size.x;

@@ -92,7 +92,7 @@ async function open(browser, device, url, log, prepare = async () => {}) {
   page.on('pageerror', (e) => log.errors.push(String(e)));
   await page.emulate({viewport: device, userAgent: device.isMobile ?
     'Mozilla/5.0 (Linux; Android 14; Pixel) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0 Mobile Safari/537.36' :
-    await browser.userAgent()});
+    await (browser.userAgent ? browser : browser.browser()).userAgent()});
   const started = Date.now();
   await page.goto(url, {waitUntil: 'load'});
   return {page, started};
@@ -127,19 +127,48 @@ async function waitFor(what, predicate, timeoutMs = 15000) {
   throw new Error('timed out waiting for ' + what);
 }
 
-// A world point of the scene to the page's CSS pixels, as the game's camera maps it.
+// A world point of the scene to the page's CSS pixels, as the game's camera maps it to its
+// screen and the page fits that screen's shape into the canvas, centred.
 async function toPage(page, world) {
-  const {w, h, cw, cam} = await page.evaluate(() => {
+  const {w, h, cw, screen, cam} = await page.evaluate(() => {
     const c = document.getElementById('canvas');
-    return {w: c.width, h: c.height, cw: c.clientWidth, cam: JSON.parse(window.donutdrop.dumpScene()).camera};
+    const d = JSON.parse(window.donutdrop.dumpScene());
+    return {w: c.width, h: c.height, cw: c.clientWidth, screen: d.screen, cam: d.camera};
   });
+  const [gw, gh] = screen;
   const [vx, vy, vw, vh] = cam.viewport;
-  const unitsPerPixel = 2 * cam.size / (vh * h);
-  const sx = vx * w + vw * w / 2 + (world[0] - cam.position[0]) / unitsPerPixel;
-  const sy = h - (vy + vh) * h + vh * h / 2 - (world[1] - cam.position[1]) / unitsPerPixel;
+  const unitsPerPixel = 2 * cam.size / (vh * gh);
+  const gx = vx * gw + vw * gw / 2 + (world[0] - cam.position[0]) / unitsPerPixel;
+  const gy = gh - (vy + vh) * gh + vh * gh / 2 - (world[1] - cam.position[1]) / unitsPerPixel;
+  const scale = Math.min(w / gw, h / gh);
   const ratio = w / cw;
-  return [sx / ratio, sy / ratio];
+  return [((w - gw * scale) / 2 + gx * scale) / ratio, ((h - gh * scale) / 2 + gy * scale) / ratio];
 }
+
+// Where the game's picture lies in the page, in CSS pixels: what is not band along the middle
+// line and the middle column of a screenshot.
+async function pictureOnPage(page) {
+  const shot = decodePng(Buffer.from(await page.screenshot({type: 'png', encoding: 'base64'}), 'base64'));
+  const {cw, ch} = await page.evaluate(() => ({cw: window.innerWidth, ch: window.innerHeight}));
+  const ratio = shot.width / cw;
+  const extent = (length, at) => {
+    let first = -1, last = -1;
+    for (let i = 0; i < length; ++i) {
+      if (isBand(at(i))) continue;
+      if (first < 0) first = i;
+      last = i;
+    }
+    return first < 0 ? 0 : (last - first + 1) / ratio;
+  };
+  return {w: extent(shot.width, (x) => shot.at(x, Math.floor(shot.height / 2))),
+          h: extent(shot.height, (y) => shot.at(Math.floor(shot.width / 2), y))};
+}
+
+// The canvas's pixels are the device's: as many as its CSS size times the pixel ratio.
+const crisp = (page) => page.evaluate(() => {
+  const c = document.getElementById('canvas');
+  return Math.abs(c.width - c.clientWidth * devicePixelRatio) <= 2 && Math.abs(c.height - c.clientHeight * devicePixelRatio) <= 2;
+});
 
 // The colour of one CSS pixel of the page as shown.
 async function pixelAt(page, x, y) {
@@ -413,8 +442,8 @@ async function desktopByMouse(url, profile) {
     const {page} = await open(browser, desktop, url + '?args=' +
                               encodeURIComponent('--lang en --no-such-option --autoplay --dev --seed 3 --ads fail --settings x'), log);
     await firstFrame(page);
-    const d = await dump(page);
-    check(d.camera.viewport[2] < 0.5, `desktop: a wide window shows the portrait board between bands (viewport width ${d.camera.viewport[2].toFixed(2)})`);
+    check(isBand(await pixelAt(page, 20, desktop.height / 2)) && !isBand(await pixelAt(page, desktop.width / 2, desktop.height / 2)),
+          'desktop: a wide window shows the portrait board between bands');
     const refusal = (option) => `page: option '${option}' does not apply in a page; ignored`;
     check(refused.every((o) => log.some((l) => l.type === 'error' && l.text.endsWith(refusal(o)))) &&
           !log.some((l) => /option '(3|fail|x)'/.test(l.text)),
@@ -459,6 +488,40 @@ async function desktopByMouse(url, profile) {
     check(kept.some((k) => k.endsWith('/settings.sqlite.corrupt-1')), 'damaged: the set-aside file is kept in IndexedDB');
   } finally {
     await browser.close();
+  }
+}
+
+// The portrait picture is fitted again, as large as it fits, whenever the window changes shape:
+// a phone opened on its side and turned upright, a desktop window made narrow and tall. The
+// game lays out once, at most 9:16 wide, so the fitting size is that shape's in the window.
+async function refitOnTurnAndResize(url, browser) {
+  const context = await browser.createBrowserContext();
+  try {
+    const log = newLog();
+    const fitting = (w, h) => (w / h > 9 / 16 ? {w: h * 9 / 16, h} : {w, h: w * 16 / 9});
+    const sideways = {...phone, width: phone.height, height: phone.width};
+    const rounds = [
+      {label: 'phone opened sideways', first: sideways, then: phone, what: 'turned upright'},
+      {label: 'desktop window', first: {...desktop, width: 1280, height: 800}, then: {...desktop, width: 700, height: 1000},
+       what: 'resized to 700x1000'},
+    ];
+    for (const round of rounds) {
+      const {page} = await open(context, round.first, url, log);
+      await firstFrame(page);
+      for (const [view, when] of [[round.first, 'at first'], [round.then, round.what]]) {
+        await page.setViewport(view);
+        await sleep(500);
+        const want = fitting(view.width, view.height);
+        const got = await pictureOnPage(page);
+        check(Math.abs(got.w - want.w) <= 2 && Math.abs(got.h - want.h) <= 2 && await crisp(page),
+              `refit: ${round.label}, ${when}: the picture is ${got.w.toFixed(1)}x${got.h.toFixed(1)} ` +
+              `(fitting size ${want.w.toFixed(1)}x${want.h.toFixed(1)}), drawn at the pixel ratio`);
+      }
+      await page.close();
+    }
+    noErrors('refit', [log]);
+  } finally {
+    await context.close();
   }
 }
 
@@ -710,7 +773,8 @@ try {
   const browser = await launch(path.join(scratch, 'storage'));
   try {
     // At once: each in browser contexts of its own, which share no storage.
-    await Promise.all([twoTabs(url, browser), storageTakenAway(url, browser), storageRefused(url, browser)]);
+    await Promise.all([twoTabs(url, browser), storageTakenAway(url, browser), storageRefused(url, browser),
+                       refitOnTurnAndResize(url, browser)]);
   } finally {
     await browser.close();
   }
