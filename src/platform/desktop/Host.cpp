@@ -22,6 +22,10 @@ void WriteConsoleLine(bool error, const std::string& line) {
     std::fprintf(stderr, "%s%s\n", error ? "error: " : "", line.c_str());
 }
 
+bool TakeOverTouches() { return false; }
+
+bool TouchWasCancelled(long long) { return false; }
+
 void PersistFiles() {}
 
 bool FilesKept() { return true; }

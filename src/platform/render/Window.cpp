@@ -78,6 +78,16 @@ struct Window::Impl {
     const bool keepFirstShape = InBrowserPage();
     const float widestShape;
     SDL_Point firstShape{0, 0};
+    // Where the host's own touch handlers stand in for SDL's (a page), no mouse events are
+    // made of touches: a touch is a tap when it lifts over what it came down on, and none when
+    // the browser cancelled it. Elsewhere SDL's mouse events of a touch press at once.
+    bool tapsOnLift = false;
+    struct Tapping {
+        long long finger;
+        Vec2 downAt;
+        Vec2 at;
+    };
+    std::optional<Tapping> tapping;  // the first finger down, while it is
 
     Impl(Templates& templates, const WindowSettings& settings) : widestShape(settings.widestShape) {
         window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -85,6 +95,8 @@ struct Window::Impl {
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
         if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
         renderer = MakeRenderer(window.get(), settings.vsync);
+        // After the renderer, which may make the window again with SDL's handlers.
+        tapsOnLift = TakeOverTouches();
         SDL_RendererInfo info{};
         if (SDL_GetRendererInfo(renderer.get(), &info) == 0) {
             accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
@@ -161,18 +173,34 @@ struct Window::Impl {
         return frame != nullptr;
     }
 
-    void UpdateTouch(const SDL_TouchFingerEvent& e, TouchPhase phase) {
+    // Returns where the finger is, in the game's screen pixels.
+    Vec2 UpdateTouch(const SDL_TouchFingerEvent& e, TouchPhase phase) {
         const SDL_Point drawable = DrawableSize();
         const Vec2 at = ToGame({e.x * drawable.x, e.y * drawable.y});
         auto found = std::find_if(touches.begin(), touches.end(),
                                   [&](const Touch& t) { return t.id == static_cast<long long>(e.fingerId); });
         if (found == touches.end()) {
             touches.push_back({static_cast<long long>(e.fingerId), phase == TouchPhase::Moved ? TouchPhase::Began : phase, at});
-            return;
+            return at;
         }
         found->screen = at;
         // A finger that came down this frame still reads as beginning, however it moved.
         if (!(phase == TouchPhase::Moved && found->phase == TouchPhase::Began)) found->phase = phase;
+        return at;
+    }
+
+    // The first finger's way, from down to up: a tap of its own when it lifted (not cancelled).
+    void FollowTap(const SDL_TouchFingerEvent& e, Vec2 at, TouchPhase phase, Input& input) {
+        if (!tapsOnLift) return;
+        const auto finger = static_cast<long long>(e.fingerId);
+        if (phase == TouchPhase::Began) {
+            if (!tapping) tapping = Tapping{finger, at, at};
+            return;
+        }
+        if (!tapping || tapping->finger != finger) return;
+        tapping->at = at;
+        if (phase == TouchPhase::Ended) input.QueueTap(tapping->downAt, at);
+        if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) tapping.reset();
     }
 };
 
@@ -347,14 +375,16 @@ void Window::PumpEvents(Engine& engine) {
             if (!e.key.repeat) engine.GetInput().QueueKey(SDL_GetKeyName(e.key.keysym.sym));
             break;
         case SDL_FINGERDOWN:
-            impl_->UpdateTouch(e.tfinger, TouchPhase::Began);
-            break;
         case SDL_FINGERMOTION:
-            impl_->UpdateTouch(e.tfinger, TouchPhase::Moved);
+        case SDL_FINGERUP: {
+            const TouchPhase phase =
+                e.type == SDL_FINGERDOWN     ? TouchPhase::Began
+                : e.type == SDL_FINGERMOTION ? TouchPhase::Moved
+                : TouchWasCancelled(static_cast<long long>(e.tfinger.fingerId)) ? TouchPhase::Canceled
+                                                                                : TouchPhase::Ended;
+            impl_->FollowTap(e.tfinger, impl_->UpdateTouch(e.tfinger, phase), phase, engine.GetInput());
             break;
-        case SDL_FINGERUP:
-            impl_->UpdateTouch(e.tfinger, TouchPhase::Ended);
-            break;
+        }
         default:
             break;
         }

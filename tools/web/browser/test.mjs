@@ -525,6 +525,48 @@ async function refitOnTurnAndResize(url, browser) {
   }
 }
 
+// Touches that are no taps: one the browser cancels (a system gesture took it) and a swipe
+// that slides off the tile it began on. Neither moves a tile; a plain tap there then does.
+async function touchesThatAreNoTaps(url, browser) {
+  const context = await browser.createBrowserContext();
+  try {
+    const log = newLog();
+    const {page} = await open(context, phone, url, log);
+    await waitFor('the puzzle', async () => log.count(/^status:MADE_PUZZLE$/) > 0);
+    await waitForRest(page);
+    await readPieceCards(page, true);
+    const cdp = await page.createCDPSession();
+    const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', {type, touchPoints: points.map(([x, y]) => ({x, y}))});
+    const board = async () => JSON.stringify(tiles(await dump(page)).map((t) => [t.name, t.position]));
+    const clicks = () => log.count(/^clicked position:/);
+    const [line, column] = levelOneTaps[0];
+    const [x, y] = await toPage(page, cellCentre(await dump(page), line, column));
+    const before = await board();
+    const gestures = [
+      {what: 'a touch the browser cancels', steps: [['touchStart', [[x, y]]], ['touchCancel', []]]},
+      {what: 'a swipe of 120 px off the tile',
+       steps: [['touchStart', [[x, y]]], ...[1, 2, 3, 4, 5, 6].map((i) => ['touchMove', [[x - 20 * i, y]]]), ['touchEnd', []]]},
+    ];
+    for (const gesture of gestures) {
+      const clicked = clicks();
+      for (const [type, points] of gesture.steps) {
+        await touch(type, points);
+        await sleep(30);
+      }
+      await sleep(700);
+      check(clicks() === clicked && await board() === before, `touch: ${gesture.what} is no tap`);
+    }
+    const clicked = clicks();
+    await page.touchscreen.tap(x, y);
+    await waitFor('the tap', async () => clicks() > clicked);
+    await waitForRest(page);
+    check(clicks() === clicked + 1 && await board() !== before, 'touch: a plain tap on the same tile then slides it');
+    noErrors('touch', [log]);
+  } finally {
+    await context.close();
+  }
+}
+
 // The level packs in the page: the developer's jump past the 29 levels and a retry bring the
 // final screen, a pack chosen there is played, and a reload resumes in that pack.
 async function packsAfterTheLastLevel(url, profile) {
@@ -774,7 +816,7 @@ try {
   try {
     // At once: each in browser contexts of its own, which share no storage.
     await Promise.all([twoTabs(url, browser), storageTakenAway(url, browser), storageRefused(url, browser),
-                       refitOnTurnAndResize(url, browser)]);
+                       refitOnTurnAndResize(url, browser), touchesThatAreNoTaps(url, browser)]);
   } finally {
     await browser.close();
   }
