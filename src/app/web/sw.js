@@ -33,7 +33,9 @@ function takeNewBuild() {
   taking = Promise.all([serverVersion(), currentVersion()]).then(([version, current]) => {
     if (version === current) return;
     return caches.open(PREFIX + version)
-      .then((cache) => cache.addAll(FILES.map((f) => new Request(f, {cache: 'reload'}))))
+      // Asked again of the server, which answers "not modified" for what the browser has
+      // just loaded: a first visit downloads each file once.
+      .then((cache) => cache.addAll(FILES.map((f) => new Request(f, {cache: 'no-cache'}))))
       .then(() => serverVersion())
       .then((still) => {
         if (still !== version) return caches.delete(PREFIX + version);
