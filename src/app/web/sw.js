@@ -1,15 +1,18 @@
 // Keeps the page's files for offline play and serves them from that copy at once, online or
 // not, so a slow or dead network never keeps the player waiting. Each build's files are kept
 // together in a cache of their own, named after the build's version (`version.txt`, written
-// by the build), and served together, never mixed with another build's. Each visit asks the
-// network in the background whether there is a new build; when there is, its files are kept
-// beside the old ones, and once they all are, the new build is the copy the next visit opens.
+// by the build), and served together, never mixed with another build's: a page gets all its
+// files from the build its address was served from. Each visit asks the network in the
+// background whether there is a new build; when there is, its files are kept beside the old
+// ones, and once they all are, the new build is the copy the next visit opens. The old copy
+// goes at the visit after that, when no page still loading can want it.
 const FILES = ['./', 'index.html', 'donutdrop.js', 'donutdrop.wasm', 'donutdrop.data',
                'manifest.webmanifest', 'icon.svg', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
 const KEPT = new Set(FILES.map((f) => new URL(f, self.location).href));
 const PREFIX = 'donutdrop-';
 const MARK = PREFIX + 'current';  // holds the version of the build served
 const ASK_LIMIT_MS = 30000;        // a question to a dead network is given up after this
+const servedTo = new Map();        // page (client id) -> the version its address came from
 
 function currentVersion() {
   return caches.open(MARK).then((mark) => mark.match('version')).then((r) => (r ? r.text() : null));
@@ -30,7 +33,8 @@ function serverVersion() {
 let taking = null;
 function takeNewBuild() {
   if (taking) return taking;
-  taking = Promise.all([serverVersion(), currentVersion()]).then(([version, current]) => {
+  taking = currentVersion().then((current) => (current ? dropAllBut(current) : null))
+    .then(() => Promise.all([serverVersion(), currentVersion()])).then(([version, current]) => {
     if (version === current) return;
     return caches.open(PREFIX + version)
       // Asked again of the server, which answers "not modified" for what the browser has
@@ -39,8 +43,7 @@ function takeNewBuild() {
       .then(() => serverVersion())
       .then((still) => {
         if (still !== version) return caches.delete(PREFIX + version);
-        return caches.open(MARK).then((mark) => mark.put('version', new Response(version)))
-          .then(() => dropAllBut(version));
+        return caches.open(MARK).then((mark) => mark.put('version', new Response(version)));
       });
   }).finally(() => { taking = null; });
   return taking;
@@ -64,9 +67,14 @@ self.addEventListener('activate', (event) => {
 self.addEventListener('fetch', (event) => {
   const url = new URL(event.request.url);
   if (event.request.method !== 'GET' || !KEPT.has(url.origin + url.pathname)) return;
-  if (event.request.mode === 'navigate') event.waitUntil(takeNewBuild().catch(() => {}));
-  event.respondWith(currentVersion()
-    .then((version) => (version ? caches.match(event.request, {ignoreSearch: true, cacheName: PREFIX + version}) : null))
+  const page = event.request.mode === 'navigate';
+  if (page) event.waitUntil(takeNewBuild().catch(() => {}));
+  const pinned = page ? undefined : servedTo.get(event.clientId);
+  event.respondWith((pinned ? Promise.resolve(pinned) : currentVersion())
+    .then((version) => {
+      if (page && event.resultingClientId && version) servedTo.set(event.resultingClientId, version);
+      return version ? caches.match(event.request, {ignoreSearch: true, cacheName: PREFIX + version}) : null;
+    })
     .then((hit) => hit || fetch(event.request))
     .catch(() => Response.error()));
 });

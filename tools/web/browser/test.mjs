@@ -388,14 +388,14 @@ async function newBuildReplacesOld(url, profile) {
     await firstFrame(page);
     check(!(await isNext(page)), 'new build: a visit online opens the copy kept, at once');
     const kept = () => page.evaluate(() => caches.keys());
-    const taken = await waitFor('the new build kept', async () => {
-      const caches = await kept();
-      return caches.includes('donutdrop-' + version + '-next') && !caches.includes('donutdrop-' + version);
-    }).then(() => true, () => false);
-    check(taken, `new build: meanwhile the new build is kept in its place (${(await kept()).join(', ')})`);
+    const served = () => page.evaluate(() => caches.open('donutdrop-current').then((c) => c.match('version')).then((r) => r.text()));
+    const taken = await waitFor('the new build kept', async () => await served() === version + '-next').then(() => true, () => false);
+    check(taken, `new build: meanwhile the new build is kept to be served next (${(await kept()).join(', ')})`);
     await page.reload({waitUntil: 'load'});
     await firstFrame(page);
     check(await isNext(page), 'new build: the visit after it runs the new build');
+    const old = await waitFor('the old copy gone', async () => !(await kept()).includes('donutdrop-' + version)).then(() => true, () => false);
+    check(old, `new build: and the old copy goes (${(await kept()).join(', ')})`);
     await stopServer();
     await page.reload({waitUntil: 'load'});
     await firstFrame(page);
