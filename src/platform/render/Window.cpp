@@ -85,7 +85,6 @@ struct Window::Impl {
     struct Tapping {
         long long finger;
         Vec2 downAt;
-        Vec2 at;
     };
     std::optional<Tapping> tapping;  // the first finger down, while it is
 
@@ -194,11 +193,10 @@ struct Window::Impl {
         if (!tapsOnLift) return;
         const auto finger = static_cast<long long>(e.fingerId);
         if (phase == TouchPhase::Began) {
-            if (!tapping) tapping = Tapping{finger, at, at};
+            if (!tapping) tapping = Tapping{finger, at};
             return;
         }
         if (!tapping || tapping->finger != finger) return;
-        tapping->at = at;
         if (phase == TouchPhase::Ended) input.QueueTap(tapping->downAt, at);
         if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) tapping.reset();
     }
