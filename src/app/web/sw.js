@@ -32,21 +32,25 @@ function serverVersion() {
 // on. A build that changed on the server while its files were fetched is not kept.
 let taking = null;
 function takeNewBuild() {
-  if (taking) return taking;
-  taking = currentVersion().then((current) => (current ? dropAllBut(current) : null))
-    .then(() => Promise.all([serverVersion(), currentVersion()])).then(([version, current]) => {
-    if (version === current) return;
-    return caches.open(PREFIX + version)
-      // Asked again of the server, which answers "not modified" for what the browser has
-      // just loaded: a first visit downloads each file once.
-      .then((cache) => cache.addAll(FILES.map((f) => new Request(f, {cache: 'no-cache'}))))
-      .then(() => serverVersion())
-      .then((still) => {
-        if (still !== version) return caches.delete(PREFIX + version);
-        return caches.open(MARK).then((mark) => mark.put('version', new Response(version)));
-      });
-  }).finally(() => { taking = null; });
+  if (!taking) {
+    taking = currentVersion()
+      .then((current) => (current ? dropAllBut(current) : null))
+      .then(() => Promise.all([serverVersion(), currentVersion()]))
+      .then(([version, current]) => (version === current ? null : keepBuild(version)))
+      .finally(() => { taking = null; });
+  }
   return taking;
+}
+
+function keepBuild(version) {
+  // Asked again of the server, which answers "not modified" for what the browser has just
+  // loaded: a first visit downloads each file once.
+  return caches.open(PREFIX + version)
+    .then((cache) => cache.addAll(FILES.map((f) => new Request(f, {cache: 'no-cache'}))))
+    .then(() => serverVersion())
+    .then((still) => (still === version
+      ? caches.open(MARK).then((mark) => mark.put('version', new Response(version)))
+      : caches.delete(PREFIX + version)));
 }
 
 function dropAllBut(version) {
