@@ -44,15 +44,17 @@ constexpr GameOption kGameOptions[] = {
     {.name = "--size", .valueName = "WxH", .takes = OptionTakes::OneValue, .group = OptionGroup::Running,
      .meaning = "window (or headless screen) size in pixels, default 540x960; with `--generate-levels`, "
                 "the boards to make instead, `CxL[,CxL...]` in cells, default 3x3",
+     .inPage = InPage::Link,
      .apply = [](CommandLine& line, const OptionUse& use) { line.sizeText = use.Value(); }},
     {.name = "--lang", .valueName = "ja|en", .takes = OptionTakes::OneValue, .group = OptionGroup::Running,
-     .meaning = "language instead of the device's", .inPage = true,
+     .meaning = "language instead of the device's", .inPage = InPage::Link,
      .apply = [](CommandLine& line, const OptionUse& use) {
          line.language = use.Value();
          if (line.language != "ja" && line.language != "en") throw std::invalid_argument("--lang: expected ja or en");
      }},
     {.name = "--seed", .valueName = "N", .takes = OptionTakes::OneValue, .group = OptionGroup::Running,
-     .meaning = "seed of the game's random source (and of `--generate-levels`), default 1", .inPage = true,
+     .meaning = "seed of the game's random source (and of `--generate-levels`), default 1",
+     .inPage = InPage::Developer,
      .apply = [](CommandLine& line, const OptionUse& use) {
          line.seed = static_cast<std::uint64_t>(OptionWholeNumber(use.option, use.Value(), 0, 1LL << 62));
      }},
@@ -63,13 +65,14 @@ constexpr GameOption kGameOptions[] = {
      .meaning = "content folder instead of the one found next to the binary",
      .apply = [](CommandLine& line, const OptionUse& use) { line.assets = use.Value(); }},
     {.name = "--dev", .takes = OptionTakes::Nothing, .group = OptionGroup::Running,
-     .meaning = "show the developer controls (reset, level jump, refill)", .inPage = true,
+     .meaning = "show the developer controls (reset, level jump, refill)", .inPage = InPage::Developer,
      .apply = [](CommandLine& line, const OptionUse&) { line.dev = true; }},
     {.name = "--ads", .valueName = "MODE", .takes = OptionTakes::OneValue, .group = OptionGroup::Running,
-     .meaning = "simulated ad network: `ok` (default), `none`, `fail`, `a-only`, `b-only`", .inPage = true,
+     .meaning = "simulated ad network: `ok` (default), `none`, `fail`, `a-only`, `b-only`",
+     .inPage = InPage::Developer,
      .apply = ApplyAdsUse},
     {.name = "--ads-delay", .valueName = "SECONDS", .takes = OptionTakes::OneValue, .group = OptionGroup::Running,
-     .meaning = "how long a simulated ad takes to load, 0 to 3600, default 1", .inPage = true,
+     .meaning = "how long a simulated ad takes to load, 0 to 3600, default 1", .inPage = InPage::Developer,
      .apply = ApplyAdsUse},
     {.name = "--ads-app-id", .valueName = "ID", .takes = OptionTakes::OneValue, .group = OptionGroup::Running,
      .meaning = "ad service A's application id (else the settings key `AdsAppIdA`)", .apply = ApplyAdsUse},
@@ -82,13 +85,14 @@ constexpr GameOption kGameOptions[] = {
     {.name = "--ads-test-video-unit", .valueName = "ID", .takes = OptionTakes::OneValue, .group = OptionGroup::Running,
      .meaning = "the ad test scene's rewarded-video unit (else `AdsTestRewardedUnitIdA`)", .apply = ApplyAdsUse},
     {.name = "--autoplay", .takes = OptionTakes::Nothing, .group = OptionGroup::Running,
-     .meaning = "play every level through the real input path to the final screen", .inPage = true,
+     .meaning = "play every level through the real input path to the final screen",
+     .inPage = InPage::Developer,
      .apply = [](CommandLine& line, const OptionUse&) { line.autoplay = true; }},
 
     {.name = "--level", .valueName = "CODE", .takes = OptionTakes::OneValue, .group = OptionGroup::Running,
      .meaning = "play the level a level code holds (its stars kept under its own key; progress untouched), "
                 "then the level due",
-     .apply = [](CommandLine& line, const OptionUse& use) { line.levelCode = use.Value(); }},
+     .inPage = InPage::Link, .apply = [](CommandLine& line, const OptionUse& use) { line.levelCode = use.Value(); }},
 
     {.name = "--level-code", .valueName = "N|PACK:N", .takes = OptionTakes::OneValue, .group = OptionGroup::LevelTools,
      .meaning = "print the level code of the game's level N (1 to 29) or of a pack's level (`Easy:5`)",

@@ -17,6 +17,14 @@ enum class OptionTakes {
 // Where --help lists an option.
 enum class OptionGroup { Running, LevelTools, Testing };
 
+// Whether a browser page takes an option from its address (`?args=--lang%20ja`), and from whom.
+enum class InPage {
+    No,         // needs a terminal or a file system
+    Developer,  // changes or reads progress, or shows developer controls: only on a page whose
+                // own script says its address is the developer's, never from a link
+    Link,       // a player's own choice: any link may set it
+};
+
 // One use of an option on a command line.
 struct OptionUse {
     const std::string& option;
@@ -31,7 +39,7 @@ struct GameOption {
     OptionTakes takes;
     OptionGroup group;
     std::string_view meaning;         // code in `backquotes`, as in the README
-    bool inPage = false;              // also taken from a browser page's address
+    InPage inPage = InPage::No;
     // Sets what the option means; throws std::invalid_argument with the message for the user.
     void (*apply)(CommandLine& line, const OptionUse& use);
 };

@@ -9,6 +9,7 @@
 #include "game/GameStatics.h"
 #include "game/Registration.h"
 #include "game/levels/CodedLevels.h"
+#include "game/ui/DisplaySettingScript.h"
 #include "model/levels/LevelCode.h"
 #include "platform/Audio.h"
 #include "platform/Host.h"
@@ -67,6 +68,7 @@ GameRunner::GameRunner(const CommandLine& commandLine, RunnerOverrides overrides
         ws.icon = s.templates->SpriteFile(kIconSprite);
         ws.width = cl_.width;
         ws.height = cl_.height;
+        ws.widestShape = DisplaySettingScript::kPortraitAspect;
         auto window = std::make_unique<platform::Window>(*s.templates, ws);
         window->SetTextLanguage(s.language);
         window_ = window.get();

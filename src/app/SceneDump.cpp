@@ -11,6 +11,7 @@ nlohmann::json DumpScene(platform::Engine& engine) {
     const auto& cam = scene.MainCamera();
     json out;
     out["frame"] = engine.FrameCount();
+    out["screen"] = {engine.ScreenWidth(), engine.ScreenHeight()};
     out["camera"] = {{"size", cam.orthographicSize},
                      {"viewport", {cam.viewport.x, cam.viewport.y, cam.viewport.w, cam.viewport.h}},
                      {"position", {cam.position.x, cam.position.y}}};

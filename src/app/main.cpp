@@ -24,7 +24,7 @@
 int main(int argc, char** argv) {
     NameDataFolder();
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (platform::InBrowserPage()) args = KeepPageOptions(args);
+    if (platform::InBrowserPage()) args = KeepPageOptions(args, platform::ArgumentsFromLink());
     if (!args.empty() && args[0] == "settings") return RunSettingsCommand({args.begin() + 1, args.end()});
 
     CommandLine cl;

@@ -10,6 +10,11 @@ namespace platform {
 // Whether this build runs inside a browser page.
 bool InBrowserPage();
 
+// Whether the program's arguments came from a link: a page's address, which anyone may write,
+// unless the page's own script says the address is the developer's (a test server's page). False
+// on the desktop, whose arguments come from whoever started the program.
+bool ArgumentsFromLink();
+
 enum class LoopStep {
     Busy,  // call again at once
     Idle,  // nothing was due: a desktop loop may rest a moment
@@ -20,6 +25,15 @@ enum class LoopStep {
 // In a page the browser calls `frame` once per display refresh and this call never returns:
 // leaving it unwinds main, so whatever `frame` uses must live on the heap, not in main.
 void RunMainLoop(std::function<LoopStep()> frame);
+
+// Puts the host's own touch handlers in place of SDL's, once the window exists: a page's, which
+// tell a touch the browser cancelled (a system gesture took it) from one lifted, where SDL's
+// report both as lifted and ask the browser to cancel the cancel, which it refuses with a
+// console error. Their finger events are SDL's; SDL then makes no mouse events of touches.
+// Returns whether it did: false on the desktop, where SDL's handlers stay.
+bool TakeOverTouches();
+// Whether the browser cancelled the touch whose finger-up event this is; asked once per event.
+bool TouchWasCancelled(long long fingerId);
 
 // Shows one log line where the host shows them: standard error, or the browser's console.
 void WriteConsoleLine(bool error, const std::string& line);

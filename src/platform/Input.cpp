@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -137,6 +138,25 @@ void Input::BeginFrame(Scene& scene, int screenW, int screenH, float dt) {
         // A handler may have closed a cover (a board's button removes its board): the
         // events after it in this frame are held off already.
         NoticeCover(scene, view);
+    }
+    ApplyTaps(scene, screenW, screenH);
+}
+
+void Input::ApplyTaps(Scene& scene, int screenW, int screenH) {
+    std::vector<Tap> taps;
+    taps.swap(queuedTaps_);
+    const Camera& camera = scene.MainCamera();
+    for (const Tap& tap : taps) {
+        ObjectRef under(HitTest(scene, camera.ScreenToWorld(tap.downAt.x, tap.downAt.y, screenW, screenH).xy()));
+        if (!under.get() || under.get() != HitTest(scene, camera.ScreenToWorld(tap.liftedAt.x, tap.liftedAt.y, screenW, screenH).xy()))
+            continue;
+        downThisFrame_ = true;
+        mouse_ = tap.liftedAt;
+        // As a press and a release over the same area, in one frame; a handler may remove it.
+        if (GameObject* o = under.get(); o && o->pointer) Fire(o->pointer->onPress);
+        if (GameObject* o = under.get(); o && o->pointer) Fire(o->pointer->onRelease);
+        if (GameObject* o = under.get(); o && o->pointer) Fire(o->pointer->onClick);
+        if (GameObject* o = under.get(); o && o->pointer) Fire(o->pointer->onLeave);
     }
 }
 

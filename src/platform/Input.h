@@ -35,6 +35,10 @@ class Input {
 public:
     // Queues an event for the next frame's input step.
     void Queue(PointerInput event) { queued_.push_back(event); }
+    // Queues a touch that has lifted, as a page's touches come: a press and a release at once,
+    // which press and click what the touch came down on only when it lifted over that too (a
+    // finger that slid off a tile taps nothing). After the frame's other pointer events.
+    void QueueTap(Vec2 downAt, Vec2 liftedAt) { queuedTaps_.push_back({downAt, liftedAt}); }
     // Queues a key press for the next frame, by its key name ("Escape", "Backspace", "U").
     void QueueKey(std::string key) { queuedKeys_.push_back(std::move(key)); }
     // Touches as the platform reports them this frame (SDL finger events).
@@ -62,7 +66,13 @@ public:
     static bool Covered(Scene& scene, const Rect& view);
 
 private:
+    void ApplyTaps(Scene& scene, int screenW, int screenH);
+
     std::vector<PointerInput> queued_;
+    struct Tap {
+        Vec2 downAt, liftedAt;
+    };
+    std::vector<Tap> queuedTaps_;
     std::vector<std::string> queuedKeys_, keys_;
     std::vector<Touch> touches_;
     bool downThisFrame_ = false;

@@ -24,6 +24,11 @@ struct WindowSettings {
     int width = 540;   // window size in screen points; the drawable may be larger on high-DPI
     int height = 960;
     bool vsync = true;  // present at the display's pace when the accelerated renderer allows it
+    // The widest shape (width / height) the game lays its picture out for; 0 for any. Used in a
+    // browser page, whose canvas changes shape whenever the browser window does or the phone
+    // turns while the game lays out once: there the game keeps the first canvas's shape made
+    // no wider than this, and each frame is drawn as large as that shape fits, between bands.
+    float widestShape = 0;
 };
 
 class Window final : public Renderer {

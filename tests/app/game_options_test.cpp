@@ -73,20 +73,32 @@ TEST(GameOptions, EachNameIsDeclaredOnce) {
     EXPECT_EQ(FindGameOption("--no-such-option"), nullptr);
 }
 
-TEST(GameOptions, APageTakesTheOptionsThatMeanSomethingThere) {
-    std::set<std::string_view> inPage;
+TEST(GameOptions, ALinkSetsOnlyAPlayersChoicesAndTheDevelopersPageTheOptionsOfAPage) {
+    std::set<std::string_view> fromLink, developer;
     for (const GameOption& option : GameOptions()) {
-        if (!option.inPage) continue;
-        inPage.insert(option.name);
+        if (option.inPage == InPage::No) continue;
+        (option.inPage == InPage::Link ? fromLink : developer).insert(option.name);
         EXPECT_NE(option.takes, OptionTakes::OneThenWords) << option.name << ": a page takes one value at most";
     }
-    EXPECT_EQ(inPage, (std::set<std::string_view>{"--lang", "--ads", "--ads-delay", "--seed", "--dev", "--autoplay"}));
+    EXPECT_EQ(fromLink, (std::set<std::string_view>{"--lang", "--size", "--level"}));
+    EXPECT_EQ(developer, (std::set<std::string_view>{"--ads", "--ads-delay", "--seed", "--dev", "--autoplay"}));
 }
 
-TEST(PageOptions, KeepsThePageOptionsWithTheirValuesAndDropsTheRest) {
-    EXPECT_EQ(KeepPageOptions({"--lang", "en", "--no-such-option", "--seed", "5", "--frames", "3", "--dev",
-                               "--ads-delay", "x", "--ads", "none", "--autoplay"}),
-              (OptionArgs{"--lang", "en", "--seed", "5", "--dev", "--ads", "none", "--autoplay"}));
+TEST(PageOptions, KeepsWhatTheAddressMaySetWithTheirValuesAndDropsTheRest) {
+    const OptionArgs address{"--lang", "en", "--no-such-option", "--seed", "5", "--frames", "3", "--dev",
+                             "--ads-delay", "x", "--ads", "none", "--size", "300x600", "--autoplay", "--settings", "s"};
+    struct Case {
+        bool fromLink;
+        OptionArgs kept;
+    };
+    const Case cases[] = {
+        {true, {"--lang", "en", "--size", "300x600"}},
+        {false, {"--lang", "en", "--seed", "5", "--dev", "--ads", "none", "--size", "300x600", "--autoplay"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fromLink ? "from a link" : "on the developer's page");
+        EXPECT_EQ(KeepPageOptions(address, c.fromLink), c.kept);
+    }
 }
 
 TEST(CommandLine, OptionsMayComeInAnyOrder) {

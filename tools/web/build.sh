@@ -25,27 +25,36 @@ cp assets/sprites/donut.svg "$site.new/icon.svg"
 tools/web/licenses.sh "$site.new"
 
 # Icons as PNG too, drawn from the game's own donut by the browser itself, once per change of
-# the art.
+# the art (or of this recipe). The maskable one is for launchers that cut their own shape out
+# of it: the band colour to every edge, the donut inside the middle circle they always keep
+# (four fifths across).
 icons="$out/icons"
-art_hash="$(sha256sum assets/sprites/donut.svg | cut -c1-12)"
-if [ ! -f "$icons/$art_hash/icon-512.png" ]; then
+art_hash="$( (sha256sum assets/sprites/donut.svg; grep -A3 '^icon_page' "$0") | sha256sum | cut -c1-12)"
+icon_page() {  # donut size in vmin, file
+  printf '<html><body style="margin:0;background:#2b1f18;display:flex;align-items:center;justify-content:center;height:100vh"><img src="%s" style="width:%svmin;height:%svmin"></body></html>' \
+    "file://$root/assets/sprites/donut.svg" "$1" "$1" >"$2"
+}
+if [ ! -f "$icons/$art_hash/icon-maskable-512.png" ]; then
   rm -rf "$icons"; mkdir -p "$icons/$art_hash"
   chromium_bin="${CHROMIUM:-$(command -v chromium || echo /usr/lib/chromium/chromium)}"
-  printf '<html><body style="margin:0;background:#2b1f18;display:flex;align-items:center;justify-content:center;height:100vh"><img src="%s" style="width:84vmin;height:84vmin"></body></html>' \
-    "file://$root/assets/sprites/donut.svg" >"$icons/icon.html"
+  icon_page 84 "$icons/icon.html"
+  icon_page 64 "$icons/icon-maskable.html"
   sandbox=(); [ "$(id -u)" -eq 0 ] && sandbox=(--no-sandbox)
-  for size in 192 512; do
+  for shot in icon:192 icon:512 icon-maskable:512; do
+    name="${shot%:*}" size="${shot#*:}"
     "$chromium_bin" --headless "${sandbox[@]}" --disable-gpu --hide-scrollbars --no-first-run \
       --user-data-dir="$icons/profile" --window-size=$size,$size \
-      --screenshot="$icons/$art_hash/icon-$size.png" "file://$root/$icons/icon.html" >/dev/null 2>&1
+      --screenshot="$icons/$art_hash/$name-$size.png" "file://$root/$icons/$name.html" >/dev/null 2>&1
   done
   rm -rf "$icons/profile"
 fi
 cp "$icons/$art_hash"/icon-*.png "$site.new/"
 
-# The worker's cache is named after the files it keeps: a new build is a new cache.
-version="$(cd "$site.new" && cat index.html donutdrop.js donutdrop.wasm donutdrop.data manifest.webmanifest | sha256sum | cut -c1-16)"
-sed "s/@VERSION@/$version/" src/app/web/sw.js >"$site.new/sw.js"
+# The build's version, named after the files the offline worker keeps: a new build is a new
+# version, which the worker takes in the background.
+version="$(cd "$site.new" && cat index.html donutdrop.js donutdrop.wasm donutdrop.data manifest.webmanifest icon* | sha256sum | cut -c1-16)"
+echo "$version" >"$site.new/version.txt"
+cp src/app/web/sw.js "$site.new/"
 
 rm -rf "$site"
 mv "$site.new" "$site"

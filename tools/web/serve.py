@@ -1,17 +1,42 @@
 #!/usr/bin/env python3
 """Serves a folder on 127.0.0.1 only, with the types a page of WebAssembly needs and no
 caching by the browser (the page's worker keeps the offline copy). Prints the address; with
---port 0 the system picks a free port."""
+--port 0 the system picks a free port.
+
+With --developer-page it also serves developer.html: the folder's index.html whose address
+may set the options that change or read progress or show the developer controls (--dev,
+--autoplay, ...), which a link to index.html may not. It exists only on such a server, never
+in the built site."""
 import argparse
 import functools
 import http.server
+import os
 import sys
+
+DEVELOPER_PAGE = '/developer.html'
+DEVELOPER_MARK = b'<script>var developerPage = true;</script>\n'
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       '.wasm': 'application/wasm', '.js': 'text/javascript',
                       '.webmanifest': 'application/manifest+json', '.data': 'application/octet-stream'}
+
+    developer_page = False
+
+    def do_GET(self):
+        if self.developer_page and self.path.split('?')[0] == DEVELOPER_PAGE:
+            return self.send_developer_page()
+        return super().do_GET()
+
+    def send_developer_page(self):
+        with open(os.path.join(self.directory, 'index.html'), 'rb') as f:
+            page = f.read().replace(b'<script>', DEVELOPER_MARK + b'<script>', 1)
+        self.send_response(200)
+        self.send_header('Content-Type', 'text/html; charset=utf-8')
+        self.send_header('Content-Length', str(len(page)))
+        self.end_headers()
+        self.wfile.write(page)
 
     def end_headers(self):
         self.send_header('Cache-Control', 'no-cache')
@@ -24,8 +49,10 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('--port', type=int, default=8080)
+    parser.add_argument('--developer-page', action='store_true')
     parser.add_argument('folder')
     options = parser.parse_args()
+    Handler.developer_page = options.developer_page
     handler = functools.partial(Handler, directory=options.folder)
     server = http.server.ThreadingHTTPServer(('127.0.0.1', options.port), handler)
     print(f'web: serving {options.folder} at http://127.0.0.1:{server.server_address[1]}/', flush=True)

@@ -8,6 +8,8 @@ namespace platform {
 
 bool InBrowserPage() { return false; }
 
+bool ArgumentsFromLink() { return false; }
+
 void RunMainLoop(std::function<LoopStep()> frame) {
     for (;;) {
         const LoopStep step = frame();
@@ -19,6 +21,10 @@ void RunMainLoop(std::function<LoopStep()> frame) {
 void WriteConsoleLine(bool error, const std::string& line) {
     std::fprintf(stderr, "%s%s\n", error ? "error: " : "", line.c_str());
 }
+
+bool TakeOverTouches() { return false; }
+
+bool TouchWasCancelled(long long) { return false; }
 
 void PersistFiles() {}
 

@@ -74,24 +74,49 @@ struct Window::Impl {
     std::vector<Touch> touches;
     // A page's canvas changes size whenever the browser window does or the phone turns, while
     // the game fits its picture to the screen once, at the start. There the game keeps the
-    // first size, and each frame is drawn as large as that shape fits the canvas, centred
-    // between bands. A desktop window reports every new size to the game instead.
+    // first size, no wider than the widest shape it lays out for (a page opened on a phone
+    // held sideways still gets an upright picture), and each frame is drawn as large as that
+    // shape fits the canvas, centred between bands. A desktop window reports every new size
+    // to the game instead.
     const bool keepFirstShape = InBrowserPage();
+    const float widestShape;
     SDL_Point firstShape{0, 0};
+    // Where the host's own touch handlers stand in for SDL's (a page), no mouse events are
+    // made of touches: a touch is a tap when it lifts over what it came down on, and none when
+    // the browser cancelled it. Elsewhere SDL's mouse events of a touch press at once.
+    bool tapsOnLift = false;
+    struct Tapping {
+        long long finger;
+        Vec2 downAt;
+    };
+    std::optional<Tapping> tapping;  // the first finger down, while it is
 
-    Impl(Templates& templates, const WindowSettings& settings) {
+    Impl(Templates& templates, const WindowSettings& settings) : widestShape(settings.widestShape) {
         window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       settings.width, settings.height,
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
         if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
         if (!settings.icon.empty()) SetIcon(settings.icon);
         renderer = MakeRenderer(window.get(), settings.vsync);
+        // After the renderer, which may make the window again with SDL's handlers.
+        tapsOnLift = TakeOverTouches();
         SDL_RendererInfo info{};
         if (SDL_GetRendererInfo(renderer.get(), &info) == 0) {
             accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
             Log::Info(std::string("window renderer: ") + info.name);
         }
         drawer = std::make_unique<render::SceneDrawer>(renderer.get(), templates);
+        // Before the scene is made, which fits its picture to the size the game works in.
+        KeepFirstShape();
+    }
+
+    void KeepFirstShape() {
+        const SDL_Point drawable = DrawableSize();
+        if (!keepFirstShape || firstShape.x > 0 || drawable.x <= 0 || drawable.y <= 0) return;
+        firstShape = drawable;
+        const float widest = widestShape * static_cast<float>(drawable.y);
+        if (widestShape > 0 && static_cast<float>(drawable.x) > widest)
+            firstShape.x = std::max(1, static_cast<int>(widest + 0.5f));
     }
 
     // A missing or unreadable icon leaves the system's: the game plays on.
@@ -162,18 +187,33 @@ struct Window::Impl {
         return frame != nullptr;
     }
 
-    void UpdateTouch(const SDL_TouchFingerEvent& e, TouchPhase phase) {
+    // Returns where the finger is, in the game's screen pixels.
+    Vec2 UpdateTouch(const SDL_TouchFingerEvent& e, TouchPhase phase) {
         const SDL_Point drawable = DrawableSize();
         const Vec2 at = ToGame({e.x * drawable.x, e.y * drawable.y});
         auto found = std::find_if(touches.begin(), touches.end(),
                                   [&](const Touch& t) { return t.id == static_cast<long long>(e.fingerId); });
         if (found == touches.end()) {
             touches.push_back({static_cast<long long>(e.fingerId), phase == TouchPhase::Moved ? TouchPhase::Began : phase, at});
-            return;
+            return at;
         }
         found->screen = at;
         // A finger that came down this frame still reads as beginning, however it moved.
         if (!(phase == TouchPhase::Moved && found->phase == TouchPhase::Began)) found->phase = phase;
+        return at;
+    }
+
+    // The first finger's way, from down to up: a tap of its own when it lifted (not cancelled).
+    void FollowTap(const SDL_TouchFingerEvent& e, Vec2 at, TouchPhase phase, Input& input) {
+        if (!tapsOnLift) return;
+        const auto finger = static_cast<long long>(e.fingerId);
+        if (phase == TouchPhase::Began) {
+            if (!tapping) tapping = Tapping{finger, at};
+            return;
+        }
+        if (!tapping || tapping->finger != finger) return;
+        if (phase == TouchPhase::Ended) input.QueueTap(tapping->downAt, at);
+        if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) tapping.reset();
     }
 };
 
@@ -349,14 +389,16 @@ void Window::PumpEvents(Engine& engine) {
             if (!e.key.repeat) engine.GetInput().QueueKey(SDL_GetKeyName(e.key.keysym.sym));
             break;
         case SDL_FINGERDOWN:
-            impl_->UpdateTouch(e.tfinger, TouchPhase::Began);
-            break;
         case SDL_FINGERMOTION:
-            impl_->UpdateTouch(e.tfinger, TouchPhase::Moved);
+        case SDL_FINGERUP: {
+            const TouchPhase phase =
+                e.type == SDL_FINGERDOWN     ? TouchPhase::Began
+                : e.type == SDL_FINGERMOTION ? TouchPhase::Moved
+                : TouchWasCancelled(static_cast<long long>(e.tfinger.fingerId)) ? TouchPhase::Canceled
+                                                                                : TouchPhase::Ended;
+            impl_->FollowTap(e.tfinger, impl_->UpdateTouch(e.tfinger, phase), phase, engine.GetInput());
             break;
-        case SDL_FINGERUP:
-            impl_->UpdateTouch(e.tfinger, TouchPhase::Ended);
-            break;
+        }
         default:
             break;
         }
@@ -366,9 +408,7 @@ void Window::PumpEvents(Engine& engine) {
     for (const PointerInput& p : pointer) input.Queue(p);
     input.SetTouches(touches);
 
-    const SDL_Point drawable = impl_->DrawableSize();
-    if (impl_->keepFirstShape && impl_->firstShape.x <= 0 && drawable.x > 0 && drawable.y > 0)
-        impl_->firstShape = drawable;
+    impl_->KeepFirstShape();
     const SDL_Point size = impl_->GameSize();
     if (size.x != impl_->reportedW || size.y != impl_->reportedH) {
         impl_->reportedW = size.x;

@@ -23,6 +23,11 @@ void CallFrame(void* frame) {
 
 bool InBrowserPage() { return true; }
 
+bool ArgumentsFromLink() {
+    // From a link unless the page said otherwise: a page that says nothing is the player's.
+    return EM_ASM_INT({ return Module.argumentsFromLink === false ? 0 : 1; }) != 0;
+}
+
 void RunMainLoop(std::function<LoopStep()> frame) {
     // Outlives main: the browser keeps calling it after main has unwound.
     auto* kept = new std::function<LoopStep()>(std::move(frame));

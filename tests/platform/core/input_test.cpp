@@ -68,6 +68,35 @@ TEST_F(InputTest, DraggingOffAnAreaLeavesItAndReleasingElsewhereIsNoClick) {
     EXPECT_EQ(events, (std::vector<std::string>{"button.press", "button.leave", "button.release"}));
 }
 
+TEST_F(InputTest, ATapPressesAndClicksWhatItLiftsOverOnlyWhenItCameDownThereToo) {
+    Area("tile", {0, 0, 0}, {1, 1}, 0);
+    Area("next", {1.5f, 0, 0}, {1, 1}, 0);
+    struct Case {
+        const char* what;
+        platform::Vec2 down, up;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"lifted where it came down", {0, 0}, {0, 0}, {"tile.press", "tile.release", "tile.click", "tile.leave"}},
+        {"slid within the area", {-0.4f, 0}, {0.4f, 0.3f}, {"tile.press", "tile.release", "tile.click", "tile.leave"}},
+        {"slid onto another area", {0, 0}, {1.5f, 0}, {}},
+        {"slid off onto nothing", {0, 0}, {0, 3}, {}},
+        {"came down on nothing", {0, 3}, {0, 0}, {}},
+    };
+    const auto toScreen = [this](platform::Vec2 world) {
+        return engine->GetScene().MainCamera().WorldToScreen(world, 540, 960);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        events.clear();
+        engine->GetInput().QueueTap(toScreen(c.down), toScreen(c.up));
+        engine->Frame();
+        EXPECT_EQ(events, c.events);
+        EXPECT_EQ(engine->GetInput().MouseDownThisFrame(), !c.events.empty());
+        EXPECT_FALSE(engine->GetInput().MouseHeld());
+    }
+}
+
 TEST_F(InputTest, InactiveAndDestroyedAreasAreSkipped) {
     Area("under", {0, 0, 0}, {1, 1}, 0);
     Area("hidden", {0, 0, 0}, {1, 1}, 9).SetActive(false);

@@ -4,11 +4,13 @@
 // Prints one line per check and the figures (first frame, sizes); exits non-zero on a failure.
 import {spawn} from 'node:child_process';
 import fs from 'node:fs';
+import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
+import {decodePng} from './png.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '../../..');
@@ -38,7 +40,7 @@ const chromium = findChromium();
 let server = null;
 let port = 0;
 async function startServer(folder = site) {
-  server = spawn('python3', [path.join(root, 'tools/web/serve.py'), '--port', String(port), folder],
+  server = spawn('python3', [path.join(root, 'tools/web/serve.py'), '--port', String(port), '--developer-page', folder],
                  {stdio: ['ignore', 'pipe', 'inherit']});
   const address = await new Promise((resolve, reject) => {
     let text = '';
@@ -52,6 +54,10 @@ async function startServer(folder = site) {
   port = Number(address[1]);
   return address[0];
 }
+// The page whose address may set what a link may not (--dev, --autoplay, ...): the test
+// server's own, never a file of the site.
+const developerPage = (url, args) => url + 'developer.html?args=' + encodeURIComponent(args);
+
 async function stopServer() {
   if (!server) return;
   const stopped = new Promise((resolve) => server.once('exit', resolve));
@@ -86,7 +92,7 @@ async function open(browser, device, url, log, prepare = async () => {}) {
   page.on('pageerror', (e) => log.errors.push(String(e)));
   await page.emulate({viewport: device, userAgent: device.isMobile ?
     'Mozilla/5.0 (Linux; Android 14; Pixel) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0 Mobile Safari/537.36' :
-    await browser.userAgent()});
+    await (browser.userAgent ? browser : browser.browser()).userAgent()});
   const started = Date.now();
   await page.goto(url, {waitUntil: 'load'});
   return {page, started};
@@ -121,33 +127,54 @@ async function waitFor(what, predicate, timeoutMs = 15000) {
   throw new Error('timed out waiting for ' + what);
 }
 
-// A world point of the scene to the page's CSS pixels, as the game's camera maps it.
+// A world point of the scene to the page's CSS pixels, as the game's camera maps it to its
+// screen and the page fits that screen's shape into the canvas, centred.
 async function toPage(page, world) {
-  const {w, h, cw, cam} = await page.evaluate(() => {
+  const {w, h, cw, screen, cam} = await page.evaluate(() => {
     const c = document.getElementById('canvas');
-    return {w: c.width, h: c.height, cw: c.clientWidth, cam: JSON.parse(window.donutdrop.dumpScene()).camera};
+    const d = JSON.parse(window.donutdrop.dumpScene());
+    return {w: c.width, h: c.height, cw: c.clientWidth, screen: d.screen, cam: d.camera};
   });
+  const [gw, gh] = screen;
   const [vx, vy, vw, vh] = cam.viewport;
-  const unitsPerPixel = 2 * cam.size / (vh * h);
-  const sx = vx * w + vw * w / 2 + (world[0] - cam.position[0]) / unitsPerPixel;
-  const sy = h - (vy + vh) * h + vh * h / 2 - (world[1] - cam.position[1]) / unitsPerPixel;
+  const unitsPerPixel = 2 * cam.size / (vh * gh);
+  const gx = vx * gw + vw * gw / 2 + (world[0] - cam.position[0]) / unitsPerPixel;
+  const gy = gh - (vy + vh) * gh + vh * gh / 2 - (world[1] - cam.position[1]) / unitsPerPixel;
+  const scale = Math.min(w / gw, h / gh);
   const ratio = w / cw;
-  return [sx / ratio, sy / ratio];
+  return [((w - gw * scale) / 2 + gx * scale) / ratio, ((h - gh * scale) / 2 + gy * scale) / ratio];
 }
 
-// The colour of one CSS pixel of the page as shown: a 1x1 screenshot, whose PNG row is the
-// pixel itself whatever its filter (nothing lies left of or above it).
+// Where the game's picture lies in the page, in CSS pixels: what is not band along the middle
+// line and the middle column of a screenshot.
+async function pictureOnPage(page) {
+  const shot = decodePng(Buffer.from(await page.screenshot({type: 'png', encoding: 'base64'}), 'base64'));
+  const {cw, ch} = await page.evaluate(() => ({cw: window.innerWidth, ch: window.innerHeight}));
+  const ratio = shot.width / cw;
+  const extent = (length, at) => {
+    let first = -1, last = -1;
+    for (let i = 0; i < length; ++i) {
+      if (isBand(at(i))) continue;
+      if (first < 0) first = i;
+      last = i;
+    }
+    return first < 0 ? 0 : (last - first + 1) / ratio;
+  };
+  return {w: extent(shot.width, (x) => shot.at(x, Math.floor(shot.height / 2))),
+          h: extent(shot.height, (y) => shot.at(Math.floor(shot.width / 2), y))};
+}
+
+// The canvas's pixels are the device's: as many as its CSS size times the pixel ratio.
+const crisp = (page) => page.evaluate(() => {
+  const c = document.getElementById('canvas');
+  return Math.abs(c.width - c.clientWidth * devicePixelRatio) <= 2 && Math.abs(c.height - c.clientHeight * devicePixelRatio) <= 2;
+});
+
+// The colour of one CSS pixel of the page as shown.
 async function pixelAt(page, x, y) {
   const png = Buffer.from(await page.screenshot({clip: {x, y, width: 1, height: 1}, type: 'png',
                                                  captureBeyondViewport: false, encoding: 'base64'}), 'base64');
-  const chunks = [];
-  for (let at = 8; at < png.length;) {
-    const length = png.readUInt32BE(at);
-    if (png.toString('ascii', at + 4, at + 8) === 'IDAT') chunks.push(png.subarray(at + 8, at + 8 + length));
-    at += 12 + length;
-  }
-  const row = zlib.inflateSync(Buffer.concat(chunks));
-  return [row[1], row[2], row[3]];
+  return decodePng(png).at(0, 0);
 }
 const bandColour = [0x2b, 0x1f, 0x18];
 const isBand = (c) => c.every((v, i) => Math.abs(v - bandColour[i]) <= 3);
@@ -313,14 +340,43 @@ async function offlineVisit(url, profile) {
   }
 }
 
-// A new build on the server: the next visit online runs it, and from then on it is also the
-// copy a visit offline gets.
+// A network that takes the connection and never answers (a dead router, a stalled link): a
+// visit opens the kept copy as fast as offline, not a white page waiting for it.
+async function deadNetworkVisit(url, profile) {
+  const held = new Set();
+  const dead = net.createServer((socket) => {
+    held.add(socket);
+    socket.on('close', () => held.delete(socket));
+  });
+  await new Promise((resolve, reject) => {
+    dead.once('error', reject);
+    dead.listen(port, '127.0.0.1', resolve);
+  });
+  const browser = await launch(profile);
+  try {
+    const log = newLog();
+    const {page} = await open(browser, phone, url, log);
+    const ms = await firstFrame(page);
+    const level = await levelAfterLoad(page);
+    check(level === 'Level:2' && ms < 10000 && held.size > 0,
+          `dead network: against a server that never answers the game opens from its copy, at ${level}, ` +
+          `its first frame ${Math.round(ms)} ms after navigation (${held.size} connections left hanging)`);
+    check(log.errors.length === 0, 'dead network: no errors in the console' + (log.errors.length ? ': ' + log.errors.join(' | ') : ''));
+  } finally {
+    await browser.close();
+    for (const socket of held) socket.destroy();
+    await new Promise((resolve) => dead.close(resolve));
+  }
+}
+
+// A new build on the server: a visit opens the copy kept at once and takes the new build in
+// the background; the visit after it runs the new build, which is from then on also the copy
+// a visit offline gets.
 async function newBuildReplacesOld(url, profile) {
   const next = path.join(scratch, 'next-build');
   fs.cpSync(site, next, {recursive: true});
-  const sw = fs.readFileSync(path.join(next, 'sw.js'), 'utf8');
-  const version = sw.match(/const VERSION = '([^']*)'/)[1];
-  fs.writeFileSync(path.join(next, 'sw.js'), sw.replace(version, version + '-next'));
+  const version = fs.readFileSync(path.join(next, 'version.txt'), 'utf8').trim();
+  fs.writeFileSync(path.join(next, 'version.txt'), version + '-next\n');
   fs.writeFileSync(path.join(next, 'index.html'),
                    fs.readFileSync(path.join(next, 'index.html'), 'utf8').replace('<title>', '<meta name="build" content="next"><title>'));
   const isNext = (page) => page.evaluate(() => !!document.querySelector('meta[name=build][content=next]'));
@@ -331,8 +387,16 @@ async function newBuildReplacesOld(url, profile) {
     const log = newLog();
     const {page} = await open(browser, phone, url, log);
     await firstFrame(page);
-    check(await isNext(page), 'new build: the next visit online loads the new build');
-    await sleep(500);
+    check(!(await isNext(page)), 'new build: a visit online opens the copy kept, at once');
+    const kept = () => page.evaluate(() => caches.keys());
+    const served = () => page.evaluate(() => caches.open('donutdrop-current').then((c) => c.match('version')).then((r) => r.text()));
+    const taken = await waitFor('the new build kept', async () => await served() === version + '-next').then(() => true, () => false);
+    check(taken, `new build: meanwhile the new build is kept to be served next (${(await kept()).join(', ')})`);
+    await page.reload({waitUntil: 'load'});
+    await firstFrame(page);
+    check(await isNext(page), 'new build: the visit after it runs the new build');
+    const old = await waitFor('the old copy gone', async () => !(await kept()).includes('donutdrop-' + version)).then(() => true, () => false);
+    check(old, `new build: and the old copy goes (${(await kept()).join(', ')})`);
     await stopServer();
     await page.reload({waitUntil: 'load'});
     await firstFrame(page);
@@ -374,12 +438,22 @@ async function desktopByMouse(url, profile) {
   const browser = await launch(profile);
   try {
     const log = newLog();
-    const {page} = await open(browser, desktop, url + '?args=' + encodeURIComponent('--lang en --no-such-option'), log);
+    // A link may choose the language, not play, save or show the developer's controls.
+    const refused = ['--no-such-option', '--autoplay', '--dev', '--seed', '--ads', '--settings'];
+    const {page} = await open(browser, desktop, url + '?args=' +
+                              encodeURIComponent('--lang en --no-such-option --autoplay --dev --seed 3 --ads fail --settings x'), log);
     await firstFrame(page);
-    const d = await dump(page);
-    check(d.camera.viewport[2] < 0.5, `desktop: a wide window shows the portrait board between bands (viewport width ${d.camera.viewport[2].toFixed(2)})`);
-    check(log.some((l) => /--no-such-option/.test(l.text)), 'desktop: an unknown option from the address is reported in the console');
-    log.errors = log.errors.filter((e) => !/--no-such-option/.test(e));
+    check(isBand(await pixelAt(page, 20, desktop.height / 2)) && !isBand(await pixelAt(page, desktop.width / 2, desktop.height / 2)),
+          'desktop: a wide window shows the portrait board between bands');
+    const refusal = (option) => `page: option '${option}' does not apply in a page; ignored`;
+    check(refused.every((o) => log.some((l) => l.type === 'error' && l.text.endsWith(refusal(o)))) &&
+          !log.some((l) => /option '(3|fail|x)'/.test(l.text)),
+          `link: ${refused.join(', ')} are refused from a link, each with its console line, values and all`);
+    log.errors = log.errors.filter((e) => !refused.some((o) => e.endsWith(refusal(o))));
+    await sleep(1500);
+    const shown = await dump(page);
+    check(!named(shown, 'DevControls') && log.count(/^autoplay:/) === 0 && log.count(/^status:GAME_START$/) === 0 &&
+          labelText(shown) === 'Level:1', 'link: no developer controls, nothing played by itself, still Level:1');
     await playLevelOne(page, log, false, 'desktop');
     check(log.errors.length === 0, 'desktop: no errors in the console' + (log.errors.length ? ': ' + log.errors.join(' | ') : ''));
 
@@ -418,13 +492,89 @@ async function desktopByMouse(url, profile) {
   }
 }
 
+// The portrait picture is fitted again, as large as it fits, whenever the window changes shape:
+// a phone opened on its side and turned upright, a desktop window made narrow and tall. The
+// game lays out once, at most 9:16 wide, so the fitting size is that shape's in the window.
+async function refitOnTurnAndResize(url, browser) {
+  const context = await browser.createBrowserContext();
+  try {
+    const log = newLog();
+    const fitting = (w, h) => (w / h > 9 / 16 ? {w: h * 9 / 16, h} : {w, h: w * 16 / 9});
+    const sideways = {...phone, width: phone.height, height: phone.width};
+    const rounds = [
+      {label: 'phone opened sideways', first: sideways, then: phone, what: 'turned upright'},
+      {label: 'desktop window', first: {...desktop, width: 1280, height: 800}, then: {...desktop, width: 700, height: 1000},
+       what: 'resized to 700x1000'},
+    ];
+    for (const round of rounds) {
+      const {page} = await open(context, round.first, url, log);
+      await firstFrame(page);
+      for (const [view, when] of [[round.first, 'at first'], [round.then, round.what]]) {
+        await page.setViewport(view);
+        await sleep(500);
+        const want = fitting(view.width, view.height);
+        const got = await pictureOnPage(page);
+        check(Math.abs(got.w - want.w) <= 2 && Math.abs(got.h - want.h) <= 2 && await crisp(page),
+              `refit: ${round.label}, ${when}: the picture is ${got.w.toFixed(1)}x${got.h.toFixed(1)} ` +
+              `(fitting size ${want.w.toFixed(1)}x${want.h.toFixed(1)}), drawn at the pixel ratio`);
+      }
+      await page.close();
+    }
+    noErrors('refit', [log]);
+  } finally {
+    await context.close();
+  }
+}
+
+// Touches that are no taps: one the browser cancels (a system gesture took it) and a swipe
+// that slides off the tile it began on. Neither moves a tile; a plain tap there then does.
+async function touchesThatAreNoTaps(url, browser) {
+  const context = await browser.createBrowserContext();
+  try {
+    const log = newLog();
+    const {page} = await open(context, phone, url, log);
+    await waitFor('the puzzle', async () => log.count(/^status:MADE_PUZZLE$/) > 0);
+    await waitForRest(page);
+    await readPieceCards(page, true);
+    const cdp = await page.createCDPSession();
+    const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', {type, touchPoints: points.map(([x, y]) => ({x, y}))});
+    const board = async () => JSON.stringify(tiles(await dump(page)).map((t) => [t.name, t.position]));
+    const clicks = () => log.count(/^clicked position:/);
+    const [line, column] = levelOneTaps[0];
+    const [x, y] = await toPage(page, cellCentre(await dump(page), line, column));
+    const before = await board();
+    const gestures = [
+      {what: 'a touch the browser cancels', steps: [['touchStart', [[x, y]]], ['touchCancel', []]]},
+      {what: 'a swipe of 120 px off the tile',
+       steps: [['touchStart', [[x, y]]], ...[1, 2, 3, 4, 5, 6].map((i) => ['touchMove', [[x - 20 * i, y]]]), ['touchEnd', []]]},
+    ];
+    for (const gesture of gestures) {
+      const clicked = clicks();
+      for (const [type, points] of gesture.steps) {
+        await touch(type, points);
+        await sleep(30);
+      }
+      await sleep(700);
+      check(clicks() === clicked && await board() === before, `touch: ${gesture.what} is no tap`);
+    }
+    const clicked = clicks();
+    await page.touchscreen.tap(x, y);
+    await waitFor('the tap', async () => clicks() > clicked);
+    await waitForRest(page);
+    check(clicks() === clicked + 1 && await board() !== before, 'touch: a plain tap on the same tile then slides it');
+    noErrors('touch', [log]);
+  } finally {
+    await context.close();
+  }
+}
+
 // The level packs in the page: the developer's jump past the 29 levels and a retry bring the
 // final screen, a pack chosen there is played, and a reload resumes in that pack.
 async function packsAfterTheLastLevel(url, profile) {
   const browser = await launch(profile);
   try {
     const log = newLog();
-    const {page} = await open(browser, phone, url + '?args=' + encodeURIComponent('--lang en --dev'), log);
+    const {page} = await open(browser, phone, developerPage(url, '--lang en --dev'), log);
     await waitFor('the puzzle', async () => log.count(/^status:MADE_PUZZLE$/) > 0);
     await readPieceCards(page, true);
     const controls = await dump(page);
@@ -498,7 +648,7 @@ async function jumpAhead(page, log, levels) {
 // meet only as it writes), then hearing it (it takes the other's copy in and plays on from it).
 async function twoTabs(url, browser) {
   const logs = [];
-  const dev = url + '?args=' + encodeURIComponent('--dev');
+  const dev = developerPage(url, '--dev');
   for (const round of [{label: 'tabs', hearing: false, ahead: 'wins level 1, then jumps ahead'},
                        {label: 'tabs hearing each other', hearing: true, ahead: 'jumps ahead'}]) {
     const context = await browser.createBrowserContext();
@@ -618,12 +768,38 @@ async function storageRefused(url, browser) {
   }
 }
 
+// What installing the page takes: the manifest's id, and icons that are there and kept for
+// offline, among them a maskable one whose donut lies inside the circle a launcher always keeps.
+function manifestAndIcons() {
+  const manifest = JSON.parse(fs.readFileSync(path.join(site, 'manifest.webmanifest'), 'utf8'));
+  check(typeof manifest.id === 'string' && manifest.id.length > 0, `manifest: an id (${manifest.id})`);
+  const kept = JSON.parse(fs.readFileSync(path.join(site, 'sw.js'), 'utf8').match(/const FILES = (\[[^\]]*\])/)[1].replace(/'/g, '"'));
+  const missing = manifest.icons.map((i) => i.src).filter((src) => !fs.existsSync(path.join(site, src)) || !kept.includes(src));
+  check(missing.length === 0, 'manifest: every icon is in the site and in the offline copy' + (missing.length ? ': not ' + missing.join(', ') : ''));
+  const maskable = manifest.icons.find((i) => (i.purpose || '').split(' ').includes('maskable'));
+  if (!check(!!maskable, 'manifest: a maskable icon')) return;
+  const icon = decodePng(fs.readFileSync(path.join(site, maskable.src)));
+  const size = icon.width;
+  let outside = 0, inside = 0;
+  for (let y = 0; y < size; y += 2) {
+    for (let x = 0; x < size; x += 2) {
+      const r = Math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) / size;
+      if (r > 0.4 && !isBand(icon.at(x, y))) ++outside;
+      if (r < 0.3 && !isBand(icon.at(x, y))) ++inside;
+    }
+  }
+  check(maskable.sizes === `${icon.width}x${icon.height}` && icon.width === icon.height && outside === 0 && inside > 0,
+        `manifest: the maskable icon (${icon.width}x${icon.height}) is the band colour outside its middle circle ` +
+        `(${outside} pixels not) and the donut inside`);
+}
+
 // Everything the page loads, as a browser fetches it compressed.
 function siteSize() {
   let total = 0;
   for (const name of fs.readdirSync(site)) total += zlib.gzipSync(fs.readFileSync(path.join(site, name)), {level: 9}).length;
   return total;
 }
+manifestAndIcons();
 const gzipped = siteSize();
 console.log(`     the page's files: ${(gzipped / 1024).toFixed(0)} KB gzipped`);
 check(gzipped <= 2 * 1024 * 1024, 'size: every file the page loads, gzipped, is at most 2 MB in all');
@@ -634,6 +810,7 @@ try {
   const phoneProfile = path.join(scratch, 'phone');
   await phoneByTouch(url, phoneProfile);
   await offlineVisit(url, phoneProfile);
+  await deadNetworkVisit(url, phoneProfile);
   await newBuildReplacesOld(url, phoneProfile);
   await startServer();
   await killedAfterWin(url, path.join(scratch, 'killed'));
@@ -642,7 +819,8 @@ try {
   const browser = await launch(path.join(scratch, 'storage'));
   try {
     // At once: each in browser contexts of its own, which share no storage.
-    await Promise.all([twoTabs(url, browser), storageTakenAway(url, browser), storageRefused(url, browser)]);
+    await Promise.all([twoTabs(url, browser), storageTakenAway(url, browser), storageRefused(url, browser),
+                       refitOnTurnAndResize(url, browser), touchesThatAreNoTaps(url, browser)]);
   } finally {
     await browser.close();
   }
