@@ -70,6 +70,9 @@ std::string Contents(const std::string& path) {
     return s.str();
 }
 
+// The levels cleared at which the settings command runs, one run each.
+constexpr long long kCommandAt[] = {3, 9, 15, 21};
+
 TEST(SharedStoreProcesses, TwoGamesAndTheSettingsCommandNeverSetAKeyBack) {
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round + 1));
@@ -82,7 +85,7 @@ TEST(SharedStoreProcesses, TwoGamesAndTheSettingsCommandNeverSetAKeyBack) {
         const pid_t first = game(1);
         const pid_t second = game(2);
         std::map<std::string, long long> highest;
-        int reads = 0, commands = 0;
+        int reads = 0, commands = 0, commandsWhileGamesRun = 0;
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         bool firstDone = false, secondDone = false;
         int firstStatus = -1, secondStatus = -1;
@@ -94,8 +97,12 @@ TEST(SharedStoreProcesses, TwoGamesAndTheSettingsCommandNeverSetAKeyBack) {
                 if (best == highest.end() || value > best->second) highest[key] = value;
             }
             ++reads;
-            // The settings command, now and then, on keys the games only read.
-            if (reads % 25 == 5 && commands < 4) {
+            // The settings command, on keys the games only read, at points of the games' progress
+            // rather than of the reader's pace, which a loaded machine slows.
+            const auto cleared = highest.find("CompleteScene");
+            if (commands < static_cast<int>(std::size(kCommandAt)) && cleared != highest.end() &&
+                cleared->second >= kCommandAt[commands]) {
+                if (!firstDone || !secondDone) ++commandsWhileGamesRun;
                 const bool sound = commands % 2 == 0;
                 const pid_t command = Start({"settings", "set", sound ? "SoundOn" : "Language", sound ? "0" : "en",
                                              "--settings", settings},
@@ -130,6 +137,7 @@ TEST(SharedStoreProcesses, TwoGamesAndTheSettingsCommandNeverSetAKeyBack) {
         EXPECT_EQ(stored->GetInt("CompleteScene", -1), 28);
         EXPECT_GT(reads, 10) << "the reader saw too little of the games";
         ASSERT_GE(commands, 2) << "the settings command ran too seldom to tell";
+        ASSERT_GE(commandsWhileGamesRun, 1) << "the settings command never ran beside the games";
         EXPECT_EQ(stored->GetInt("SoundOn", 1), 0) << "a game wrote its old copy back";
         EXPECT_EQ(stored->GetString("Language", ""), "en");
     }

@@ -205,6 +205,8 @@ function cellCentre(d, line, column) {
 
 const solutions = JSON.parse(fs.readFileSync(path.join(root, 'assets/solutions.json'), 'utf8'));
 const levelOneTaps = solutions.levels.find((l) => l.level === 1).taps;
+// Level 1 as a level code (donutdrop --level-code 1).
+const levelOneCode = 'ASICAAEBASkoNDwsKQAoNCFoanmS';
 
 async function tapAt(page, point, byTouch) {
   const [x, y] = await toPage(page, point);
@@ -495,6 +497,26 @@ async function desktopByMouse(url, profile) {
 // The portrait picture is fitted again, as large as it fits, whenever the window changes shape:
 // a phone opened on its side and turned upright, a desktop window made narrow and tall. The
 // game lays out once, at most 9:16 wide, so the fitting size is that shape's in the window.
+// A link with a level code plays that level: named as shared, won by level 1's taps, and the
+// game's own progress stays where it was.
+async function sharedLevelByLink(url, browser) {
+  const context = await browser.createBrowserContext();
+  try {
+    const log = newLog();
+    const {page} = await open(context, desktop, url + '#level=' + levelOneCode, log);
+    await firstFrame(page);
+    await waitFor('the shared level', async () => log.count(/^playing a level from its code$/) > 0);
+    await playLevelOne(page, log, false, 'shared level', async () => {
+      check(labelText(await dump(page)) === 'Shared', 'shared level: the label names it as shared');
+    });
+    await waitFor('the next level', async () => log.count(/^status:MADE_PUZZLE$/) > 1, 20000);
+    check(labelText(await dump(page)) === 'Level:1', 'shared level: once won, the game goes on with the level due');
+    check(log.errors.length === 0, 'shared level: no errors in the console' + (log.errors.length ? ': ' + log.errors.join(' | ') : ''));
+  } finally {
+    await context.close();
+  }
+}
+
 async function refitOnTurnAndResize(url, browser) {
   const context = await browser.createBrowserContext();
   try {
@@ -820,7 +842,8 @@ try {
   try {
     // At once: each in browser contexts of its own, which share no storage.
     await Promise.all([twoTabs(url, browser), storageTakenAway(url, browser), storageRefused(url, browser),
-                       refitOnTurnAndResize(url, browser), touchesThatAreNoTaps(url, browser)]);
+                       refitOnTurnAndResize(url, browser), touchesThatAreNoTaps(url, browser),
+                       sharedLevelByLink(url, browser)]);
   } finally {
     await browser.close();
   }
