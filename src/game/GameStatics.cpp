@@ -11,6 +11,7 @@
 #include "game/lives/TimeHandleScript.h"
 #include "game/pieces/WarpScript.h"
 #include "game/ui/DebugLogScript.h"
+#include "game/ui/RollTrailScript.h"
 
 void ResetGameStatics() {
     StatusControlScript::ResetStatics();
@@ -24,4 +25,5 @@ void ResetGameStatics() {
     TouchInputScript::ResetStatics();
     AdsHandleScript::ResetStatics();
     DebugLogScript::ResetStatics();
+    RollTrailScript::ResetStatics();
 }
