@@ -12,6 +12,7 @@
 #include "game/lives/TimeHandleScript.h"
 #include "game/pieces/WarpScript.h"
 #include "game/ui/DebugLogScript.h"
+#include "game/ui/RollTrailScript.h"
 
 void ResetGameStatics() {
     StatusControlScript::ResetStatics();
@@ -26,4 +27,5 @@ void ResetGameStatics() {
     TouchInputScript::ResetStatics();
     AdsHandleScript::ResetStatics();
     DebugLogScript::ResetStatics();
+    RollTrailScript::ResetStatics();
 }

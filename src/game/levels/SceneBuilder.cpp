@@ -1,5 +1,6 @@
 // Lays out one level in its solved form: a tile per cell, the donut with its tongs, roll
 // button and move counter above the board, and a frame around it with the basket below.
+#include <algorithm>
 #include <string>
 
 #include "game/board/BlockMovingScript.h"
@@ -46,6 +47,15 @@ bool FitsOnScreen(const GameObject& go, float x) {
     if (seen.w <= 0) return true;
     const float half = HalfWidth(go);
     return x - half >= seen.x && x + half <= seen.x + seen.w;
+}
+
+// The nearest x to `x` at which the piece is seen whole.
+float KeptOnScreen(const GameObject& go, float x) {
+    auto& engine = platform::Engine::Current();
+    const platform::Rect seen = engine.GetScene().MainCamera().VisibleWorld(engine.ScreenWidth(), engine.ScreenHeight());
+    const float half = HalfWidth(go);
+    if (seen.w <= 2 * half) return x;
+    return std::clamp(x, seen.x + half, seen.x + seen.w - half);
 }
 
 void ShowInsideMaskOnly(GameObject* go) {
@@ -160,22 +170,24 @@ void SceneMakeScript::PutDonuts(std::int32_t sceneNumber) {
     PutObject(Place(scene(), "Donuts_0_1", donut, 0.0f));
     PutObject(Place(scene(), "Tong_0_4", donut, 0.0f));
 
-    GameObject* roll = PutControl("RollButton_0_5", columns, lines, d, 1, donut.y);
+    // The roll button stands one column left of the donut; only where that would be off the
+    // screen (a donut over the first column) does it take the same place on the right.
+    GameObject* roll = PutControl("RollButton_0_5", columns, lines, d - 1, donut.y);
+    const bool rollOnRight = roll != nullptr && !FitsOnScreen(*roll, roll->WorldPosition().x) &&
+                             FitsOnScreen(*roll, GetPosition(columns, lines, d + 1, -2).x);
+    if (rollOnRight) roll->SetWorldPosition({GetPosition(columns, lines, d + 1, -2).x, donut.y, 0.0f});
     sFingerVector2 = (roll != nullptr ? roll->WorldPosition() : Vec3{GetPosition(columns, lines, d - 1, -2).x, donut.y, 0.0f}) +
                      sFingerDiff;
-    PutControl("CounterBoard_0_6", columns, lines, d, 2, donut.y);
+    // The counter board keeps to the roll button's side, one column further out, so the two never
+    // swap sides from level to level; over the frame's column it is pulled in just far enough to
+    // be seen whole.
+    if (GameObject* counter = PutControl("CounterBoard_0_6", columns, lines, rollOnRight ? d + 2 : d - 2, donut.y))
+        counter->SetWorldPosition({KeptOnScreen(*counter, counter->WorldPosition().x), donut.y, 0.0f});
 }
 
-// The controls stand `away` columns left of the donut's column. When the donut hangs over
-// the first columns that place is partly off screen, and the control takes the same place
-// on the donut's right instead, so the player sees all of it.
-GameObject* SceneMakeScript::PutControl(const std::string& path, int columns, int lines, int d, int away, float y) {
-    Vec3 at{GetPosition(columns, lines, d - away, -2).x, y, 0.0f};
-    GameObject* control = Place(scene(), path, at, 0.0f);
+GameObject* SceneMakeScript::PutControl(const std::string& path, int columns, int lines, int column, float y) {
+    GameObject* control = Place(scene(), path, {GetPosition(columns, lines, column, -2).x, y, 0.0f}, 0.0f);
     PutObject(control);
-    if (control == nullptr || FitsOnScreen(*control, at.x)) return control;
-    const float mirrored = GetPosition(columns, lines, d + away, -2).x;
-    if (FitsOnScreen(*control, mirrored)) control->SetWorldPosition({mirrored, y, 0.0f});
     return control;
 }
 

@@ -92,9 +92,8 @@ public:
     // Donut, tongs, roll button and move counter board.
     void PutDonuts(std::int32_t sceneNumber);
     // Frame and basket.
-    // Places a control (roll button, counter board) `away` columns beside the donut's column,
-    // left of it when it fits on screen there, else right of it.
-    platform::GameObject* PutControl(const std::string& path, int columns, int lines, int d, int away, float y);
+    // Places a control (roll button, counter board) above the board's column `column`, at y.
+    platform::GameObject* PutControl(const std::string& path, int columns, int lines, int column, float y);
     void PutNail(std::int32_t sceneNumber);
 
     // --- scrambler ---

@@ -1,8 +1,10 @@
+#include "game/ui/ControlLayoutScript.h"
 #include "game/ui/HintButtonScript.h"
 #include "game/ui/KeyFocusScript.h"
 #include "game/ui/LevelSelectScript.h"
 #include "game/ui/MenuScript.h"
 #include "game/ui/PreviewButtonScript.h"
+#include "game/ui/RollPadScript.h"
 #include "game/ui/RollTrailScript.h"
 #include "game/ui/RegisterUiParts.h"
 #include "game/ui/SoundSettingsScript.h"
@@ -20,6 +22,10 @@ void RegisterPlayerAidBehaviours(platform::BehaviourRegistry& registry) {
     registry.Add<KeyFocusScript>("KeyFocusScript");
     registry.Add<PreviewButtonScript>("PreviewButtonScript").Method("OnClickPreview", &PreviewButtonScript::OnClickPreview);
     registry.Add<RollTrailScript>("RollTrailScript");
+    registry.Add<RollPadScript>("RollPadScript")
+        .Method("OnPadDown", &RollPadScript::OnPadDown)
+        .Method("OnPadUp", &RollPadScript::OnPadUp);
+    registry.Add<ControlLayoutScript>("ControlLayoutScript");
     registry.Add<SoundSettingsScript>("SoundSettingsScript")
         .Method("OnClickSound", &SoundSettingsScript::OnClickSound)
         .Method("OnClickMusic", &SoundSettingsScript::OnClickMusic)

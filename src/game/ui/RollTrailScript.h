@@ -20,6 +20,11 @@ public:
     // The roll of the last try that ended, and its level (-1: none yet in this run).
     static inline RollTrace sLastTrace;
     static inline std::int32_t sLastLevel = -1;
+    // A new game in the same process starts with no last roll.
+    static void ResetStatics() {
+        sLastTrace = {};
+        sLastLevel = -1;
+    }
 
     void Update(float dt) override;
 

@@ -37,6 +37,9 @@ public:
 };
 
 enum class AdSize { Banner };
+// How much of the picture's half height a bottom banner takes, so the game can keep its
+// controls clear of the strip before any banner is shown.
+constexpr float kBannerShareOfHalfHeight = 0.16f;
 enum class AdPosition { Top, Bottom };
 
 class BannerViewA {

@@ -150,7 +150,7 @@ private:
         Scene& scene = state_.engine->GetScene();
         const Camera& camera = scene.MainCamera();
         float halfWidth = HalfWidth(*state_.engine, camera);
-        float height = camera.orthographicSize * 0.16f;
+        float height = camera.orthographicSize * kBannerShareOfHalfHeight;
         float bottom = camera.position.y - camera.orthographicSize;
         GameObject& strip = scene.CreateObject(kSampleBannerName);
         strip.SetLocalPosition({camera.position.x, bottom + height * 0.5f, 0});

@@ -401,7 +401,9 @@ TEST(PieceTemplates, RollButtonWiresItsShadeAndSwingingCircle) {
     json r = LoadTemplate("RollButton_0_5");
     auto pointer = ComponentsOf(r, "PointerArea");
     ASSERT_EQ(pointer.size(), 1u);
-    EXPECT_NEAR(pointer[0].value("circle", 0.0), 0.45, 0.02);
+    // A little larger than the drawn disc (0.9 across), so a 5-column board's button is still
+    // a finger's size.
+    EXPECT_NEAR(pointer[0].value("circle", 0.0), 0.5, 0.02);
     EXPECT_EQ(pointer[0].value("press", ""), "ButtonClickedScript.OnButtonDown");
     EXPECT_EQ(pointer[0].value("release", ""), "ButtonClickedScript.OnButtonUp");
     auto audio = ComponentsOf(r, "AudioSource");

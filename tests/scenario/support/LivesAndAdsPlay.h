@@ -141,6 +141,9 @@ public:
         TapAt(target->WorldPosition());
     }
     void TapAt(platform::Vec3 world) { game_.Tap(world.xy()); }
+    // A press held, and its release, at a world point (each runs a frame).
+    void PressAt(platform::Vec3 world) { game_.Press(world.xy()); }
+    void ReleaseAt(platform::Vec3 world) { game_.Release(world.xy()); }
 
     // The text of a label at a child path, or "<none>".
     std::string LabelAt(const std::string& path) {
