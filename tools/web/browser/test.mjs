@@ -815,10 +815,14 @@ function manifestAndIcons() {
         `(${outside} pixels not) and the donut inside`);
 }
 
-// Everything the page loads, as a browser fetches it compressed.
+// Everything the page loads, as a browser fetches it compressed: not the licences, which are
+// read only when asked for.
 function siteSize() {
   let total = 0;
-  for (const name of fs.readdirSync(site)) total += zlib.gzipSync(fs.readFileSync(path.join(site, name)), {level: 9}).length;
+  for (const name of fs.readdirSync(site)) {
+    if (name.startsWith('licenses')) continue;
+    total += zlib.gzipSync(fs.readFileSync(path.join(site, name)), {level: 9}).length;
+  }
   return total;
 }
 manifestAndIcons();
