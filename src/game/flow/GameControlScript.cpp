@@ -8,6 +8,7 @@
 #include "game/flow/LevelRecords.h"
 #include "game/flow/LossCaption.h"
 #include "game/flow/PackProgress.h"
+#include "game/flow/TryPaceScript.h"
 #include "game/levels/LevelLookup.h"
 #include "game/levels/LevelPacks.h"
 #include "game/levels/SceneMakeScript.h"
@@ -130,6 +131,8 @@ void GameControlScript::CallbackStatusUpdate(GSE gse) {
         case StatusControlScript::DONUTS_LOOP:
             RollTrailScript::EndOfTry(scene(), gse);
             if (const std::string why = LossCaption(gse, allPieces); !why.empty()) CaptionScript::Show(scene(), why);
+            else CaptionScript::DropAhead(scene());
+            if (auto* pace = gameObject().GetBehaviour<TryPaceScript>()) pace->TryEnded(false);
             FailGame();
             break;
         case StatusControlScript::DONUTS_ZERO:
@@ -137,6 +140,7 @@ void GameControlScript::CallbackStatusUpdate(GSE gse) {
             break;
         case StatusControlScript::BASKET_IN:
             RollTrailScript::EndOfTry(scene(), gse);
+            if (auto* pace = gameObject().GetBehaviour<TryPaceScript>()) pace->TryEnded(true);
             CompleteGame();
             break;
         case StatusControlScript::GAME_START:
