@@ -16,6 +16,7 @@
 #include "game/ui/LocalizeScript.h"
 #include "game/ui/PieceCardScript.h"
 #include "game/ui/RollTrailScript.h"
+#include "game/ui/StarMarkText.h"
 #include "game/ui/WinScreen.h"
 #include "game/ui/WinStars.h"
 #include "game/pieces/DefaultGOScript.h"
@@ -206,8 +207,12 @@ void GameControlScript::CompleteGame() {
     const int slidesUsed = level.table.moves - StatusControlScript::sMoveCounter;
     // A cleared level played again earns stars but never moves progress.
     if (!LevelRecords::RecordWin(level, slidesUsed)) LevelRecords::Advance(level);
+    const bool hinted = LevelRecords::sHintUsedThisTry;
+    const bool previewCapped = LevelRecords::sPreviewUsedThisTry &&
+                               LevelRecords::StarsFor(level, slidesUsed, hinted) > LevelRecords::sLastStars;
     if (platform::GameObject* caption = CaptionScript::Show(scene(), LocalizeScript::TranslateWord("クリア!", "Clear!"), "fanfare"))
-        win_stars::Attach(*caption, LevelRecords::sLastStars);
+        win_stars::Attach(*caption, LevelRecords::sLastStars,
+                          star_words::WinReason(LevelRecords::sLastStars, slidesUsed, hinted, previewCapped));
     ShowTemplate(scene(), "FireWork");
     win_screen::ShowPlayControls(scene(), false);
     StatusControlScript::SetGameStatus(StatusControlScript::GO_TO_NEXT);
