@@ -36,6 +36,9 @@ namespace {
 // A replay of a long session is a few MB; a file far past that is a mistake, not a replay.
 constexpr std::size_t kMaxReplayBytes = 32 * 1024 * 1024;
 
+// A burst of fast play leaves the rest of a 60 Hz frame for drawing.
+constexpr double kBurstSeconds = 0.010;
+
 // The frames one simulated video takes from the offer's yes: its load, then its playing.
 long long VideoFrames(const platform::ads::AdsConfig& ads) {
     return static_cast<long long>(std::ceil((ads.loadDelaySeconds + ads.videoSeconds) / platform::kFrameTime));
@@ -173,18 +176,36 @@ void GameRunner::RunWindow() {
     std::uint64_t last = SDL_GetPerformanceCounter();
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     bool advanced = true;
-    platform::RunMainLoop([this, step, pending, last, ticksPerSecond, advanced]() mutable {
+    // Frames of fast play owed: the pace's speed added each tick, one taken per frame played.
+    double fastShare = 0;
+    engine_->GetPace().Honour(true);
+    platform::RunMainLoop([this, step, pending, last, ticksPerSecond, advanced, fastShare]() mutable {
         if (engine_->QuitRequested()) return platform::LoopStep::Done;
         window_->PumpEvents(*engine_);
         std::uint64_t now = SDL_GetPerformanceCounter();
         pending += std::min(0.25, static_cast<double>(now - last) / ticksPerSecond);
         last = now;
+        const std::uint64_t burstStart = now;
         for (int catchUp = 0; pending >= step && catchUp < 8 && !engine_->QuitRequested(); ++catchUp) {
             pending -= step;
-            FeedReplay();
-            engine_->Frame(platform::kFrameTime);
-            advanced = true;
-            if (cl_.frames && static_cast<long long>(engine_->FrameCount()) >= *cl_.frames) engine_->Quit();
+            // Fast play: several whole game frames for this one frame of real time, read
+            // again after each (the game slows down once the next try is on the board). A
+            // burst stops early rather than leave no time to draw; what it skips is lost
+            // speed, never a frame.
+            fastShare += engine_->GetPace().FramesPerTick();
+            for (int played = 0; fastShare >= 1.0 && !engine_->QuitRequested(); ++played) {
+                if (played > 0 && (fastShare > engine_->GetPace().FramesPerTick() ||
+                                   static_cast<double>(SDL_GetPerformanceCounter() - burstStart) / ticksPerSecond >
+                                       kBurstSeconds)) {
+                    fastShare = 0;
+                    break;
+                }
+                fastShare -= 1.0;
+                FeedReplay();
+                engine_->Frame(platform::kFrameTime);
+                advanced = true;
+                if (cl_.frames && static_cast<long long>(engine_->FrameCount()) >= *cl_.frames) engine_->Quit();
+            }
         }
         if (advanced || window_->NeedsRedraw()) {
             window_->Draw(engine_->GetScene());

@@ -20,6 +20,7 @@
 #include "platform/BehaviourRegistry.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
+#include "platform/Pace.h"
 #include "platform/Physics.h"
 #include "platform/Random.h"
 #include "platform/Renderer.h"
@@ -69,6 +70,9 @@ public:
     Input& GetInput() { return input_; }
     const Input& GetInput() const { return input_; }
     Random& GetRandom() { return random_; }
+    // How fast the run loop plays (fast play, see Pace.h).
+    Pace& GetPace() { return pace_; }
+    const Pace& GetPace() const { return pace_; }
     Renderer* GetRenderer() { return services_.renderer.get(); }
     void SetRenderer(std::unique_ptr<Renderer> renderer) { services_.renderer = std::move(renderer); }
 
@@ -97,6 +101,7 @@ private:
     std::unique_ptr<Scene> scene_;
     Input input_;
     Random random_;
+    Pace pace_;
     std::uint64_t frame_ = 0;
     bool quit_ = false;
     bool paused_ = false;

@@ -1,5 +1,6 @@
 #include "platform/Input.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -78,6 +79,15 @@ void Input::NoticeCover(Scene& scene, const Rect& view) {
     const bool covered = Covered(scene, view);
     if (covered_ && !covered) holdOff_ = kHoldOffAfterCover;
     covered_ = covered;
+}
+
+void Input::SetKeyHeld(const std::string& key, bool held) {
+    std::erase(heldKeys_, key);
+    if (held) heldKeys_.push_back(key);
+}
+
+bool Input::KeyHeld(const std::string& key) const {
+    return std::find(heldKeys_.begin(), heldKeys_.end(), key) != heldKeys_.end();
 }
 
 bool Input::KeyPressed(const std::string& key) const {

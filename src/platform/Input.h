@@ -41,6 +41,10 @@ public:
     void QueueTap(Vec2 downAt, Vec2 liftedAt) { queuedTaps_.push_back({downAt, liftedAt}); }
     // Queues a key press for the next frame, by its key name ("Escape", "Backspace", "U").
     void QueueKey(std::string key) { queuedKeys_.push_back(std::move(key)); }
+    // Whether a key is down now, by its key name: a press held (the platform's key down and
+    // up; replays only press keys, so nothing of a replay holds one).
+    void SetKeyHeld(const std::string& key, bool held);
+    bool KeyHeld(const std::string& key) const;
     // Touches as the platform reports them this frame (SDL finger events).
     void SetTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
 
@@ -73,7 +77,7 @@ private:
         Vec2 downAt, liftedAt;
     };
     std::vector<Tap> queuedTaps_;
-    std::vector<std::string> queuedKeys_, keys_;
+    std::vector<std::string> queuedKeys_, keys_, heldKeys_;
     std::vector<Touch> touches_;
     bool downThisFrame_ = false;
     bool held_ = false;

@@ -5,6 +5,7 @@
 // steps, dynamic bodies' results are pulled back, and the contacts that began are returned
 // for the scene to dispatch after the step, never inside Box2D's callback.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/GameObject.h"
@@ -48,6 +49,12 @@ public:
     // objects stand alike step alike however they got there. Velocities carry over.
     void Rebuild(Scene& scene);
     b2World& World();
+    // The box around the bounding boxes of every fixture of every body but `except`'s (in
+    // world units, x and y its lower left), as the last step left them; nothing when no other
+    // body has one. With Bounds it tells whether anything is left for a body to meet.
+    std::optional<Rect> BoundsExcept(const GameObject& except);
+    // The box around the fixtures of one object's body; nothing when it has none yet.
+    std::optional<Rect> Bounds(const GameObject& object);
     const PhysicsSettings& Settings() const { return settings_; }
 
 private:

@@ -188,11 +188,16 @@ TEST(KeyBackOut, EscClosesTheCardAndTheQuestionBeforeItOpensTheMenu) {
     ASSERT_TRUE(game.WaitForPuzzle());
     game.Step(3);
     ASSERT_NE(game.scene().Find("PieceCard(Clone)"), nullptr);
-    game.runner().engine().GetInput().QueueKey("Escape");
-    game.Step(2);
+    // The first board brings several cards in turn: each Esc puts the one shown away.
+    for (int card = 0; card < 8 && game.scene().Find("PieceCard(Clone)"); ++card) {
+        const platform::GameObject* shown = game.scene().Find("PieceCard(Clone)");
+        game.runner().engine().GetInput().QueueKey("Escape");
+        game.Step(2);
+        EXPECT_NE(game.scene().Find("PieceCard(Clone)"), shown);
+        EXPECT_FALSE(MenuOpen(game));
+        game.Step(play::kHoldOffFrames);
+    }
     EXPECT_EQ(game.scene().Find("PieceCard(Clone)"), nullptr);
-    EXPECT_FALSE(MenuOpen(game));
-    game.Step(play::kHoldOffFrames);
 
     game.Press("TryAgainButton");
     game.Step(2);

@@ -101,8 +101,11 @@ TEST_F(MenuSettings, HowToPlayShowsEveryPieceCardInTurnAndGoesBackToTheMenu) {
     game = std::make_unique<PlayGame>(PlayOptions{.scramble = false, .metPieces = false});
     ASSERT_TRUE(game->WaitForPuzzle());
     game->Step(2);
-    game->Tap({0, 0});  // the first board's own card, steel, is met the usual way
-    game->Step(kHoldOffFrames);
+    // The first board's own cards, the goal and steel, are met the usual way.
+    for (int i = 0; i < 4 && game->scene().Find("PieceCard(Clone)") != nullptr; ++i) {
+        game->Tap({0, 0});
+        game->Step(kHoldOffFrames);
+    }
     ASSERT_EQ(game->StoredInt("MetPiece.Steel"), 1);
 
     OpenMenu();
@@ -123,8 +126,8 @@ TEST_F(MenuSettings, HowToPlayShowsEveryPieceCardInTurnAndGoesBackToTheMenu) {
     EXPECT_TRUE(game->scene().FindPath("MenuButton/MenuPanel")->IsActive());
     EXPECT_EQ(game->StoredInt("MetPiece.Steel"), 1);
     for (const PieceCardScript::Kind& kind : PieceCardScript::Kinds()) {
-        if (kind.key != "Steel") {
-            EXPECT_EQ(game->StoredInt("MetPiece." + kind.key), -100) << kind.key;
+        if (kind.key != "Steel" && kind.key != "Goal") {
+            EXPECT_EQ(game->StoredInt(PieceCardScript::StoreKey(kind)), -100) << kind.key;
         }
     }
 }

@@ -18,6 +18,10 @@ TEST(PieceCard, ANewPieceIsIntroducedOnceBeforeTheFingerAndHoldsTheBoardMeanwhil
     PlayGame game({.metPieces = false});
     ASSERT_TRUE(game.WaitForPuzzle());
     game.Step(3);
+    ASSERT_NE(Card(game), nullptr) << "the goal comes first";
+    EXPECT_EQ(CardTitle(game), "The goal");
+    game.Tap({0, 0});
+    game.Step(3);
     ASSERT_NE(Card(game), nullptr) << "the first board has steel tiles";
     EXPECT_EQ(CardTitle(game), "Steel tile");
     EXPECT_EQ(game.Instances("Finger"), 0) << "the finger waits for the card";
@@ -31,6 +35,7 @@ TEST(PieceCard, ANewPieceIsIntroducedOnceBeforeTheFingerAndHoldsTheBoardMeanwhil
     EXPECT_EQ(StatusControlScript::sMoveCounter, moves);
     EXPECT_EQ(game.Board().allocateDatas[2][0]->blockObject.get(), &game.Tile(2, 0));
     EXPECT_EQ(game.StoredInt("MetPiece.Steel"), 1);
+    EXPECT_EQ(game.StoredInt("Taught.Goal"), 1);
     EXPECT_EQ(game.Instances("Finger"), 1) << "then the finger shows";
 
     game.Reopen();
@@ -46,14 +51,18 @@ TEST(PieceCard, SeveralNewKindsOnOneBoardFollowOneAnother) {
     ASSERT_TRUE(game.WaitForPuzzle());
     game.Step(2);
     std::vector<std::string> seen;
-    for (int i = 0; i < 8 && Card(game) != nullptr; ++i) {
+    for (int i = 0; i < 12 && Card(game) != nullptr; ++i) {
         seen.push_back(Card(game)->GetBehaviour<PieceCardScript>()->KindKey());
         game.Tap({0, 0});
         game.Step(2);
     }
-    EXPECT_GE(seen.size(), 2u);
     EXPECT_EQ(Card(game), nullptr);
-    for (const std::string& kind : seen) EXPECT_EQ(game.StoredInt("MetPiece." + kind), 1) << kind;
+    // The rules of the first levels come first, then the pieces, each remembered.
+    ASSERT_GE(seen.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(seen.begin(), seen.begin() + 3), (std::vector<std::string>{"Goal", "Runs", "Stars"}));
+    for (const std::string& key : seen)
+        for (const PieceCardScript::Kind& kind : PieceCardScript::Kinds())
+            if (kind.key == key) EXPECT_EQ(game.StoredInt(PieceCardScript::StoreKey(kind)), 1) << key;
 }
 
 }  // namespace

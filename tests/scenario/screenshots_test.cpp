@@ -156,6 +156,9 @@ TEST_P(PieceCardShot, ANewPlayerMeetsTheSteelTileOnACardOverTheFirstLevel) {
     const auto [language, title] = GetParam();
     Open({.language = language, .width = 1080, .height = 1920}, -1, 6, false);
     ASSERT_TRUE(game->RunUntil([&] { return game->Instances("PieceCard") == 1; }, 600));
+    game->Frames(2);
+    game->TapAt({0, 0, 0});  // the goal's card comes first
+    ASSERT_TRUE(game->RunUntil([&] { return game->LabelAt("PieceCard(Clone)/Panel/Title") == title; }, 60));
     game->Frames(10);
     EXPECT_EQ(game->LabelAt("PieceCard(Clone)/Panel/Title"), title);
     EXPECT_EQ(game->Instances("Finger"), 0) << "the finger waits for the card";

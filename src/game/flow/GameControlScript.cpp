@@ -8,6 +8,7 @@
 #include "game/flow/LevelRecords.h"
 #include "game/flow/LossCaption.h"
 #include "game/flow/PackProgress.h"
+#include "game/flow/TryPaceScript.h"
 #include "game/levels/LevelLookup.h"
 #include "game/levels/LevelPacks.h"
 #include "game/levels/SceneMakeScript.h"
@@ -15,6 +16,7 @@
 #include "game/ui/LocalizeScript.h"
 #include "game/ui/PieceCardScript.h"
 #include "game/ui/RollTrailScript.h"
+#include "game/ui/StarMarkText.h"
 #include "game/ui/WinScreen.h"
 #include "game/ui/WinStars.h"
 #include "game/pieces/DefaultGOScript.h"
@@ -130,6 +132,8 @@ void GameControlScript::CallbackStatusUpdate(GSE gse) {
         case StatusControlScript::DONUTS_LOOP:
             RollTrailScript::EndOfTry(scene(), gse);
             if (const std::string why = LossCaption(gse, allPieces); !why.empty()) CaptionScript::Show(scene(), why);
+            else CaptionScript::DropAhead(scene());
+            if (auto* pace = gameObject().GetBehaviour<TryPaceScript>()) pace->TryEnded(false);
             FailGame();
             break;
         case StatusControlScript::DONUTS_ZERO:
@@ -137,6 +141,7 @@ void GameControlScript::CallbackStatusUpdate(GSE gse) {
             break;
         case StatusControlScript::BASKET_IN:
             RollTrailScript::EndOfTry(scene(), gse);
+            if (auto* pace = gameObject().GetBehaviour<TryPaceScript>()) pace->TryEnded(true);
             CompleteGame();
             break;
         case StatusControlScript::GAME_START:
@@ -202,8 +207,12 @@ void GameControlScript::CompleteGame() {
     const int slidesUsed = level.table.moves - StatusControlScript::sMoveCounter;
     // A cleared level played again earns stars but never moves progress.
     if (!LevelRecords::RecordWin(level, slidesUsed)) LevelRecords::Advance(level);
+    const bool hinted = LevelRecords::sHintUsedThisTry;
+    const bool previewCapped = LevelRecords::sPreviewUsedThisTry &&
+                               LevelRecords::StarsFor(level, slidesUsed, hinted) > LevelRecords::sLastStars;
     if (platform::GameObject* caption = CaptionScript::Show(scene(), LocalizeScript::TranslateWord("クリア!", "Clear!"), "fanfare"))
-        win_stars::Attach(*caption, LevelRecords::sLastStars);
+        win_stars::Attach(*caption, LevelRecords::sLastStars,
+                          star_words::WinReason(LevelRecords::sLastStars, slidesUsed, hinted, previewCapped));
     ShowTemplate(scene(), "FireWork");
     win_screen::ShowPlayControls(scene(), false);
     StatusControlScript::SetGameStatus(StatusControlScript::GO_TO_NEXT);

@@ -19,8 +19,10 @@ bool AnyPiece(const std::vector<platform::ObjectRef>& pieces, Test test) {
 }  // namespace
 
 std::string LossCaption(GSE ending, const std::vector<platform::ObjectRef>& pieces) {
-    // A caught donut is dropped away below the board and then ends as a fall.
-    if (AnyPiece<DonutsScript>(pieces, [](const DonutsScript& d) { return d.Swallowed(); }))
+    // A caught donut is dropped away below the board and then ends as a fall. It is caught
+    // from the black hole's request on, before the donut's next step carries it out.
+    if (StatusControlScript::sBlackHoleIn ||
+        AnyPiece<DonutsScript>(pieces, [](const DonutsScript& d) { return d.Swallowed(); }))
         return LocalizeScript::TranslateWord("吸い込まれた!", "Swallowed!");
     switch (ending) {
         case GSE::DONUTS_FALL: return LocalizeScript::TranslateWord("落ちちゃった!", "Fell out!");

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "game/flow/StatusControlScript.h"
+#include "game/levels/LevelLookup.h"
+#include "game/ui/StarMarkText.h"
+#include "model/levels/LevelGoals.h"
 
 namespace {
 
@@ -18,11 +21,17 @@ void CounterBoardScript::Start() {
     counterText = gameObject().Find("Canvas/CounterText");
     // Made as Update makes it: assigning the literal here draws a false -Wrestrict from g++ 12.
     if (auto* label = counterText.get(); label && label->text) label->text->text = std::to_string(0);
+    // What three stars take on this level, under the slides left, until the roll.
+    starMark = gameObject().Find("Canvas/StarMark");
+    if (auto* mark = starMark.get(); mark && mark->text)
+        mark->text->text = star_words::ThreeStarMark(tapboard::FewestSlides(LevelLookup::Current()));
 }
 
 void CounterBoardScript::Update(float) {
     if (auto* label = counterText.get(); label && label->text)
         label->text->text = std::to_string(StatusControlScript::sMoveCounter);
+    if (auto* mark = starMark.get(); mark && mark->IsActive() && StatusControlScript::sGameStatus >= StatusControlScript::GAME_START)
+        mark->SetActive(false);
     if (pulseFrames > 0) StepPulse();
 }
 

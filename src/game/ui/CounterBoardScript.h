@@ -1,5 +1,6 @@
 #pragma once
-// The little sign beside the roll button: the moves left in this level.
+// The little sign beside the roll button: the moves left in this level, and under it until
+// the roll what three stars take ("★★★ ≤ 3 slides").
 #include <cstdint>
 
 #include "platform/Behaviour.h"
@@ -21,6 +22,7 @@ private:
     void StepPulse();
 
     platform::ObjectRef counterText;
+    platform::ObjectRef starMark;
     std::int32_t pulseFrames = 0;
     platform::Vec3 restScale{1, 1, 1};
     platform::Color restColor;

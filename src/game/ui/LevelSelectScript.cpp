@@ -14,6 +14,7 @@
 #include "game/pieces/DefaultGOScript.h"
 #include "game/ui/LocalizedTextScript.h"
 #include "game/ui/MenuScript.h"
+#include "game/ui/StarMarkText.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Templates.h"
@@ -105,6 +106,17 @@ void LevelSelectScript::ShowCell(platform::GameObject& cell, std::int32_t index,
         }
 }
 
+std::string LevelSelectScript::StarTotal() const {
+    int won = 0, levels = 0;
+    if (tab_ < 0) {
+        for (int level = 0; level < kLevels; ++level, ++levels) won += LevelRecords::BestStars(LevelLookup::At(level));
+    } else {
+        for (int number = 0; number < LevelPacks::Size(tab_); ++number, ++levels)
+            won += LevelRecords::BestStars(LevelLookup::At(LevelPacks::TableIndex(tab_, number)));
+    }
+    return star_words::StarTotal(won, levels * LevelRecords::MAX_STARS);
+}
+
 void LevelSelectScript::Refresh() {
     if (!made_) MakeCells();
     if (tab_ >= 0 && LevelPacks::Size(tab_) == 0) tab_ = -1;
@@ -127,6 +139,8 @@ void LevelSelectScript::Refresh() {
         }
     if (platform::GameObject* prev = gameObject().Find("PagePrev")) prev->SetActive(tab_ >= 0 && page_ > 0);
     if (platform::GameObject* next = gameObject().Find("PageNext")) next->SetActive(tab_ >= 0 && page_ + 1 < Pages(tab_));
+    if (platform::GameObject* total = gameObject().Find("StarTotal"); total && total->text)
+        total->text->text = StarTotal();
     if (platform::GameObject* title = gameObject().Find("Title")) {
         if (tab_ < 0) {
             LocalizedTextScript::Set(*title, "レベル", "Levels");

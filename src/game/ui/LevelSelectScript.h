@@ -8,6 +8,7 @@
 // builds the chosen one; a pack's level makes that pack the one played on. The cells are
 // made when the level select first opens: most games never open it.
 #include <cstdint>
+#include <string>
 
 #include "platform/Behaviour.h"
 
@@ -31,6 +32,8 @@ public:
     std::int32_t Page() const { return page_; }
 
 private:
+    // The best stars of the page's levels (the 29, or the pack's) out of all they hold.
+    std::string StarTotal() const;
     void MakeCells();
     void ShowCell(platform::GameObject& cell, std::int32_t index, std::int32_t number);
     bool made_ = false;

@@ -1,5 +1,6 @@
 #include "game/ui/PieceCardScript.h"
 
+#include "game/flow/StatusControlScript.h"
 #include "game/ui/LocalizeScript.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -24,6 +25,12 @@ bool OnBoard(platform::Scene& scene, const PieceCardScript::Kind& kind) {
     return false;
 }
 
+// A rule is due from its level on; a piece when one is on the board.
+bool Due(platform::Scene& scene, const PieceCardScript::Kind& kind) {
+    if (kind.rule) return kind.firstLevel >= 0 && StatusControlScript::sCurrentSceneNumber >= kind.firstLevel;
+    return OnBoard(scene, kind);
+}
+
 void SetText(platform::GameObject& card, const std::string& child, const std::string& text) {
     platform::GameObject* o = card.Find(child);
     if (o != nullptr && o->text) o->text->text = text;
@@ -40,6 +47,18 @@ void SetSprite(platform::GameObject& card, const std::string& child, const std::
 
 const std::vector<PieceCardScript::Kind>& PieceCardScript::Kinds() {
     static const std::vector<Kind> kinds = {
+        {"Goal", {}, "", "basket_front", "",
+         "めあて", "The goal",
+         "タイルを動かして\nかごまでの道を作り、\n赤いボタンで転がそう。", "Slide the tiles to make\na way to the basket, then\npress the red button.",
+         true, 0},
+        {"Runs", {}, "", "tile_wood", "",
+         "まとめてスライド", "A run slides as one",
+         "穴と同じ列のタイルは\n間のタイルごと動き、\nまとめて1回です。", "Tap a tile in line with\nthe hole: all between\nmove too, as 1 slide.",
+         true, 1},
+        {"Stars", {}, "", "star_full", "",
+         "星", "Stars",
+         "最少の回数なら★★★。\nヒントを使うと★、\n予告を見ると★★まで。", "★★★: the fewest slides\n(see under the counter).\nHint: ★, preview: ★★.",
+         true, 2},
         {"Steel", {}, "fix_block_tile", "fix_block_tile", "",
          "鉄のタイル", "Steel tile",
          "ボルトで留められていて\n動かせません。", "It is bolted down:\nit never moves."},
@@ -58,16 +77,28 @@ const std::vector<PieceCardScript::Kind>& PieceCardScript::Kinds() {
         {"Warp", {"WarpIn_", "Warpout_"}, "", "warp_in_ring", "warp_out_ring",
          "ワープ", "Warp",
          "入口に入ったドーナツは\n出口から出てきます。", "A donut that rolls in\ncomes out of the exit."},
-        // The preview button is always there: its card comes only with the lesson.
+        // Always there, these come only with the lesson.
+        {"Lives", {}, "", "lives_donut", "",
+         "ドーナツはライフ", "Donuts are lives",
+         "失敗するとひとつ減り、\n30分ごとにひとつ\n戻ってきます。", "A lost try costs one.\nOne comes back\nevery 30 minutes.",
+         true, -1},
+        {"Assists", {}, "", "hint_button", "",
+         "もどすとヒント", "Undo and hint",
+         "もどすで手を戻せます。\n電球は次の一手を\n教えます(星は1つ)。", "Undo takes taps back.\nThe bulb shows the\nnext tap (then ★).",
+         true, -1},
         {"Preview", {}, "", "preview_button", "",
          "コースの予告", "Roll preview",
          "ドーナツの通り道が\n見えます。使うと\n星は2つまで。", "It shows where the\ndonut will roll. A win\nafter it: 2 stars at most."},
+        {"Keys", {}, "", "focus_ring_round", "",
+         "キーで遊ぶ", "Keys",
+         "矢印で選んでスペースで\nタップ。転がる間は\nスペース長押しで3倍速。", "Arrows pick, Space taps,\nEsc: menu. Hold Space\n(or the screen): 3x roll.",
+         true, -1},
     };
     return kinds;
 }
 
 void PieceCardScript::MarkAllMet(platform::SettingsStore& store) {
-    for (const Kind& kind : Kinds()) store.SetInt(StoreKey(kind.key), 1);
+    for (const Kind& kind : Kinds()) store.SetInt(StoreKey(kind), 1);
 }
 
 bool PieceCardScript::IsShowing(platform::Scene& scene) {
@@ -96,7 +127,7 @@ bool PieceCardScript::ShowIfNew(platform::Scene& scene) {
     if (IsShowing(scene)) return true;
     auto& store = platform::Engine::Current().Settings();
     for (const Kind& kind : Kinds()) {
-        if (store.GetInt(StoreKey(kind.key), 0) != 0 || !OnBoard(scene, kind)) continue;
+        if (store.GetInt(StoreKey(kind), 0) != 0 || !Due(scene, kind)) continue;
         return Show(scene, kind) != nullptr;
     }
     return false;
@@ -126,6 +157,7 @@ bool PieceCardScript::ShowLesson(platform::Scene& scene) {
 }
 
 void PieceCardScript::Present(const Kind& kind) {
+    kind_ = &kind;
     key_ = kind.key;
     platform::GameObject& card = gameObject();
     SetSprite(card, "Panel/Piece", kind.sprite);
@@ -151,7 +183,7 @@ void PieceCardScript::OnClickClose() {
         return;
     }
     auto& store = platform::Engine::Current().Settings();
-    store.SetInt(StoreKey(key_), 1);
+    store.SetInt(kind_ != nullptr ? StoreKey(*kind_) : StoreKey(key_), 1);
     store.Save();
     s.Destroy(&gameObject());
     ShowIfNew(s);

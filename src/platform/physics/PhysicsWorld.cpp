@@ -106,6 +106,40 @@ std::vector<BegunContact> PhysicsWorld::Step(Scene& scene, float dt) {
 
 namespace {
 
+// Grows `box` (min and max corners) by the fixtures of `body`.
+void AddFixtures(const b2Body& body, std::optional<b2AABB>& box) {
+    for (const b2Fixture* f = body.GetFixtureList(); f != nullptr; f = f->GetNext())
+        for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+            const b2AABB& a = f->GetAABB(child);
+            if (!box) box = a;
+            else box->Combine(a);
+        }
+}
+
+std::optional<Rect> ToRect(const std::optional<b2AABB>& box) {
+    if (!box) return std::nullopt;
+    return Rect{box->lowerBound.x, box->lowerBound.y, box->upperBound.x - box->lowerBound.x,
+                box->upperBound.y - box->lowerBound.y};
+}
+
+}  // namespace
+
+std::optional<Rect> PhysicsWorld::BoundsExcept(const GameObject& except) {
+    std::optional<b2AABB> box;
+    for (const BodyRecord& rec : impl_->records)
+        if (rec.body != nullptr && rec.object != &except) AddFixtures(*rec.body, box);
+    return ToRect(box);
+}
+
+std::optional<Rect> PhysicsWorld::Bounds(const GameObject& object) {
+    std::optional<b2AABB> box;
+    if (const BodyRecord* rec = impl_->Find(object.Serial()); rec && rec->object == &object && rec->body)
+        AddFixtures(*rec->body, box);
+    return ToRect(box);
+}
+
+namespace {
+
 // Where an object stands decides its place in a rebuilt world; only objects standing on the
 // same spot with the same turn (a piece and its own child) fall back on creation order.
 bool StandsBefore(const GameObject* a, const GameObject* b) {

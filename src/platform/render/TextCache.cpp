@@ -33,6 +33,60 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 const char* FaceName(FontFace face) { return face == FontFace::Japanese ? "Japanese" : "Latin"; }
 
+// The code point that starts at `i` of UTF-8 `s`, and how many bytes it takes; a stray byte
+// counts as itself.
+std::pair<Uint32, std::size_t> CodePointAt(const std::string& s, std::size_t i) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char lead = b(i);
+    const std::size_t n = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (n == 1 || i + n > s.size()) return {lead, 1};
+    Uint32 cp = lead & (0x7F >> n);
+    for (std::size_t k = 1; k < n; ++k) cp = (cp << 6) | (b(i + k) & 0x3F);
+    return {cp, n};
+}
+
+// One line in `font`, with the characters it has no glyph for (the stars ★ in a rounded
+// Latin face) in `fallback`, on the same baseline. A line that needs no fallback is drawn
+// exactly as the font alone draws it.
+SurfacePtr RenderLine(TTF_Font* font, TTF_Font* fallback, const std::string& line, SDL_Color colour) {
+    struct Run {
+        TTF_Font* font;
+        std::string text;
+    };
+    std::vector<Run> runs;
+    for (std::size_t i = 0; i < line.size();) {
+        const auto [cp, n] = CodePointAt(line, i);
+        TTF_Font* f = font;
+        if (fallback != nullptr && cp > 0x7F && !TTF_GlyphIsProvided32(font, cp) && TTF_GlyphIsProvided32(fallback, cp))
+            f = fallback;
+        if (runs.empty() || runs.back().font != f) runs.push_back({f, ""});
+        runs.back().text.append(line, i, n);
+        i += n;
+    }
+    if (runs.size() == 1 && runs.front().font == font) return SurfacePtr(TTF_RenderUTF8_Blended(font, line.c_str(), colour));
+    int ascent = 0, width = 0, height = 0;
+    std::vector<SurfacePtr> parts;
+    for (const Run& run : runs) ascent = std::max(ascent, TTF_FontAscent(run.font));
+    for (const Run& run : runs) {
+        parts.emplace_back(TTF_RenderUTF8_Blended(run.font, run.text.c_str(), colour));
+        if (!parts.back()) return nullptr;
+        width += parts.back()->w;
+        height = std::max(height, ascent - TTF_FontAscent(run.font) + parts.back()->h);
+    }
+    SurfacePtr joined(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!joined) return nullptr;
+    SDL_FillRect(joined.get(), nullptr, SDL_MapRGBA(joined->format, 255, 255, 255, 0));
+    int x = 0;
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        SDL_Surface* part = parts[r].get();
+        SDL_Rect at{x, ascent - TTF_FontAscent(runs[r].font), part->w, part->h};
+        SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(part, nullptr, joined.get(), &at);
+        x += part->w;
+    }
+    return joined;
+}
+
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -97,10 +151,13 @@ std::optional<TextImage> TextCache::Image(const std::string& text, int pixelSize
     if (font == nullptr) return std::nullopt;
 
     const SDL_Color white{255, 255, 255, 255};
+    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    TTF_Font* fallback =
+        ascii ? nullptr : Font(face == FontFace::Latin ? FontFace::Japanese : FontFace::Latin, pixelSize, bold);
     std::vector<SurfacePtr> rendered;
     int width = 0;
     for (const std::string& line : SplitLines(text)) {
-        SurfacePtr surface(line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), white));
+        SurfacePtr surface(line.empty() ? nullptr : RenderLine(font, fallback, line, white));
         if (surface) width = std::max(width, surface->w);
         rendered.push_back(std::move(surface));
     }

@@ -387,6 +387,10 @@ void Window::PumpEvents(Engine& engine) {
         case SDL_KEYDOWN:
             // SDL's key names: "Escape", "Backspace", "U"; a held key repeats, which is not a new press.
             if (!e.key.repeat) engine.GetInput().QueueKey(SDL_GetKeyName(e.key.keysym.sym));
+            engine.GetInput().SetKeyHeld(SDL_GetKeyName(e.key.keysym.sym), true);
+            break;
+        case SDL_KEYUP:
+            engine.GetInput().SetKeyHeld(SDL_GetKeyName(e.key.keysym.sym), false);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
