@@ -1,6 +1,7 @@
 #include "app/GameRunner.h"
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "app/AppIdentity.h"
@@ -9,6 +10,8 @@
 #include "game/GameStatics.h"
 #include "game/Registration.h"
 #include "game/levels/CodedLevels.h"
+#include "game/levels/DailyLevels.h"
+#include "model/daily/CivilDate.h"
 #include "model/levels/LevelCode.h"
 #include "platform/Audio.h"
 #include "platform/Host.h"
@@ -102,6 +105,10 @@ void GameRunner::StartGame(RunnerOverrides& overrides) {
         if (!decoded.level) throw std::runtime_error("--level: " + decoded.error);
         CodedLevels::Play(*decoded.level);
         platform::Log::Info("playing a level from its code");
+    }
+    if (!cl_.dailyDate.empty()) {
+        const std::optional<model::CivilDate> day = model::ParseIsoDate(cl_.dailyDate);
+        if (!day || !DailyLevels::Play(*day)) throw std::runtime_error("--daily: no daily puzzle of " + cl_.dailyDate);
     }
     engine_->GetScene().LoadScene(cl_.scene);
     if (cl_.autoplay)

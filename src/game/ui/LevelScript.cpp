@@ -54,13 +54,21 @@ std::string ShownPackName(int pack) {
 
 void LevelScript::Update(float) {
     if (levelText == nullptr) return;
-    // A level from a code has no number: it is named as shared, from its build to its exit.
-    const bool codedShown = S::sGameStatus != S::GAME_END &&
-                            (CodedLevels::At(LevelRecords::sReplayLevel) ||
-                             ((S::sGameStatus == S::BASKET_IN || S::sGameStatus == S::GO_TO_NEXT) &&
-                              CodedLevels::At(S::sCurrentSceneNumber)));
-    if (codedShown) {
-        levelText->text = LocalizeScript::TranslateWord("シェア", "Shared");
+    // A level from a code has no number: it is named as shared, from its build to its exit; a
+    // day's daily puzzle by its day, "Daily 1/5".
+    const CodedLevels::Entry* coded = nullptr;
+    if (S::sGameStatus != S::GAME_END) {
+        coded = CodedLevels::At(LevelRecords::sReplayLevel);
+        if (coded == nullptr && (S::sGameStatus == S::BASKET_IN || S::sGameStatus == S::GO_TO_NEXT))
+            coded = CodedLevels::At(S::sCurrentSceneNumber);
+    }
+    if (coded != nullptr) {
+        if (coded->daily) {
+            const std::string day = " " + std::to_string(coded->daily->month) + "/" + std::to_string(coded->daily->day);
+            levelText->text = LocalizeScript::TranslateWord("デイリー" + day, "Daily" + day);
+        } else {
+            levelText->text = LocalizeScript::TranslateWord("シェア", "Shared");
+        }
         levelText->fontSize = shownSize * kSharedNameScale;
         return;
     }

@@ -1,5 +1,6 @@
 #include "game/ui/HintButtonScript.h"
 #include "game/ui/KeyFocusScript.h"
+#include "game/ui/DailyScript.h"
 #include "game/ui/LevelSelectScript.h"
 #include "game/ui/MenuScript.h"
 #include "game/ui/PreviewButtonScript.h"
@@ -15,8 +16,10 @@ void RegisterPlayerAidBehaviours(platform::BehaviourRegistry& registry) {
         .Method("OnClickMenu", &MenuScript::OnClickMenu)
         .Method("OnClickClose", &MenuScript::OnClickClose)
         .Method("OnClickLevels", &MenuScript::OnClickLevels)
+        .Method("OnClickDaily", &MenuScript::OnClickDaily)
         .Method("OnClickHowToPlay", &MenuScript::OnClickHowToPlay);
     registry.Add<LevelSelectScript>("LevelSelectScript");
+    registry.Add<DailyScript>("DailyScript").Method("OnClickToday", &DailyScript::OnClickToday);
     registry.Add<KeyFocusScript>("KeyFocusScript");
     registry.Add<PreviewButtonScript>("PreviewButtonScript").Method("OnClickPreview", &PreviewButtonScript::OnClickPreview);
     registry.Add<RollTrailScript>("RollTrailScript");
