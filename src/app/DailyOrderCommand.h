@@ -1,7 +1,8 @@
 #pragma once
 // --order-daily DIR: the daily puzzle's seven pools (DIR/Mon.json to DIR/Sun.json, level
-// packs) cut to the size of the smallest and written back in the order they are played, no two
-// days in a row sharing their set of special pieces (model/daily/DailyPool.h).
+// packs) cut to the size of the smallest, evenly over each pool's range, and written back in
+// the order they are played, no two days in a row sharing their set of special pieces
+// (model/daily/DailyPool.h).
 #include <ostream>
 #include <string>
 

@@ -23,6 +23,7 @@ namespace {
 using S = StatusControlScript;
 
 constexpr float kSharedNameScale = 0.83f;  // as a pack's name
+constexpr float kDailyJapaneseScale = 0.6f;
 
 // Between the basket and the next build the cleared level is still on screen, though the
 // progress already counts it as cleared.
@@ -63,13 +64,15 @@ void LevelScript::Update(float) {
             coded = CodedLevels::At(S::sCurrentSceneNumber);
     }
     if (coded != nullptr) {
+        levelText->fontSize = shownSize * kSharedNameScale;
         if (coded->daily) {
             const std::string day = " " + std::to_string(coded->daily->month) + "/" + std::to_string(coded->daily->day);
             levelText->text = LocalizeScript::TranslateWord("デイリー" + day, "Daily" + day);
+            // "デイリー 12/31" in the room of "Daily 12/31", left of Retry.
+            if (LocalizeScript::IsJapanese()) levelText->fontSize = shownSize * kDailyJapaneseScale;
         } else {
             levelText->text = LocalizeScript::TranslateWord("シェア", "Shared");
         }
-        levelText->fontSize = shownSize * kSharedNameScale;
         return;
     }
     // A pack's levels are named by the pack and counted from 1 in it: "Easy 5".

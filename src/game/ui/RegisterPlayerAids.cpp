@@ -1,6 +1,6 @@
+#include "game/ui/DailyScript.h"
 #include "game/ui/HintButtonScript.h"
 #include "game/ui/KeyFocusScript.h"
-#include "game/ui/DailyScript.h"
 #include "game/ui/LevelSelectScript.h"
 #include "game/ui/MenuScript.h"
 #include "game/ui/PreviewButtonScript.h"

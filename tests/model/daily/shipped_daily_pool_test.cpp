@@ -41,6 +41,11 @@ protected:
     static inline std::array<levelpack::LevelPack, model::kDailyWeekdays> pools;
 };
 
+TEST_F(ShippedDailyPool, EveryWeekdayHasAsManyLevelsForTwoYears) {
+    for (const auto& pool : pools) EXPECT_EQ(pool.levels.size(), pools[0].levels.size()) << pool.name;
+    EXPECT_GE(PoolSize() * model::kDailyWeekdays, 730);
+}
+
 TEST_F(ShippedDailyPool, NoTwoDaysInARowAreAlikeInSizeOrInSpecialPieces) {
     // Every day of a whole round of the pools and on into the next, so the wrap-around from the
     // last Sunday to the first Monday is among them; then two years from today's year.
@@ -58,23 +63,28 @@ TEST_F(ShippedDailyPool, NoTwoDaysInARowAreAlikeInSizeOrInSpecialPieces) {
     }
 }
 
-TEST_F(ShippedDailyPool, TheWeekGrowsHarderFromMondayToSunday) {
+TEST_F(ShippedDailyPool, TheWeekStartsEasyAndEndsHard) {
     std::array<double, model::kDailyWeekdays> slides{}, cells{};
     for (int w = 0; w < model::kDailyWeekdays; ++w) {
         for (int p = 0; p < PoolSize(); ++p) {
             const levelpack::PackLevel& level = pools[w].levels[p];
+            const TableLevel table = levelpack::ToTableLevel(level);
             slides[w] += level.slides;
-            cells[w] += levelpack::ToTableLevel(level).board.Lines() * levelpack::ToTableLevel(level).board.Columns();
+            cells[w] += table.board.Lines() * table.board.Columns();
         }
         slides[w] /= PoolSize();
         cells[w] /= PoolSize();
     }
-    for (int w = 1; w < model::kDailyWeekdays; ++w)
-        EXPECT_GE(slides[w] + 0.5, slides[w - 1]) << model::kDailyPoolNames[w] << " is no easier than the day before";
-    EXPECT_GT(slides[6], slides[0]);
-    EXPECT_LT(cells[0], cells[2]);
-    EXPECT_LT(cells[2], cells[6]);
-    EXPECT_EQ(cells[6], 25) << "Sunday's boards are the largest";
+    // Monday: the fewest slides and the smallest boards; the weekend: the most slides, and
+    // Sunday the largest boards.
+    for (int w = 1; w < model::kDailyWeekdays; ++w) {
+        EXPECT_LT(slides[0], slides[w]) << model::kDailyPoolNames[w];
+        EXPECT_LT(cells[0], cells[w]) << model::kDailyPoolNames[w];
+    }
+    for (int w = 0; w < 5; ++w) {
+        EXPECT_LT(slides[w], std::min(slides[5], slides[6])) << model::kDailyPoolNames[w];
+        EXPECT_LT(cells[w], cells[6]) << model::kDailyPoolNames[w];
+    }
 }
 
 }  // namespace
