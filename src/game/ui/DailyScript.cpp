@@ -44,7 +44,7 @@ void DailyScript::MakeCells() {
             platform::GameObject& cell = scene().Instantiate("DailyCell", gameObject().WorldPosition(), 0.0f, &gameObject());
             cell.SetName(CellName(n));
             if (cell.pointer)
-                cell.pointer->onClick = [this, n] { Play(DayOfCell(DailyRecords::Today(), n)); };
+                cell.pointer->onClick = [this, n] { Play(model::DateOfDay(firstShown_ + n)); };
         }
     } catch (const platform::TemplateError& e) {
         platform::Log::Error(std::string("no daily calendar: ") + e.what());
@@ -55,6 +55,8 @@ void DailyScript::Refresh() {
     if (!made_) MakeCells();
     const model::CivilDate today = DailyRecords::Today();
     const bool available = DailyLevels::PoolSize() > 0;
+    // The cells keep the days shown until the next refresh, past midnight too.
+    firstShown_ = model::DayNumber(DayOfCell(today, 0));
     const long long firstMonday = MondayOf(DayOfCell(today, 0));
     for (int n = 0; n < kDays; ++n) {
         platform::GameObject* cell = gameObject().Find(CellName(n));

@@ -21,4 +21,5 @@ public:
 private:
     void MakeCells();
     bool made_ = false;
+    long long firstShown_ = 0;  // the day number of "DayCell_1"
 };
