@@ -171,7 +171,17 @@ TEST(DailyCalendar, ShowsTheLast30DaysWithTheirMarksAndPlaysTheDayTapped) {
     EXPECT_LT(at(30).y, at(23).y);
     EXPECT_LT(at(23).y, at(1).y);
 
+    // Esc closes it as it closes the menu.
+    game.runner().engine().GetInput().QueueKey("Escape");
+    game.Step(2);
+    EXPECT_FALSE(panel->IsActive());
+    game.Step(play::kHoldOffFrames);  // a tap just after the panel closed reaches nothing
+
     // A day tapped is played: 2027-01-01 was won, so as a replay.
+    game.Press("MenuButton");
+    ASSERT_TRUE(game.scene().FindPath("MenuButton/MenuPanel")->IsActive()) << "menu";
+    game.Press("MenuButton/MenuPanel/DailyButton");
+    ASSERT_TRUE(panel->IsActive()) << "daily";
     game.Press("MenuButton/DailyPanel/DayCell_26");
     EXPECT_FALSE(panel->IsActive());
     EXPECT_TRUE(game.log().Contains("daily: 2027-01-01 as a replay"));
@@ -180,6 +190,25 @@ TEST(DailyCalendar, ShowsTheLast30DaysWithTheirMarksAndPlaysTheDayTapped) {
     EXPECT_EQ(game.LevelLabel(), "Daily 1/1");
     ASSERT_TRUE(LevelLookup::Current().daily);
     EXPECT_EQ(*LevelLookup::Current().daily, (CivilDate{2027, 1, 1}));
+}
+
+TEST(DailyCalendar, SpeaksJapanese) {
+    PlayGame game(PlayOptions{.completeScene = 4, .scramble = true, .clockUtc = NoonUtc({2027, 1, 5}), .language = "ja"});
+    ASSERT_TRUE(game.WaitForPuzzle(60 * 30));
+    game.Press("MenuButton");
+    EXPECT_EQ(game.scene().FindPath("MenuButton/MenuPanel/DailyButton/Label")->text->text, "デイリー");
+    game.Press("MenuButton/MenuPanel/DailyButton");
+    platform::GameObject* panel = game.scene().FindPath("MenuButton/DailyPanel");
+    game.Step();
+    EXPECT_EQ(panel->Find("Title")->text->text, "デイリーパズル");
+    EXPECT_EQ(panel->Find("Streak")->text->text, "連続 0日 ・ 最高 0日");
+    EXPECT_EQ(panel->Find("Weekday_Mon")->text->text, "月");
+    EXPECT_EQ(panel->Find("TodayButton/Label")->text->text, "今日のパズルを遊ぶ");
+    game.Press("MenuButton/DailyPanel/TodayButton");
+    EXPECT_TRUE(game.log().Contains("daily: 2027-01-05 as the daily"));
+    ASSERT_TRUE(game.WaitForPuzzle(60 * 30));
+    game.Step();
+    EXPECT_EQ(game.LevelLabel(), "デイリー 1/5");
 }
 
 }  // namespace

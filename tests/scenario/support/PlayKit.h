@@ -43,10 +43,11 @@ struct PlayOptions {
     std::function<void(platform::SettingsStore&)> seed = nullptr;
     std::string inputFile;   // an --input replay the game plays from its first frame
     std::string levelCode;   // a level code played first (--level)
-    std::string daily;       // a day whose daily puzzle is played first (--daily YYYY-MM-DD)
+    std::string daily{};     // a day whose daily puzzle is played first (--daily YYYY-MM-DD)
     // The wall clock, in UTC ticks, and the zone's offset; the system's clock when unset.
     std::optional<std::int64_t> clockUtc = std::nullopt;
     std::int64_t clockOffset = 0;
+    std::string language{};  // "ja" or "en" (--lang); English when empty
 };
 
 class PlayGame {
