@@ -27,6 +27,8 @@ struct CommandLine {
     bool autoplay = false;
     std::string levelCode;             // --level CODE: play the level the code holds
     std::string printLevelCode;        // --level-code N|PACK:N: print a shipped level's code
+    std::string dailyDate;             // --daily YYYY-MM-DD: play that day's daily puzzle
+    std::string orderDaily;            // --order-daily DIR: order the daily puzzle's pools for variety
     bool checkLevels = false;
     std::string solveLevels;           // search every level and write the tap sequences here
     std::vector<std::string> packs;    // --pack FILE: the level packs to check or autoplay

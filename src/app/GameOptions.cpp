@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/OptionNumbers.h"
+#include "model/daily/CivilDate.h"
 
 namespace {
 
@@ -94,6 +95,13 @@ constexpr GameOption kGameOptions[] = {
                 "then the level due",
      .inPage = InPage::Link, .apply = [](CommandLine& line, const OptionUse& use) { line.levelCode = use.Value(); }},
 
+    {.name = "--daily", .valueName = "YYYY-MM-DD", .takes = OptionTakes::OneValue, .group = OptionGroup::Running,
+     .meaning = "play that day's daily puzzle (as the daily until it is won, then as a replay), then the level due",
+     .apply = [](CommandLine& line, const OptionUse& use) {
+         if (!model::ParseIsoDate(use.Value())) throw std::invalid_argument("--daily: expected a date YYYY-MM-DD");
+         line.dailyDate = use.Value();
+     }},
+
     {.name = "--level-code", .valueName = "N|PACK:N", .takes = OptionTakes::OneValue, .group = OptionGroup::LevelTools,
      .meaning = "print the level code of the game's level N (1 to 29) or of a pack's level (`Easy:5`)",
      .apply = [](CommandLine& line, const OptionUse& use) { line.printLevelCode = use.Value(); }},
@@ -132,6 +140,11 @@ constexpr GameOption kGameOptions[] = {
          line.mergeInputs.assign(use.values.begin() + 1, use.values.end());
          if (line.mergeInputs.empty()) throw std::invalid_argument("--merge-packs: needs OUT and at least one IN");
      }},
+
+    {.name = "--order-daily", .valueName = "DIR", .takes = OptionTakes::OneValue, .group = OptionGroup::LevelTools,
+     .meaning = "order the daily puzzle's seven pools in DIR (`Mon.json` to `Sun.json`) so that no two days in a row "
+                "share their special pieces; each keeps as many levels as the smallest",
+     .apply = [](CommandLine& line, const OptionUse& use) { line.orderDaily = use.Value(); }},
 
     {.name = "--screenshot", .valueName = "FILE.png", .takes = OptionTakes::OneValue, .group = OptionGroup::Testing,
      .meaning = "draw the last frame offscreen (software renderer, window size) and write a PNG; works headless",

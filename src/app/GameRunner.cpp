@@ -1,6 +1,7 @@
 #include "app/GameRunner.h"
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "app/AppIdentity.h"
@@ -9,7 +10,9 @@
 #include "game/GameStatics.h"
 #include "game/Registration.h"
 #include "game/levels/CodedLevels.h"
+#include "game/levels/DailyLevels.h"
 #include "game/ui/DisplaySettingScript.h"
+#include "model/daily/CivilDate.h"
 #include "model/levels/LevelCode.h"
 #include "platform/Audio.h"
 #include "platform/Host.h"
@@ -107,6 +110,10 @@ void GameRunner::StartGame(RunnerOverrides& overrides) {
         if (!decoded.level) throw std::runtime_error("--level: " + decoded.error);
         CodedLevels::Play(*decoded.level);
         platform::Log::Info("playing a level from its code");
+    }
+    if (!cl_.dailyDate.empty()) {
+        const std::optional<model::CivilDate> day = model::ParseIsoDate(cl_.dailyDate);
+        if (!day || !DailyLevels::Play(*day)) throw std::runtime_error("--daily: no daily puzzle of " + cl_.dailyDate);
     }
     engine_->GetScene().LoadScene(cl_.scene);
     if (cl_.autoplay)

@@ -9,6 +9,7 @@
 
 #include "app/AppIdentity.h"
 #include "app/CommandLine.h"
+#include "app/DailyOrderCommand.h"
 #include "app/GameRunner.h"
 #include "app/LevelCodeCommand.h"
 #include "app/OptionsHelp.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
             }
             return 0;
         }
+        if (!cl.orderDaily.empty()) return RunDailyOrder(cl.orderDaily, std::cout, std::cerr);
         if (cl.checkLevels) return checker::RunLevelCheck(assets, cl.packs, cl.sample, std::cout);
         if (!cl.generateLevels.empty()) {
             checker::GenerateOptions g;

@@ -6,6 +6,7 @@
 #include "game/flow/PackProgress.h"
 #include "game/flow/StatusControlScript.h"
 #include "game/levels/CodedLevels.h"
+#include "game/levels/DailyLevels.h"
 #include "game/levels/LevelLookup.h"
 #include "game/levels/LevelPacks.h"
 #include "game/levels/SceneMakeScript.h"
@@ -21,6 +22,7 @@ void ResetGameStatics() {
     LevelPacks::ResetStatics();
     LevelLookup::ResetStatics();
     CodedLevels::ResetStatics();
+    DailyLevels::ResetStatics();
     SceneMakeScript::ResetStatics();
     TimeHandleScript::ResetStatics();
     WarpScript::ResetStatics();

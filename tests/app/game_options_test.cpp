@@ -137,6 +137,8 @@ TEST(CommandLine, BadUsageIsNamedInTheMessage) {
              {{"--size", "100"}, "--size: expected WxH, got '100'"},
              {{"--size", "15x100"}, "--size: expected a whole number from 16 to 8192, got '15'"},
              {{"--lang", "fr"}, "--lang: expected ja or en"},
+             {{"--daily", "2027-02-29"}, "--daily: expected a date YYYY-MM-DD"},
+             {{"--daily", "5 Jan 2027"}, "--daily: expected a date YYYY-MM-DD"},
              {{"--ads-delay", "inf"}, "--ads-delay: expected seconds from 0 to 3600, got 'inf'"},
              {{"--merge-packs", "out.json", "--dev"}, "--merge-packs: needs OUT and at least one IN"},
              {{"--scene", ""}, "--scene: needs a name"},

@@ -69,6 +69,23 @@ TEST(LevelCheck, EveryLevelIsWonByTheRealGame) {
     }
 }
 
+// Every level of the daily puzzle's seven pools, proved in full (half a minute).
+TEST(LevelCheck, EveryDailyLevelIsWonByTheRealGame) {
+    std::string packs;
+    for (const char* day : {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"})
+        packs += std::string(" --pack ") + DONUT_SOURCE_ASSETS + "/daily/" + day + ".json";
+    BinaryRun r = RunBinary("--check-levels" + packs);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(Count(r.output, "winnable: "), 7) << r.output;
+    for (std::size_t at = r.output.find("winnable: "); at != std::string::npos; at = r.output.find("winnable: ", at + 1)) {
+        int won = 0, checked = 0;
+        ASSERT_EQ(std::sscanf(r.output.c_str() + at, "winnable: %d/%d", &won, &checked), 2);
+        EXPECT_GE(checked, 105);
+        EXPECT_EQ(won, checked);
+    }
+    EXPECT_EQ(r.output.find("LOST"), std::string::npos) << r.output;
+}
+
 // The stars trust each level's stored fewest slides, so the check searches them again: a
 // stored figure the search does not find fails the check, naming the level, though every
 // level still wins.

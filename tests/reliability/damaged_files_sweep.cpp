@@ -35,7 +35,7 @@ TEST_P(DamagedFilesOf, AreReportedByNameOrChangeNothing) {
 // Tests of a few seconds each, so that they run side by side: a sprite is drawn, which
 // costs far more than the frames.
 INSTANTIATE_TEST_SUITE_P(EveryFile, DamagedFilesOf,
-                         ::testing::Values(Share{"templates", 0, 1}, Share{"scenes", 0, 1}, Share{"packs", 0, 1},
+                         ::testing::Values(Share{"templates", 0, 1}, Share{"scenes", 0, 1}, Share{"packs", 0, 1}, Share{"daily", 0, 1},
                                            Share{"other", 0, 1},
                                            Share{"sprites", 0, 4}, Share{"sprites", 1, 4}, Share{"sprites", 2, 4},
                                            Share{"sprites", 3, 4}),

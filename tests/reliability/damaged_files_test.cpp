@@ -45,7 +45,7 @@ TEST(DamagedFiles, OneOfEachKindStandsForEveryFileOfItsFolder) {
     // The in-process sweep covers the rest; a new folder of content needs a file here too.
     std::set<std::string> folders;
     for (const std::string& file : FilesTheGameReads()) folders.insert(fs::path(file).parent_path().string());
-    EXPECT_EQ(folders, (std::set<std::string>{"", "scenes", "templates", "sprites", "sounds", "sounds/BGM", "packs"}));
+    EXPECT_EQ(folders, (std::set<std::string>{"", "scenes", "templates", "sprites", "sounds", "sounds/BGM", "packs", "daily"}));
 }
 
 struct DamagedCameraCase {

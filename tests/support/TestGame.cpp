@@ -120,6 +120,11 @@ TestGameBuilder& TestGameBuilder::LevelCode(std::string code) {
     return *this;
 }
 
+TestGameBuilder& TestGameBuilder::Daily(std::string date) {
+    daily_ = std::move(date);
+    return *this;
+}
+
 TestGameBuilder& TestGameBuilder::Autoplay(bool autoplay) {
     autoplay_ = autoplay;
     return *this;
@@ -233,6 +238,7 @@ void TestGame::OpenRunner(std::unique_ptr<platform::SettingsStore> store, std::u
     if (!how_.scene_.empty()) cl.scene = how_.scene_;
     if (!started_) cl.inputFile = how_.inputFile_;
     if (!started_) cl.levelCode = how_.levelCode_;
+    if (!started_) cl.dailyDate = how_.daily_;
     cl.autoplay = how_.autoplay_;
     if (how_.ads_) cl.ads = *how_.ads_;
 

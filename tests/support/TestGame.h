@@ -71,6 +71,8 @@ public:
     TestGameBuilder& InputFile(std::string path);
     // A level code the game plays first (--level).
     TestGameBuilder& LevelCode(std::string code);
+    // A day whose daily puzzle the game plays first (--daily YYYY-MM-DD).
+    TestGameBuilder& Daily(std::string date);
     TestGameBuilder& Autoplay(bool autoplay = true);
 
     // The bare engine with these behaviours (every game behaviour by default) in place of the
@@ -101,6 +103,7 @@ private:
     std::optional<bool> scramble_;
     std::string inputFile_;
     std::string levelCode_;
+    std::string daily_;
     bool autoplay_ = false;
     bool bare_ = false;
     Behaviours behaviours_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/flow/DailyRecords.h"
 #include "game/flow/PackProgress.h"
 #include "game/flow/StatusControlScript.h"
 #include "game/levels/CodedLevels.h"
@@ -14,6 +15,7 @@
 using S = StatusControlScript;
 
 std::string LevelRecords::StarsKey(const model::Level& level) {
+    if (level.daily) return DailyRecords::StarsKey(*level.daily);
     if (level.fromCode) return CodedLevels::StarsKey(level.codeId);
     if (level.InPack()) return PackProgress::StarsKey(level.pack, level.number);
     return "Stars_" + std::to_string(level.index + 1);
@@ -45,6 +47,7 @@ bool LevelRecords::RecordWin(const model::Level& level, std::int32_t slidesUsed)
         store.RaiseInt(StarsKey(level), sLastStars);
         store.Save();
     }
+    if (level.daily) DailyRecords::CountWin(*level.daily, DailyRecords::Today());
     const bool replay = sReplayLevel >= 0;
     sReplayLevel = -1;
     return replay;

@@ -64,9 +64,14 @@ model::Level LevelLookup::At(int index) {
     model::Level level = TableEntry(index);
     if (!level.inTable) return level;
     if (const CodedLevels::Entry* coded = CodedLevels::At(index)) {
-        level.fromCode = true;
+        level.fromCode = !coded->daily;
+        level.daily = coded->daily;
         level.codeId = coded->id;
         level.fewestSlides = coded->fewestSlides;
+        if (coded->winningTaps) {
+            level.winKnown = true;
+            level.winningTaps = *coded->winningTaps;
+        }
         return level;
     }
     if (level.InPack()) {

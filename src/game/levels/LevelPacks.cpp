@@ -139,6 +139,8 @@ const std::vector<tapboard::Tap>* LevelPacks::WinningTaps(int level) {
     return pack < 0 ? nullptr : &PackState().packs[pack].levels[level - PackState().packs[pack].first].solution;
 }
 
+void LevelPacks::PutInTable() { InstalledPacks(); }
+
 void LevelPacks::TableRebuilt() {
     PackState().installed = false;
     for (LoadedPack& pack : PackState().packs) pack.first = -1;

@@ -37,6 +37,8 @@ public:
     // The winning taps from the scrambled start of a pack level; null for any other level.
     static const std::vector<tapboard::Tap>* WinningTaps(int level);
 
+    // Puts the packs' levels in the level table now if they are not there yet.
+    static void PutInTable();
     // The level table was built afresh: the packs' levels go back in on their next need.
     static void TableRebuilt();
     // Forgets what was read: the next game reads the files again.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/flow/StatusControlScript.h"
+#include "game/levels/CodedLevels.h"
 #include "game/levels/ExtraLevels.h"
 #include "game/levels/LevelLookup.h"
 #include "game/levels/LevelPacks.h"
@@ -86,6 +87,8 @@ void SceneMakeScript::MakeSceneData() {
     // The level packs' levels come after these, put in when a pack is first needed.
     LevelPacks::TableRebuilt();
     LevelLookup::ResetStatics();
+    // A level from a code or a day's daily puzzle goes in after them.
+    CodedLevels::TableBuilt();
 
     StatusControlScript::SetGameStatus(StatusControlScript::SCENE_META_DATA_MADE);
 }

@@ -23,6 +23,7 @@ namespace {
 using S = StatusControlScript;
 
 constexpr float kSharedNameScale = 0.83f;  // as a pack's name
+constexpr float kDailyJapaneseScale = 0.6f;
 
 // Between the basket and the next build the cleared level is still on screen, though the
 // progress already counts it as cleared.
@@ -54,14 +55,24 @@ std::string ShownPackName(int pack) {
 
 void LevelScript::Update(float) {
     if (levelText == nullptr) return;
-    // A level from a code has no number: it is named as shared, from its build to its exit.
-    const bool codedShown = S::sGameStatus != S::GAME_END &&
-                            (CodedLevels::At(LevelRecords::sReplayLevel) ||
-                             ((S::sGameStatus == S::BASKET_IN || S::sGameStatus == S::GO_TO_NEXT) &&
-                              CodedLevels::At(S::sCurrentSceneNumber)));
-    if (codedShown) {
-        levelText->text = LocalizeScript::TranslateWord("シェア", "Shared");
+    // A level from a code has no number: it is named as shared, from its build to its exit; a
+    // day's daily puzzle by its day, "Daily 1/5".
+    const CodedLevels::Entry* coded = nullptr;
+    if (S::sGameStatus != S::GAME_END) {
+        coded = CodedLevels::At(LevelRecords::sReplayLevel);
+        if (coded == nullptr && (S::sGameStatus == S::BASKET_IN || S::sGameStatus == S::GO_TO_NEXT))
+            coded = CodedLevels::At(S::sCurrentSceneNumber);
+    }
+    if (coded != nullptr) {
         levelText->fontSize = shownSize * kSharedNameScale;
+        if (coded->daily) {
+            const std::string day = " " + std::to_string(coded->daily->month) + "/" + std::to_string(coded->daily->day);
+            levelText->text = LocalizeScript::TranslateWord("デイリー" + day, "Daily" + day);
+            // "デイリー 12/31" in the room of "Daily 12/31", left of Retry.
+            if (LocalizeScript::IsJapanese()) levelText->fontSize = shownSize * kDailyJapaneseScale;
+        } else {
+            levelText->text = LocalizeScript::TranslateWord("シェア", "Shared");
+        }
         return;
     }
     // A pack's levels are named by the pack and counted from 1 in it: "Easy 5".

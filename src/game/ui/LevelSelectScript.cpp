@@ -4,14 +4,13 @@
 #include <functional>
 #include <string>
 
-#include "game/flow/GameControlScript.h"
+#include "game/flow/LevelChange.h"
 #include "game/flow/LevelRecords.h"
 #include "game/flow/PackProgress.h"
 #include "game/flow/StatusControlScript.h"
 #include "game/levels/LevelLookup.h"
 #include "game/levels/LevelPacks.h"
 #include "game/levels/SceneMakeScript.h"
-#include "game/pieces/DefaultGOScript.h"
 #include "game/ui/LocalizedTextScript.h"
 #include "game/ui/MenuScript.h"
 #include "game/ui/StarMarkText.h"
@@ -168,10 +167,7 @@ void LevelSelectScript::Choose(std::int32_t level) {
         close();
         return;
     }
-    // A level is left only while its puzzle waits for the player, or from the final screen:
-    // not while it is built, rolled or ending, nor while no life is left.
-    const bool fromTheEnd = S::sGameStatus == S::GAME_END;
-    if (!fromTheEnd && (S::sGameStatus != S::MADE_PUZZLE || S::GetMovingBlockStatus() != S::STOP)) {
+    if (!level_change::CanLeave()) {
         platform::Log::Info("level select waits for the puzzle in play");
         return;
     }
@@ -186,15 +182,5 @@ void LevelSelectScript::Choose(std::int32_t level) {
                                         std::to_string(chosen.number + 1)
                                   : "level select: level " + std::to_string(level + 1));
     close();
-    GameControlScript* gcs = S::gcs;
-    if (fromTheEnd) {
-        if (gcs != nullptr) gcs->PlayOnFromTheFinalScreen();
-        return;
-    }
-    if (gcs != nullptr) {
-        for (auto& piece : gcs->allPieces)
-            if (platform::GameObject* go = piece.get())
-                if (auto* exit = go->GetBehaviour<DefaultGOScript>()) exit->InvokeOnTime(DefaultGOScript::ERASE, 0.0f);
-    }
-    S::SetGameStatus(S::GO_TO_NEXT);
+    level_change::Leave();
 }

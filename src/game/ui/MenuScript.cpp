@@ -1,5 +1,6 @@
 #include "game/ui/MenuScript.h"
 
+#include "game/ui/DailyScript.h"
 #include "game/ui/LevelSelectScript.h"
 #include "game/ui/PieceCardScript.h"
 #include "game/ui/RetryQuestionScript.h"
@@ -11,6 +12,7 @@
 namespace {
 constexpr const char* kMenuPanel = "MenuPanel";
 constexpr const char* kLevelSelect = "LevelSelect";
+constexpr const char* kDailyPanel = "DailyPanel";
 }  // namespace
 
 void MenuScript::SetOpen(const char* panel, bool open) {
@@ -18,7 +20,7 @@ void MenuScript::SetOpen(const char* panel, bool open) {
 }
 
 bool MenuScript::IsOpen() const {
-    for (const char* panel : {kMenuPanel, kLevelSelect})
+    for (const char* panel : {kMenuPanel, kLevelSelect, kDailyPanel})
         if (platform::GameObject* p = gameObject().Find(panel); p && p->IsActive()) return true;
     return PieceCardScript::IsInLesson(scene());
 }
@@ -63,6 +65,7 @@ void MenuScript::OnClickMenu() {
     const bool open = IsOpen() && !PieceCardScript::IsInLesson(scene());
     PieceCardScript::EndLesson(scene());
     SetOpen(kLevelSelect, false);
+    SetOpen(kDailyPanel, false);
     SetOpen(kMenuPanel, !open);
 }
 
@@ -70,6 +73,7 @@ void MenuScript::OnClickClose() {
     PieceCardScript::EndLesson(scene());
     SetOpen(kMenuPanel, false);
     SetOpen(kLevelSelect, false);
+    SetOpen(kDailyPanel, false);
 }
 
 void MenuScript::OnClickLevels() {
@@ -77,6 +81,13 @@ void MenuScript::OnClickLevels() {
     SetOpen(kLevelSelect, true);
     if (platform::GameObject* p = gameObject().Find(kLevelSelect))
         if (auto* select = p->GetBehaviour<LevelSelectScript>()) select->ShowWhereThePlayerIs();
+}
+
+void MenuScript::OnClickDaily() {
+    SetOpen(kMenuPanel, false);
+    SetOpen(kDailyPanel, true);
+    if (platform::GameObject* p = gameObject().Find(kDailyPanel))
+        if (auto* daily = p->GetBehaviour<DailyScript>()) daily->Refresh();
 }
 
 void MenuScript::OnClickHowToPlay() {

@@ -1,6 +1,6 @@
 #pragma once
 // The gear button, always shown, and the menu panel it opens over the game: the level select,
-// the lesson of the piece cards ("How to play") and close. Esc on a keyboard closes it; else
+// the daily puzzle, the lesson of the piece cards ("How to play") and close. Esc on a keyboard closes it; else
 // Esc backs out of a piece card or Retry's question, and else opens the menu where a tap on
 // the gear would. While a panel is open it takes every tap and the game pauses: no physics,
 // no scene time.
@@ -13,6 +13,7 @@ public:
     void OnClickMenu();
     void OnClickClose();
     void OnClickLevels();
+    void OnClickDaily();
     void OnClickHowToPlay();
 
     bool IsOpen() const;

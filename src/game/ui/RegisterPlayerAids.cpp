@@ -1,4 +1,5 @@
 #include "game/ui/ControlLayoutScript.h"
+#include "game/ui/DailyScript.h"
 #include "game/ui/HintButtonScript.h"
 #include "game/ui/KeyFocusScript.h"
 #include "game/ui/LevelSelectScript.h"
@@ -17,8 +18,10 @@ void RegisterPlayerAidBehaviours(platform::BehaviourRegistry& registry) {
         .Method("OnClickMenu", &MenuScript::OnClickMenu)
         .Method("OnClickClose", &MenuScript::OnClickClose)
         .Method("OnClickLevels", &MenuScript::OnClickLevels)
+        .Method("OnClickDaily", &MenuScript::OnClickDaily)
         .Method("OnClickHowToPlay", &MenuScript::OnClickHowToPlay);
     registry.Add<LevelSelectScript>("LevelSelectScript");
+    registry.Add<DailyScript>("DailyScript").Method("OnClickToday", &DailyScript::OnClickToday);
     registry.Add<KeyFocusScript>("KeyFocusScript");
     registry.Add<PreviewButtonScript>("PreviewButtonScript").Method("OnClickPreview", &PreviewButtonScript::OnClickPreview);
     registry.Add<RollTrailScript>("RollTrailScript");

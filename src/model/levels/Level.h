@@ -3,9 +3,11 @@
 // the level table, its pack and its number there), what the table holds for it, the taps
 // that win it from the scrambled start and the three-star mark stored with them.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "model/board/TapBoard.h"
+#include "model/daily/CivilDate.h"
 #include "model/levels/TableLevel.h"
 
 namespace model {
@@ -26,6 +28,8 @@ struct Level {
     // A level played from a level code: its best stars go under a key of the code's own.
     bool fromCode = false;
     std::uint32_t codeId = 0;
+    // A day's daily puzzle: its best stars go under the day's key.
+    std::optional<CivilDate> daily;
 
     bool InPack() const { return pack >= 0; }
     bool HasWinningTaps() const { return inTable && winKnown; }

@@ -31,6 +31,9 @@ testing_support::TestGameBuilder HowToPlay(const PlayOptions& options) {
     if (options.seed) how.Seed(options.seed);
     if (!options.inputFile.empty()) how.InputFile(options.inputFile);
     if (!options.levelCode.empty()) how.LevelCode(options.levelCode);
+    if (!options.daily.empty()) how.Daily(options.daily);
+    if (options.clockUtc) how.ManualClock(*options.clockUtc, options.clockOffset);
+    if (!options.language.empty()) how.Language(options.language);
     return how;
 }
 

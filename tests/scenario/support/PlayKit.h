@@ -4,7 +4,9 @@
 // SQLite settings file of its own. A scenario sets up the case in-process (which level,
 // whether the scramble runs, where the donut hangs) and lets the real behaviours and the
 // real physics play it out.
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +43,11 @@ struct PlayOptions {
     std::function<void(platform::SettingsStore&)> seed = nullptr;
     std::string inputFile;   // an --input replay the game plays from its first frame
     std::string levelCode;   // a level code played first (--level)
+    std::string daily{};     // a day whose daily puzzle is played first (--daily YYYY-MM-DD)
+    // The wall clock, in UTC ticks, and the zone's offset; the system's clock when unset.
+    std::optional<std::int64_t> clockUtc = std::nullopt;
+    std::int64_t clockOffset = 0;
+    std::string language{};  // "ja" or "en" (--lang); English when empty
 };
 
 class PlayGame {
@@ -53,6 +60,7 @@ public:
     void Reopen();
 
     GameRunner& runner() { return game_.Runner(); }
+    platform::ManualClock& Clock() { return game_.Clock(); }
     platform::Scene& scene() { return game_.Scene(); }
     const platform::LogCapture& log() const { return game_.Log(); }
 
