@@ -1,5 +1,6 @@
 #include "game/ui/MenuScript.h"
 
+#include "game/flow/SceneSwitch.h"
 #include "game/ui/LevelSelectScript.h"
 #include "game/ui/PieceCardScript.h"
 #include "game/ui/RetryQuestionScript.h"
@@ -84,3 +85,5 @@ void MenuScript::OnClickHowToPlay() {
     SetOpen(kLevelSelect, false);
     PieceCardScript::ShowLesson(scene());
 }
+
+void MenuScript::OnClickEditor() { SwitchScene("editor"); }

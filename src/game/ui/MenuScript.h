@@ -14,6 +14,8 @@ public:
     void OnClickClose();
     void OnClickLevels();
     void OnClickHowToPlay();
+    // Leaves the game for the level editor.
+    void OnClickEditor();
 
     bool IsOpen() const;
     // Closes a piece card (as its tap does) or Retry's question (playing on); false when

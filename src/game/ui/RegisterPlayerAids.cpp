@@ -15,7 +15,8 @@ void RegisterPlayerAidBehaviours(platform::BehaviourRegistry& registry) {
         .Method("OnClickMenu", &MenuScript::OnClickMenu)
         .Method("OnClickClose", &MenuScript::OnClickClose)
         .Method("OnClickLevels", &MenuScript::OnClickLevels)
-        .Method("OnClickHowToPlay", &MenuScript::OnClickHowToPlay);
+        .Method("OnClickHowToPlay", &MenuScript::OnClickHowToPlay)
+        .Method("OnClickEditor", &MenuScript::OnClickEditor);
     registry.Add<LevelSelectScript>("LevelSelectScript");
     registry.Add<KeyFocusScript>("KeyFocusScript");
     registry.Add<PreviewButtonScript>("PreviewButtonScript").Method("OnClickPreview", &PreviewButtonScript::OnClickPreview);
