@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "game/GameStore.h"
 #include "game/editor/EditorButton.h"
@@ -79,29 +80,46 @@ platform::GameObject& MakeSprite(platform::Scene& scene, platform::GameObject* p
     return o;
 }
 
-// Short lines for the message under the buttons: a text too long for one is drawn smaller.
+std::size_t Letters(const std::string& s) {
+    std::size_t n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+// Short lines for the message under the buttons (a line too long is drawn smaller): English
+// breaks between words, Japanese after a mark (、。!:) or, failing one, anywhere.
 std::string Wrap(const std::string& text, std::size_t perLine) {
-    std::string out, line, word;
-    auto length = [](const std::string& s) {
-        std::size_t n = 0;
-        for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-        return n;
-    };
-    auto flush = [&] {
-        if (line.empty()) return;
-        out += (out.empty() ? "" : "\n") + line;
-        line.clear();
-    };
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && text[i] != ' ') {
-            word += text[i];
-            continue;
+    std::vector<std::string> pieces;  // words with the space before them, or Japanese runs
+    std::string piece;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t len = 1;
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0xF0) len = 4;
+        else if (c >= 0xE0) len = 3;
+        else if (c >= 0xC0) len = 2;
+        const std::string ch = text.substr(i, len);
+        i += len;
+        if (ch == " " && !piece.empty()) {
+            pieces.push_back(piece);
+            piece.clear();
         }
-        if (!line.empty() && length(line) + 1 + length(word) > perLine) flush();
-        line += (line.empty() ? "" : " ") + word;
-        word.clear();
+        piece += ch;
+        if (ch == "、" || ch == "。" || ch == "!" || ch == ":" || (len > 1 && Letters(piece) >= perLine)) {
+            pieces.push_back(piece);
+            piece.clear();
+        }
     }
-    flush();
+    if (!piece.empty()) pieces.push_back(piece);
+    std::string out, line;
+    for (std::string p : pieces) {
+        if (!line.empty() && Letters(line) + Letters(p) > perLine) {
+            out += (out.empty() ? "" : "\n") + line;
+            line.clear();
+            if (!p.empty() && p[0] == ' ') p.erase(0, 1);
+        }
+        line += p;
+    }
+    if (!line.empty()) out += (out.empty() ? "" : "\n") + line;
     return out;
 }
 
@@ -191,7 +209,7 @@ void LevelEditorScript::Finish(const ProofVerdict& verdict) {
 
 void LevelEditorScript::Say(const std::string& jpn, const std::string& eng) {
     if (platform::GameObject* m = gameObject().Find("Message"))
-        SetText(*m, Wrap(jpn, 200), Wrap(eng, 46));
+        SetText(*m, Wrap(jpn, 24), Wrap(eng, 46));
 }
 
 void LevelEditorScript::ShowProgress(float part) {

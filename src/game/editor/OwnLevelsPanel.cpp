@@ -11,13 +11,24 @@ constexpr float kTop = 2.35f;
 constexpr float kPitch = 0.72f;
 constexpr std::size_t kRows = 8;
 
-// "4×4, 3 slides" of a kept level.
-void Describe(platform::GameObject& label, const std::string& code, std::size_t number) {
+// "1. 4×4 ★ 3 slides" of a kept level: its size and three-star mark.
+void Describe(platform::Scene& scene, platform::GameObject& panel, const std::string& row, const std::string& code,
+              std::size_t number, float y) {
     const model::DecodedLevel d = model::DecodeLevel(code);
-    const std::string size = std::to_string(d.level->level.board.Columns()) + "×" + std::to_string(d.level->level.board.Lines());
+    const TableLevel& level = d.level->level;
+    const std::string size = std::to_string(level.board.Columns()) + "×" + std::to_string(level.board.Lines());
     const std::string n = std::to_string(d.level->fewestSlides);
-    SetText(label, std::to_string(number) + ". " + size + "  ★" + n + "スライド",
-            std::to_string(number) + ". " + size + "  ★" + n + (d.level->fewestSlides == 1 ? " slide" : " slides"));
+    platform::GameObject& name = MakeLabel(scene, &panel, row, {-2.0f, y, 0}, 0.2f, kOrder + 3, 0.9f);
+    SetText(name, std::to_string(number) + ". " + size, std::to_string(number) + ". " + size);
+    platform::GameObject& star = scene.CreateObject(row + "_Star", &panel);
+    star.SetWorldPosition({-1.42f, y, 0});
+    platform::SpriteRenderer sprite;
+    sprite.sprite = "star_full";
+    sprite.size = {0.24f, 0.24f};
+    sprite.sortingOrder = kOrder + 3;
+    star.sprite = sprite;
+    SetText(MakeLabel(scene, &panel, row + "_Slides", {-0.95f, y, 0}, 0.18f, kOrder + 3, 0.72f), n + "スライド",
+            n + (d.level->fewestSlides == 1 ? " slide" : " slides"));
 }
 
 }  // namespace
@@ -67,9 +78,8 @@ void OpenOwnLevelsPanel(platform::Scene& scene, const std::vector<std::string>& 
         const std::string code = codes[codes.size() - 1 - i];
         const float y = kTop - static_cast<float>(i) * kPitch;
         const std::string row = "Own_" + std::to_string(i + 1);
-        platform::GameObject& label = MakeLabel(scene, &panel, row, {-1.6f, y, 0}, 0.2f, kOrder + 3, 1.7f);
-        Describe(label, code, i + 1);
-        MakeButton(scene, &panel, row + "_Play", {-0.05f, y, 0}, small, "遊ぶ", "Play", [a = actions.play, code] { a(code); });
+        Describe(scene, panel, row, code, i + 1, y);
+        MakeButton(scene, &panel, row + "_Play", {0.0f, y, 0}, small, "遊ぶ", "Play", [a = actions.play, code] { a(code); });
         MakeButton(scene, &panel, row + "_Edit", {0.95f, y, 0}, small, "編集", "Edit", [a = actions.edit, code] { a(code); });
         MakeButton(scene, &panel, row + "_Share", {1.95f, y, 0}, small, "シェア", "Share", [a = actions.share, code] { a(code); });
     }
