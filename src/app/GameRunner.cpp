@@ -48,7 +48,9 @@ GameRunner::GameRunner(const CommandLine& commandLine, RunnerOverrides overrides
     : cl_(commandLine), nested_(platform::Engine::HasCurrent()) {
     RegisterAllBehaviours();
     NameDataFolder();
-    ResetGameStatics();
+    // A game run inside another one shares its ad services, and so the broker's state.
+    if (nested_) ResetSceneStatics();
+    else ResetGameStatics();
     if (!cl_.logFile.empty() && !platform::Log::OpenFile(cl_.logFile))
         platform::Log::Error("cannot open the log file " + cl_.logFile);
     if (overrides.quietLog) platform::Log::SetStderr(false);

@@ -14,6 +14,11 @@
 #include "game/ui/DebugLogScript.h"
 
 void ResetGameStatics() {
+    ResetSceneStatics();
+    AdsHandleScript::ResetStatics();
+}
+
+void ResetSceneStatics() {
     StatusControlScript::ResetStatics();
     LevelRecords::ResetStatics();
     PackProgress::ResetStatics();
@@ -24,6 +29,5 @@ void ResetGameStatics() {
     TimeHandleScript::ResetStatics();
     WarpScript::ResetStatics();
     TouchInputScript::ResetStatics();
-    AdsHandleScript::ResetStatics();
     DebugLogScript::ResetStatics();
 }

@@ -99,7 +99,7 @@ NestedOutcome PlayNestedTry(platform::Engine& host, const std::function<void()>&
     }
     host.MakeCurrent();
     platform::ads::InstallAdServices(hostA, hostB, hostIds);
-    ResetGameStatics();
+    ResetSceneStatics();
     if (rehost) rehost();
     return out;
 }

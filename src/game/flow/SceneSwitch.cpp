@@ -13,7 +13,7 @@ void SwitchScene(const std::string& name, std::function<void()> beforeLoad) {
         platform::Scene& scene = engine.GetScene();
         scene.Clear();
         engine.SetPaused(false);
-        ResetGameStatics();
+        ResetSceneStatics();
         gExtraLevels.clear();
         if (beforeLoad) beforeLoad();
         platform::Log::Info("scene: " + name);
