@@ -71,6 +71,7 @@ std::optional<platform::FocusTarget> KeyFocusScript::Focused() {
 }
 
 void KeyFocusScript::Show(const std::optional<platform::FocusTarget>& target) {
+    shown_ = target.has_value();
     platform::GameObject* ring = gameObject().Find("Ring");
     platform::GameObject* edges[] = {gameObject().Find("Top"), gameObject().Find("Bottom"), gameObject().Find("Left"),
                                      gameObject().Find("Right")};
@@ -138,6 +139,13 @@ void KeyFocusScript::Update(float) {
                 menu->BackOutOfADialog();  // a piece card or Retry's question
         }
 
+    // Nothing highlighted and no key for it: the targets (a hit test of every pointer area)
+    // are not worked out, so a game played by pointer pays nothing for the keyboard.
+    const std::optional<platform::FocusMove> move = platform::MovePressed(input);
+    if (!focus_ && !move) {
+        if (shown_) Show(std::nullopt);
+        return;
+    }
     std::vector<Focus> foci;
     const std::vector<platform::FocusTarget> targets = Targets(foci);
     int current = -1;
@@ -146,7 +154,7 @@ void KeyFocusScript::Update(float) {
             if (foci[i].line == focus_->line && foci[i].column == focus_->column && foci[i].area.get() == focus_->area.get())
                 current = static_cast<int>(i);
 
-    if (const std::optional<platform::FocusMove> move = platform::MovePressed(input); move && !targets.empty()) {
+    if (move && !targets.empty()) {
         int next = -1;
         if (current >= 0) {
             next = platform::NextTarget(targets, targets[current].centre, *move);

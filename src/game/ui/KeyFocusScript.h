@@ -32,4 +32,5 @@ private:
     std::optional<Focus> focus_;
     bool releaseDue_ = false;  // the key's tap is let go the frame after it pressed
     bool pressedByKey_ = false;
+    bool shown_ = false;
 };
