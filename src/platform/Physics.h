@@ -41,6 +41,12 @@ public:
     std::vector<BegunContact> Step(Scene& scene, float dt);
     // Drops the bodies of objects that are being removed.
     void Forget(GameObject& object);
+    // Starts a new Box2D world and makes every body in it again from its object as it stands,
+    // in an order fixed by where the objects stand. What the old world carried from earlier
+    // steps (contact lists, the broad-phase tree, proxy numbers, which body came first) is
+    // gone: the world then depends on the objects' present state alone, so two scenes whose
+    // objects stand alike step alike however they got there. Velocities carry over.
+    void Rebuild(Scene& scene);
     b2World& World();
     const PhysicsSettings& Settings() const { return settings_; }
 

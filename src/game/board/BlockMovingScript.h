@@ -66,6 +66,11 @@ public:
     // back or play does not allow it now (only while the puzzle is played and no tile moves).
     bool UndoLastTap();
     bool CanUndo() const;
+    // Puts every tile exactly where its cell is and every slope at its turn as a plain angle,
+    // and stops a refused tile's shake: slides add fractions of a cell and turns add angles,
+    // so the same layout reached by other taps would stand a few bits apart. The roll (and
+    // its preview) starts from this.
+    void SettleForRoll();
 
 private:
     // A player's tap that slid, turned and mirrored nothing: the tile shakes, a soft knock

@@ -135,6 +135,11 @@ void GameControlScript::CallbackStatusUpdate(GSE gse) {
         case StatusControlScript::BASKET_IN:
             CompleteGame();
             break;
+        case StatusControlScript::GAME_START:
+            // The roll starts from the layout alone, whatever taps made it.
+            if (bms != nullptr) bms->SettleForRoll();
+            platform::Engine::Current().Physics().Rebuild(scene());
+            break;
         case StatusControlScript::ALL_CLEARED:
             allPieces.clear();
             StatusControlScript::SetGameStatus(StatusControlScript::SCENE_META_DATA_MADE);
@@ -146,7 +151,6 @@ void GameControlScript::CallbackStatusUpdate(GSE gse) {
         case StatusControlScript::BEFORE:
         case StatusControlScript::SCENE_DATA_MADE:
         case StatusControlScript::ON_MAKING_PUZZLE:
-        case StatusControlScript::GAME_START:
         case StatusControlScript::ADS_REWARDED:
         case StatusControlScript::ADS_SKIPPED:
         case StatusControlScript::ADS_FAILED:

@@ -104,6 +104,45 @@ std::vector<BegunContact> PhysicsWorld::Step(Scene& scene, float dt) {
     return begun;
 }
 
+namespace {
+
+// Where an object stands decides its place in a rebuilt world; only objects standing on the
+// same spot with the same turn (a piece and its own child) fall back on creation order.
+bool StandsBefore(const GameObject* a, const GameObject* b) {
+    const Vec3 pa = a->WorldPosition(), pb = b->WorldPosition();
+    if (pa.x != pb.x) return pa.x < pb.x;
+    if (pa.y != pb.y) return pa.y < pb.y;
+    const float ra = a->WorldRotation(), rb = b->WorldRotation();
+    if (ra != rb) return ra < rb;
+    return a->Serial() < b->Serial();
+}
+
+}  // namespace
+
+void PhysicsWorld::Rebuild(Scene& scene) {
+    for (BodyRecord& rec : impl_->records) {
+        GameObject* object = rec.ref.get();
+        if (object && rec.rb && object->body.get() == rec.rb && rec.rb->body == rec.body) {
+            rec.rb->velocity = rec.rb->GetVelocity();
+            rec.rb->angularVelocity = rec.rb->GetAngularVelocity();
+        }
+        DetachRigidbody(rec);
+    }
+    impl_ = std::make_unique<Impl>(settings_);
+    std::vector<GameObject*> objects;
+    for (GameObject* object : scene.PhysicsObjects())
+        if (object->body || !object->colliders.empty()) objects.push_back(object);
+    std::sort(objects.begin(), objects.end(), StandsBefore);
+    auto& records = impl_->records;
+    records.resize(objects.size());
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        records[i].serial = objects[i]->Serial();
+        SyncBody(impl_->world, *this, *objects[i], records[i]);
+    }
+    std::sort(records.begin(), records.end(),
+              [](const BodyRecord& a, const BodyRecord& b) { return a.serial < b.serial; });
+}
+
 void PhysicsWorld::Forget(GameObject& object) {
     BodyRecord* rec = impl_->Find(object.Serial());
     if (!rec || rec->object != &object) return;
