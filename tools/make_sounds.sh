@@ -56,7 +56,7 @@ synth "$work/ng_2.wav" synth 0.46 triangle 330-311 fade q 0.01 0.46 0.3 lowpass 
 join "$work/ng.wav" "$work/ng_1.wav" "$work/ng_2.wav"
 finish "$work/ng.wav" "$out/ng.wav" -6
 
-# chime: the basket, a bright bell of three partials ringing out.
+# chime: the donut in the basket, a bright bell of three partials ringing out.
 synth "$work/chime.wav" synth 0.6 sine 1318.5 sine 1975.5 sine 2637 fade l 0.002 0.6 0.58 remix -
 finish "$work/chime.wav" "$out/chime.wav" -5
 
@@ -93,6 +93,34 @@ synth "$work/land_thump.wav" synth 0.14 sine 150-70 fade q 0.003 0.14 0.11 lowpa
 synth "$work/land_rustle.wav" synth 0.1 pinknoise gain -8 bandpass 2200 1.5q fade q 0.004 0.1 0.08 pad 0 0.04
 mix "$work/land.wav" -v 0.9 "$work/land_thump.wav" -v 0.35 "$work/land_rustle.wav"
 finish "$work/land.wav" "$out/land.wav" -8
+
+# warp: the donut through a gate, a shimmering sweep up and a faint echo of it.
+synth "$work/warp_sweep.wav" synth 0.32 sine 320-1500 sine 480-2250 remix - tremolo 22 55 fade q 0.01 0.32 0.14
+synth "$work/warp_echo.wav" synth 0.2 sine 640-1800 remix - tremolo 22 55 fade q 0.01 0.2 0.12 pad 0.12 0
+mix "$work/warp.wav" -v 0.6 "$work/warp_sweep.wav" -v 0.22 "$work/warp_echo.wav"
+finish "$work/warp.wav" "$out/warp.wav" -7
+
+# black_hole: the donut swallowed, a low tone spiralling down under a dark rumble.
+synth "$work/hole_swirl.wav" synth 0.6 sine 620-70 tremolo 9 65 fade q 0.01 0.6 0.3 lowpass 1400
+synth "$work/hole_rumble.wav" synth 0.6 brownnoise gain -6 lowpass 260 fade q 0.05 0.6 0.35
+mix "$work/black_hole.wav" -v 0.55 "$work/hole_swirl.wav" -v 0.35 "$work/hole_rumble.wav"
+finish "$work/black_hole.wav" "$out/black_hole.wav" -6
+
+# star: the stars of a win, three quick bell twinkles climbing.
+k=0
+for f in 1568 1976 2349; do
+  synth "$work/star_$k.wav" synth 0.16 sine "$f" sine "$(awk -v f="$f" 'BEGIN { print f * 2 }')" remix - fade l 0.002 0.16 0.15
+  synth "$work/star_gap_$k.wav" trim 0 0.03
+  k=$((k + 1))
+done
+join "$work/star.wav" "$work/star_0.wav" "$work/star_gap_0.wav" "$work/star_1.wav" "$work/star_gap_1.wav" "$work/star_2.wav"
+finish "$work/star.wav" "$out/star.wav" -8
+
+# life_lost: a donut leaving the lives row, a soft puff that drops away.
+synth "$work/life_tone.wav" synth 0.22 triangle 523-262 fade q 0.005 0.22 0.16 lowpass 1600
+synth "$work/life_puff.wav" synth 0.1 pinknoise gain -8 lowpass 1200 fade q 0.004 0.1 0.08 pad 0 0.12
+mix "$work/life_lost.wav" -v 0.8 "$work/life_tone.wav" -v 0.35 "$work/life_puff.wav"
+finish "$work/life_lost.wav" "$out/life_lost.wav" -9
 
 # music: a calm 16 s pad (C major over a low C) that swells twice, made to loop: every tone
 # and the swell complete whole cycles in the clip (frequencies in sixteenths of a hertz), so

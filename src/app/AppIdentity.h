@@ -6,9 +6,13 @@
 #include <string>
 
 inline constexpr const char* kWindowTitle = "Donut Drop";
+// The name installed files go by: bin/donutdrop, share/donutdrop/.
+inline constexpr const char* kInstalledName = "donutdrop";
+// The sprite that stands for the game: the window's icon and the installed icons.
+inline constexpr const char* kIconSprite = "donut";
 
 // Names the user's data folder after the game; done before any store is opened.
 void NameDataFolder();
-// The game's assets folder: $DONUTDROP_ASSETS when set, else the one the platform finds
-// beside the binary or in the source tree.
+// The game's assets folder: $DONUTDROP_ASSETS when set, else the one the platform finds for
+// an installed game or a build tree.
 std::string FindGameAssets(const std::string& argv0);

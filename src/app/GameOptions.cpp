@@ -128,8 +128,9 @@ constexpr GameOption kGameOptions[] = {
      .meaning = "after the last frame, write every live object as JSON",
      .apply = [](CommandLine& line, const OptionUse& use) { line.dumpScene = use.Value(); }},
     {.name = "--input", .valueName = "FILE.json", .takes = OptionTakes::OneValue, .group = OptionGroup::Testing,
-     .meaning = "replay pointer events through the same input path as a real mouse: "
-                "`[{\"frame\": 120, \"event\": \"press\", \"world\": [x, y]}, ...]`",
+     .meaning = "replay pointer, key and gamepad events through the input path real ones take: "
+                "`[{\"frame\": 120, \"event\": \"press\", \"world\": [x, y]}, "
+                "{\"frame\": 130, \"event\": \"key\", \"key\": \"Left\"}, ...]`",
      .apply = [](CommandLine& line, const OptionUse& use) { line.inputFile = use.Value(); }},
     {.name = "--log", .valueName = "FILE", .takes = OptionTakes::OneValue, .group = OptionGroup::Testing,
      .meaning = "also write the log to FILE",

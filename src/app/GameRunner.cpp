@@ -62,6 +62,7 @@ GameRunner::GameRunner(const CommandLine& commandLine, RunnerOverrides overrides
         // The window exists before the scene loads, so display fitting sees its real size.
         platform::WindowSettings ws;
         ws.title = kWindowTitle;
+        ws.icon = s.templates->SpriteFile(kIconSprite);
         ws.width = cl_.width;
         ws.height = cl_.height;
         auto window = std::make_unique<platform::Window>(*s.templates, ws);
@@ -118,6 +119,10 @@ void GameRunner::FeedReplay() {
     auto it = replay_.find(static_cast<long long>(engine_->FrameCount()));
     if (it == replay_.end()) return;
     for (const auto& e : it->second) {
+        if (!e.key.empty()) {
+            engine_->GetInput().QueueKey(e.key);
+            continue;
+        }
         platform::Vec2 screen = e.point;
         if (e.world)
             screen = engine_->GetScene().MainCamera().WorldToScreen(e.point, engine_->ScreenWidth(), engine_->ScreenHeight());

@@ -26,6 +26,25 @@ void Fire(const std::function<void()>& handler) {
     if (handler) handler();
 }
 
+// The key a replayed key or gamepad event presses, as the keyboard or the gamepad names it.
+std::string ReplayKey(const nlohmann::json& e, const std::string& kind, const std::string& at) {
+    const char* field = kind == "key" ? "key" : "button";
+    const char* other = kind == "key" ? "button" : "key";
+    if (e.contains("world") || e.contains("screen") || e.contains(other))
+        throw std::runtime_error(at + ": a " + kind + " event has only frame, event and " + field);
+    if (!e.contains(field) || !e[field].is_string())
+        throw std::runtime_error(at + "." + field + ": expected a name");
+    const std::string name = e[field].get<std::string>();
+    if (kind == "key") {
+        if (name.empty() || name.size() > 32) throw std::runtime_error(at + ".key: expected a key name");
+        return name;
+    }
+    static const char* const kButtons[] = {"A", "B", "X", "Y", "Start", "Back", "Up", "Down", "Left", "Right"};
+    for (const char* button : kButtons)
+        if (name == button) return std::string("Pad ") + button;
+    throw std::runtime_error(at + ".button: expected A, B, X, Y, Start, Back, Up, Down, Left or Right");
+}
+
 }  // namespace
 
 GameObject* Input::HitTest(Scene& scene, Vec2 world) {
@@ -102,7 +121,7 @@ std::vector<ReplayEvent> ParseReplay(const std::string& jsonText) {
         std::string at = "input[" + std::to_string(i) + "]";
         if (!e.is_object()) throw std::runtime_error(at + ": expected an object");
         for (auto& [key, value] : e.items())
-            if (key != "frame" && key != "event" && key != "world" && key != "screen")
+            if (key != "frame" && key != "event" && key != "world" && key != "screen" && key != "key" && key != "button")
                 throw std::runtime_error(at + "." + key + ": unknown key");
         ReplayEvent r;
         if (!e.contains("frame") || !e["frame"].is_number_integer() || e["frame"].get<long long>() < 0 ||
@@ -110,10 +129,15 @@ std::vector<ReplayEvent> ParseReplay(const std::string& jsonText) {
             throw std::runtime_error(at + ".frame: expected a frame number from 0");
         r.frame = e["frame"].get<int>();
         std::string kind = e.contains("event") && e["event"].is_string() ? e["event"].get<std::string>() : "";
+        if (kind == "key" || kind == "pad") {
+            r.key = ReplayKey(e, kind, at);
+            events.push_back(r);
+            continue;
+        }
         if (kind == "press") r.kind = PointerInput::Press;
         else if (kind == "release") r.kind = PointerInput::Release;
         else if (kind == "move") r.kind = PointerInput::Move;
-        else throw std::runtime_error(at + ".event: expected press, release or move");
+        else throw std::runtime_error(at + ".event: expected press, release, move, key or pad");
         bool world = e.contains("world"), screen = e.contains("screen");
         if (world == screen) throw std::runtime_error(at + ": needs exactly one of world or screen");
         const auto& p = world ? e["world"] : e["screen"];

@@ -60,12 +60,16 @@ private:
     ObjectRef hovered_;   // the area under the pointer; gets leave when the pointer goes
 };
 
-// A replay file: [{"frame": 120, "event": "press", "world": [x, y]} | "screen": [px, py]].
+// A replay file: [{"frame": 120, "event": "press", "world": [x, y]} | "screen": [px, py]],
+// and keys: {"frame": 130, "event": "key", "key": "Left"} (SDL's key names) or a gamepad's
+// button {"frame": 140, "event": "pad", "button": "A"} (A, B, X, Y, Start, Back, Up, Down,
+// Left, Right), each queued as the keyboard or the gamepad queues it.
 struct ReplayEvent {
     int frame = 0;
     PointerInput::Kind kind = PointerInput::Press;
     bool world = true;
     Vec2 point;
+    std::string key;  // a key press instead of a pointer event when not empty
 };
 // Parses a replay; throws std::runtime_error with a clear message on bad input.
 std::vector<ReplayEvent> ParseReplay(const std::string& jsonText);

@@ -207,13 +207,14 @@ void Scene::Bind(GameObject& o, const nlohmann::json& c, const std::string& file
         if (c.contains("offset")) m.offset = Pair(c["offset"], w / "offset");
         o.mask = m;
     } else if (type == "TextLabel") {
-        OnlyKeys(c, w, {"type", "text", "size", "color", "align", "order", "bold"});
+        OnlyKeys(c, w, {"type", "text", "size", "color", "align", "order", "bold", "maxWidth"});
         TextLabel t;
         if (c.contains("text")) t.text = Text(c["text"], w / "text");
         if (c.contains("size")) t.fontSize = Number(c["size"], w / "size");
         if (c.contains("color")) t.color = ParseColor(c["color"], w / "color");
         if (c.contains("order")) t.sortingOrder = Integer(c["order"], w / "order");
         if (c.contains("bold")) t.bold = Flag(c["bold"], w / "bold");
+        if (c.contains("maxWidth")) t.maxWidth = Number(c["maxWidth"], w / "maxWidth");
         if (c.contains("align")) {
             std::string a = Text(c["align"], w / "align");
             if (a == "left") t.align = TextAlign::Left;

@@ -65,19 +65,43 @@ const nlohmann::json& Templates::Load(const std::string& file) {
     return *files.emplace(file, std::move(json)).first->second;
 }
 
-std::string Templates::FindAssetsRoot(const std::string& argv0) {
+namespace {
+
+bool HoldsAssets(const fs::path& dir) {
+    std::error_code ec;
+    return fs::is_directory(dir / "templates", ec);
+}
+
+// The folder a build tree names in a file beside its binary, or "".
+std::string NamedInFile(const fs::path& file) {
+    std::ifstream in(file);
+    std::string line;
+    if (!in || !std::getline(in, line)) return "";
+    return HoldsAssets(line) ? line : "";
+}
+
+}  // namespace
+
+std::string Templates::FindAssetsRoot(const std::string& argv0, const std::string& installedName) {
     std::error_code ec;
     fs::path exe = fs::canonical("/proc/self/exe", ec);
     if (ec) exe = fs::absolute(argv0, ec);
-    for (fs::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
-        if (fs::is_directory(dir / "assets" / "templates")) return (dir / "assets").string();
+    return AssetsRootFor(exe.string(), installedName);
+}
+
+std::string Templates::AssetsRootFor(const std::string& binary, const std::string& installedName) {
+    const fs::path bin = fs::path(binary).parent_path();
+    // An installed binary: <prefix>/bin beside <prefix>/share/<name>.
+    if (const fs::path shared = bin.parent_path() / "share" / installedName; HoldsAssets(shared)) return shared.string();
+    // A build tree inside the sources: an "assets" folder beside or above the binary.
+    for (fs::path dir = bin; !dir.empty(); dir = dir.parent_path()) {
+        if (HoldsAssets(dir / "assets")) return (dir / "assets").string();
         if (dir == dir.root_path()) break;
     }
-#ifdef DONUT_SOURCE_ASSETS
-    return DONUT_SOURCE_ASSETS;
-#else
+    // A build tree elsewhere names the sources' folder in a file of its own: the binary itself
+    // carries no path of the machine it was built on.
+    if (std::string named = NamedInFile(bin / (installedName + ".assets")); !named.empty()) return named;
     return "assets";
-#endif
 }
 
 }  // namespace platform

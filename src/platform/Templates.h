@@ -73,8 +73,13 @@ public:
     std::string TemplateFile(const std::string& path) const;   // assets/templates/<p>.json
     std::string SceneFileName(const std::string& name) const;  // assets/scenes/<n>.json
 
-    // Finds the assets folder: next to the binary (or a folder above it), then the source tree.
-    static std::string FindAssetsRoot(const std::string& argv0);
+    // Finds the assets folder of a program installed as `installedName`: <prefix>/share/<name>
+    // for a binary in <prefix>/bin; else an "assets" folder beside the binary or above it (a
+    // build tree in the sources); else the folder named in <name>.assets beside the binary
+    // (a build tree elsewhere); else "assets".
+    static std::string FindAssetsRoot(const std::string& argv0, const std::string& installedName);
+    // The same for the binary at path `binary`.
+    static std::string AssetsRootFor(const std::string& binary, const std::string& installedName);
 
 private:
     const nlohmann::json& Load(const std::string& file);

@@ -16,6 +16,9 @@ struct TextLabel {
     TextAlign align = TextAlign::Center;
     int sortingOrder = 100;
     bool bold = false;
+    // The widest the text may be drawn, in world units before the object's scale; a longer
+    // text is drawn smaller to fit. 0: no limit.
+    float maxWidth = 0.0f;
     friend bool operator==(const TextLabel&, const TextLabel&) = default;
 };
 

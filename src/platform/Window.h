@@ -20,6 +20,7 @@ class Engine;
 
 struct WindowSettings {
     std::string title;  // shown in the title bar; the app names it
+    std::string icon;   // the window's icon, an image file (SVG or PNG); none when empty
     int width = 540;   // window size in screen points; the drawable may be larger on high-DPI
     int height = 960;
     bool vsync = true;  // present at the display's pace when the accelerated renderer allows it

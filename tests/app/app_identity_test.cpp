@@ -2,13 +2,15 @@
 // holds the players' stored progress, which must never move.
 #include "app/AppIdentity.h"
 #include "app/GameRunner.h"
+#include "platform/Log.h"
 #include "platform/SettingsStore.h"
 #include "platform/Templates.h"
-#include "platform/settings/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -31,6 +33,23 @@ TEST(AppIdentity, TheWindowIsTitledWithTheGamesName) {
     EXPECT_EQ(*title, "Donut Drop");
 }
 
+// The icon is drawn from the game's own sprite; a sprite renamed away would leave the
+// system's icon and an error in the log.
+TEST(AppIdentity, TheWindowShowsTheDonutAsItsIcon) {
+    platform::LogCapture log;
+    CommandLine cl;
+    cl.frames = 1;
+    RunnerOverrides overrides;
+    overrides.settings = platform::MakeMemorySettings();
+    overrides.quietLog = true;
+    GameRunner runner(cl, std::move(overrides));
+    for (const std::string& line : log.Lines()) EXPECT_EQ(line.find("no window icon"), std::string::npos) << line;
+    SDL_Surface* icon = IMG_Load((std::string(DONUT_SOURCE_ASSETS) + "/sprites/" + kIconSprite + ".svg").c_str());
+    ASSERT_NE(icon, nullptr);
+    EXPECT_GE(icon->w, 32);
+    SDL_FreeSurface(icon);
+}
+
 TEST(AppIdentity, StoredProgressStaysInTheGamesDataFolder) {
     testing_support::TempFolder folder;
     const char* saved = std::getenv("XDG_DATA_HOME");
@@ -51,7 +70,7 @@ TEST(AppIdentity, AnAssetsFolderNamedInTheEnvironmentComesFirst) {
     const std::string found = FindGameAssets("donutdrop");
     if (before) setenv("DONUTDROP_ASSETS", before->c_str(), 1);
     EXPECT_EQ(named, "/somewhere/assets");
-    EXPECT_EQ(found, platform::Templates::FindAssetsRoot("donutdrop"));
+    EXPECT_EQ(found, platform::Templates::FindAssetsRoot("donutdrop", kInstalledName));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <sys/wait.h>
 
 #include "model/levels/LevelPack.h"
-#include "platform/settings/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <sys/wait.h>
 
-#include "platform/settings/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 

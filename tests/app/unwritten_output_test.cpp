@@ -9,8 +9,8 @@
 #include "app/GameRunner.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
-#include "platform/files/FileSizeLimit.h"
-#include "platform/settings/TempFolder.h"
+#include "platform/support/FileSizeLimit.h"
+#include "support/TempFolder.h"
 
 namespace {
 

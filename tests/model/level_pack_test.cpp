@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/levels/LevelPack.h"
-#include "platform/settings/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "reliability/DamagedFiles.h"
+#include "reliability/support/DamagedFiles.h"
 
 namespace reliability {
 namespace {

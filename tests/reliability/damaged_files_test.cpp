@@ -13,10 +13,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/GameRunner.h"
-#include "platform/Engine.h"
-#include "platform/settings/TempFolder.h"
-#include "reliability/DamagedFiles.h"
+#include "game/Registration.h"
+#include "platform/Scene.h"
+#include "platform/effects/EngineBehaviours.h"
+#include "support/TempFolder.h"
+#include "support/TestGame.h"
+#include "reliability/support/DamagedFiles.h"
 
 namespace reliability {
 namespace {
@@ -70,12 +72,13 @@ TEST_P(DamagedCamera, StopsTheSceneNamingTheFileAndTheKey) {
     fs::remove(file);
     WriteFile(file, scene.dump(2));
 
-    RegisterAllBehaviours();
-    platform::EngineServices services;
-    services.templates = std::make_unique<platform::Templates>(assets);
-    platform::Engine engine(std::move(services));
+    testing_support::TestGame game(testing_support::TestGameBuilder().Assets(assets).BareEngine(
+        [](platform::BehaviourRegistry& registry) {
+            platform::RegisterEngineBehaviours(registry);
+            RegisterGameBehaviours(registry);
+        }));
     try {
-        engine.GetScene().LoadScene("game");
+        game.Scene().LoadScene("game");
         FAIL() << "the scene loaded with camera " << scene["camera"].dump();
     } catch (const platform::TemplateError& e) {
         const std::string error = e.what();

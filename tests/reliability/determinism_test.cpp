@@ -15,9 +15,9 @@
 
 #include "app/SceneDump.h"
 #include "platform/Scene.h"
-#include "reliability/GameUnderTest.h"
-#include "reliability/MonkeyPlayer.h"
-#include "reliability/ReplayFile.h"
+#include "reliability/support/GameUnderTest.h"
+#include "reliability/support/MonkeyPlayer.h"
+#include "reliability/support/ReplayFile.h"
 
 namespace reliability {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "game/flow/StatusControlScript.h"
 #include "platform/clock/PackedDate.h"
-#include "reliability/GameInvariants.h"
-#include "reliability/GameUnderTest.h"
+#include "reliability/support/GameInvariants.h"
+#include "reliability/support/GameUnderTest.h"
 
 namespace reliability {
 namespace {

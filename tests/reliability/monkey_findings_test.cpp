@@ -6,8 +6,8 @@
 #include "game/flow/GameControlScript.h"
 #include "game/flow/StatusControlScript.h"
 #include "platform/Scene.h"
-#include "reliability/GameInvariants.h"
-#include "reliability/GameUnderTest.h"
+#include "reliability/support/GameInvariants.h"
+#include "reliability/support/GameUnderTest.h"
 
 namespace reliability {
 namespace {

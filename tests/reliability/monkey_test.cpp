@@ -14,11 +14,11 @@
 #include <set>
 
 #include "game/flow/StatusControlScript.h"
-#include "reliability/GameInvariants.h"
-#include "reliability/GameUnderTest.h"
-#include "reliability/MonkeyPlayer.h"
-#include "reliability/ReplayFile.h"
-#include "reliability/ThreadedAds.h"
+#include "reliability/support/GameInvariants.h"
+#include "reliability/support/GameUnderTest.h"
+#include "reliability/support/MonkeyPlayer.h"
+#include "reliability/support/ReplayFile.h"
+#include "reliability/support/ThreadedAds.h"
 
 namespace reliability {
 namespace {

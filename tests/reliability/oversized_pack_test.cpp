@@ -7,8 +7,8 @@
 #include <string>
 
 #include "model/levels/LevelPack.h"
-#include "platform/settings/TempFolder.h"
-#include "reliability/DamagedFiles.h"
+#include "support/TempFolder.h"
+#include "reliability/support/DamagedFiles.h"
 
 namespace reliability {
 namespace {

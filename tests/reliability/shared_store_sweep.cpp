@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/SettingsStore.h"
-#include "platform/settings/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace reliability {
 namespace {

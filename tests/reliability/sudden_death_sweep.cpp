@@ -19,7 +19,7 @@
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
 #include "platform/clock/PackedDate.h"
-#include "platform/settings/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace reliability {
 namespace {

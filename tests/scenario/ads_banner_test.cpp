@@ -2,7 +2,7 @@
 // when the game scene starts, and never over the basket or the controls.
 #include <gtest/gtest.h>
 
-#include "scenario/LivesAndAdsPlay.h"
+#include "scenario/support/LivesAndAdsPlay.h"
 
 namespace lives_ads {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "game/ads/AdsButtonScript.h"
 #include "game/ads/AdsHandleScript.h"
-#include "game/ads/FakeAdServices.h"
+#include "game/support/FakeAdServices.h"
 #include "platform/ads/AdsRuntime.h"
-#include "scenario/LivesAndAdsPlay.h"
+#include "scenario/support/LivesAndAdsPlay.h"
 
 namespace lives_ads {
 namespace {

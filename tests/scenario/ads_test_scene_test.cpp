@@ -2,7 +2,7 @@
 // outcome, and taps printed on the on-screen log.
 #include <gtest/gtest.h>
 
-#include "scenario/LivesAndAdsPlay.h"
+#include "scenario/support/LivesAndAdsPlay.h"
 
 namespace lives_ads {
 namespace {

@@ -13,7 +13,7 @@
 #include "model/levels/LevelPack.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
-#include "platform/settings/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 

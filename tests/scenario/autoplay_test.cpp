@@ -12,6 +12,7 @@
 #include "game/flow/StatusControlScript.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
+#include "support/TestGame.h"
 
 namespace {
 
@@ -30,13 +31,8 @@ AutoplayRun PlayEverything(const std::string& settingsPath) {
     AutoplayRun run;
     platform::LogCapture log;
     {
-        CommandLine cl;
-        cl.headless = true;
-        cl.autoplay = true;
-        cl.settingsPath = settingsPath;
-        RunnerOverrides o;
-        o.quietLog = true;
-        GameRunner game(cl, std::move(o));
+        testing_support::TestGame played(testing_support::TestGameBuilder().FileStore(settingsPath).Autoplay());
+        GameRunner& game = played.Runner();
         // Twenty-nine levels of a few hundred frames each, with room to spare.
         for (int i = 0; i < 60 * 60 * 10 && !game.engine().QuitRequested(); ++i) {
             game.Step(1);

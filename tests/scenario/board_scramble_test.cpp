@@ -11,24 +11,18 @@
 #include "app/GameRunner.h"
 #include "game/GameStatics.h"
 #include "game/board/BlockMovingScript.h"
-#include "game/board/level_board_model.h"
+#include "game/support/level_board_model.h"
 #include "game/flow/StatusControlScript.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
+#include "scenario/support/PlayKit.h"
+#include "support/TestGame.h"
 
 namespace {
 
 using SCS = StatusControlScript;
+using play::TemplateOf;  // the template a tile was made from
 
-
-// The template a tile was made from, by its instance name.
-std::string TemplateOf(const platform::GameObject& tile) {
-    std::string name = tile.Name();
-    const std::string clone = "(Clone)";
-    if (name.size() > clone.size() && name.compare(name.size() - clone.size(), clone.size(), clone) == 0)
-        name.resize(name.size() - clone.size());
-    return name;
-}
 
 float Normalized(float degrees) {
     float d = std::fmod(degrees, 360.0f);
@@ -45,14 +39,11 @@ protected:
 
 TEST_P(BoardScrambleTest, TheRealScrambleMatchesThePlainModel) {
     const int level = GetParam();
-    CommandLine cl;
-    cl.headless = true;
-    RunnerOverrides overrides;
-    overrides.settings = platform::MakeMemorySettings();
-    overrides.settings->SetInt("CompleteScene", level - 1);
-    overrides.settings->SetInt("RemainLife", 6);
-    overrides.quietLog = true;
-    GameRunner game(cl, std::move(overrides));
+    testing_support::TestGame played(testing_support::TestGameBuilder().Seed([level](platform::SettingsStore& store) {
+        store.SetInt("CompleteScene", level - 1);
+        store.SetInt("RemainLife", 6);
+    }));
+    GameRunner& game = played.Runner();
 
     for (int i = 0; i < 2000 && SCS::sGameStatus != SCS::MADE_PUZZLE; ++i) game.Step(1);
     ASSERT_EQ(SCS::sGameStatus, SCS::MADE_PUZZLE);

@@ -2,7 +2,7 @@
 // game on the thank-you screen, and the win on the last level leads there.
 #include <gtest/gtest.h>
 
-#include "game/ui/UiGame.h"
+#include "game/support/UiGame.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/levels/SceneMakeScript.h"
-#include "scenario/LivesAndAdsPlay.h"
+#include "scenario/support/LivesAndAdsPlay.h"
 
 namespace lives_ads {
 namespace {

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "scenario/LivesAndAdsPlay.h"
+#include "scenario/support/LivesAndAdsPlay.h"
 #include "support/TestZones.h"
 
 namespace lives_ads {

@@ -3,7 +3,7 @@
 // between runs, and a store that is asked to save every frame but writes only changes.
 #include <gtest/gtest.h>
 
-#include "scenario/LivesAndAdsPlay.h"
+#include "scenario/support/LivesAndAdsPlay.h"
 
 namespace lives_ads {
 namespace {

@@ -3,7 +3,7 @@
 // life is taken below zero, and the level that follows stays playable.
 #include <gtest/gtest.h>
 
-#include "scenario/LivesAndAdsPlay.h"
+#include "scenario/support/LivesAndAdsPlay.h"
 
 namespace lives_ads {
 namespace {

@@ -1,7 +1,7 @@
 // A player with no lives who declines the video and waits for the clock, in the real game.
 #include <gtest/gtest.h>
 
-#include "scenario/LivesAndAdsPlay.h"
+#include "scenario/support/LivesAndAdsPlay.h"
 
 namespace lives_ads {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/Locale.h"
 #include "platform/Scene.h"
-#include "scenario/PlayKit.h"
+#include "scenario/support/PlayKit.h"
 
 namespace play {
 namespace {

@@ -5,7 +5,7 @@
 #include <regex>
 #include <string>
 
-#include "scenario/LivesAndAdsPlay.h"
+#include "scenario/support/LivesAndAdsPlay.h"
 
 namespace lives_ads {
 namespace {
@@ -44,6 +44,25 @@ TEST_P(NextLifeLabel, CountsDownOnlyWhileADonutIsMissing) {
 
 INSTANTIATE_TEST_SUITE_P(Lives, NextLifeLabel, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The refill cycle runs from the first start on, full lives or not: the first donut lost
+// 4 min 30 s into a fresh game comes back when that cycle's 30 minutes are up, so the label
+// reads 25:30, not 30:00, in both languages.
+TEST(NextLifeLabel, TheFirstLostDonutWaitsForTheRunningCycleOnly) {
+    for (const auto& [language, expected] : {std::pair{"en", "next in 25:30"}, std::pair{"ja", "次のドーナツまで 25:30"}}) {
+        SCOPED_TRACE(language);
+        SettingsFile settings;
+        PlayedGame game(settings, {.language = language});
+        ASSERT_TRUE(game.RunUntilPlayable());
+        game.clock().Advance(4 * kMinute + 30 * kSecond);
+        game.Frames(1);
+        EXPECT_EQ(game.LabelAt("NextLifeLabel"), "") << "no donut missing yet";
+        game.LoseTheTry();
+        game.Frames(1);
+        ASSERT_EQ(SCS::GetRemainLife(), 5);
+        EXPECT_EQ(game.LabelAt("NextLifeLabel"), expected);
+    }
+}
 
 }  // namespace
 }  // namespace lives_ads

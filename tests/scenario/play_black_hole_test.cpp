@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "scenario/PlayKit.h"
+#include "scenario/support/PlayKit.h"
 
 namespace play {
 namespace {

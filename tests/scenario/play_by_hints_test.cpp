@@ -16,7 +16,7 @@
 #include "game/ui/HintButtonScript.h"
 #include "model/levels/LevelGoals.h"
 #include "platform/Scene.h"
-#include "scenario/PlayKit.h"
+#include "scenario/support/PlayKit.h"
 
 namespace play {
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/Engine.h"
 #include "model/levels/LevelGoals.h"
 #include "platform/Scene.h"
-#include "scenario/PlayKit.h"
+#include "scenario/support/PlayKit.h"
 
 namespace play {
 namespace {

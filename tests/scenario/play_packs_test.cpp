@@ -14,7 +14,7 @@
 #include "game/levels/SceneMakeScript.h"
 #include "game/ui/LevelSelectScript.h"
 #include "platform/Scene.h"
-#include "scenario/PlayKit.h"
+#include "scenario/support/PlayKit.h"
 
 namespace play {
 namespace {

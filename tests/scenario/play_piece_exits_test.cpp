@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "scenario/PlayKit.h"
+#include "scenario/support/PlayKit.h"
 
 namespace play {
 namespace {

@@ -4,7 +4,7 @@
 // the settings file across a restart, and a watched video then brings five lives, not six.
 #include <gtest/gtest.h>
 
-#include "scenario/PlayKit.h"
+#include "scenario/support/PlayKit.h"
 
 namespace play {
 namespace {

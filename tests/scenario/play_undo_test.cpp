@@ -12,7 +12,7 @@
 #include "game/ui/SideButton.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
-#include "scenario/PlayKit.h"
+#include "scenario/support/PlayKit.h"
 
 namespace play {
 namespace {

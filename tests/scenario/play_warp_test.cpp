@@ -3,7 +3,7 @@
 // exactly one life.
 #include <gtest/gtest.h>
 
-#include "scenario/PlayKit.h"
+#include "scenario/support/PlayKit.h"
 
 namespace play {
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/Engine.h"
 #include "platform/Renderer.h"
 #include "platform/render/SdlHandles.h"
-#include "scenario/PlayKit.h"
+#include "scenario/support/PlayKit.h"
 
 namespace redraw {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "game/board/BlockScript.h"
 #include "game/ui/CounterBoardScript.h"
-#include "scenario/PlayKit.h"
+#include "scenario/support/PlayKit.h"
 
 namespace play {
 namespace {

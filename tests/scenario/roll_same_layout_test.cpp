@@ -2,7 +2,7 @@
 // reached by different taps gives the same donut path, frame by frame, to the last bit.
 #include <gtest/gtest.h>
 
-#include "scenario/RollPath.h"
+#include "scenario/support/RollPath.h"
 
 namespace play {
 namespace {

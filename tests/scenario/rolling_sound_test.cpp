@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "scenario/PlayKit.h"
+#include "scenario/support/PlayKit.h"
 
 namespace play {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "game/ui/SaveNoticeScript.h"
 #include "platform/Input.h"
-#include "scenario/LivesAndAdsPlay.h"
+#include "scenario/support/LivesAndAdsPlay.h"
 
 namespace lives_ads {
 namespace {

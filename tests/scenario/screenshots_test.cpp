@@ -9,108 +9,21 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <map>
 #include <regex>
 #include <string>
 
 #include "game/levels/SceneMakeScript.h"
 #include "game/ui/CaptionScript.h"
 #include "game/ui/PieceCardScript.h"
+#include "game/ui/RollTrailScript.h"
 #include "game/ui/SaveNoticeScript.h"
 #include "platform/render/SceneDrawer.h"
-#include "scenario/LivesAndAdsPlay.h"
+#include "scenario/support/LivesAndAdsPlay.h"
+#include "scenario/support/ScreenShots.h"
 
 namespace lives_ads {
 namespace {
-
-namespace fs = std::filesystem;
-
-fs::path ShotFile(const std::string& name) {
-    fs::path dir = fs::path(DONUTDROP_BINARY).parent_path() / "screenshots";
-    fs::create_directories(dir);
-    return dir / (name + ".png");
-}
-
-// A saved screenshot read back, for its pixels.
-class Picture {
-public:
-    explicit Picture(const fs::path& file) {
-        SDL_Surface* loaded = IMG_Load(file.c_str());
-        if (loaded == nullptr) return;
-        surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-    }
-    ~Picture() {
-        if (surface_ != nullptr) SDL_FreeSurface(surface_);
-    }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
-
-    bool Loaded() const { return surface_ != nullptr; }
-    int Width() const { return surface_->w; }
-    int Height() const { return surface_->h; }
-    platform::Color At(int x, int y) const {
-        const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
-        const std::uint8_t* p = row + x * 4;
-        return {p[0], p[1], p[2], p[3]};
-    }
-
-private:
-    SDL_Surface* surface_ = nullptr;
-};
-
-bool Same(platform::Color a, platform::Color b, int tolerance = 3) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
-bool NearWhite(platform::Color c) { return c.r > 235 && c.g > 235 && c.b > 235; }
-bool Darker(platform::Color c, platform::Color than) { return c.r + c.g + c.b + 60 < than.r + than.g + than.b; }
-
-// Pixels within `half` pixels of `centre` that pass `test`.
-template <class Test>
-int CountAround(const Picture& picture, platform::Vec2 centre, int half, Test test) {
-    int n = 0;
-    for (int y = static_cast<int>(centre.y) - half; y <= static_cast<int>(centre.y) + half; ++y)
-        for (int x = static_cast<int>(centre.x) - half; x <= static_cast<int>(centre.x) + half; ++x)
-            if (x >= 0 && y >= 0 && x < picture.Width() && y < picture.Height() && test(picture.At(x, y))) ++n;
-    return n;
-}
-
-class Screenshots : public ::testing::Test {
-protected:
-    void Open(PlayOptions options, int completeScene = -1, int lives = 6, bool metPieces = true) {
-        settings.Seed([&](platform::SettingsStore& s) {
-            if (!metPieces) s.DeleteAll();  // a new player: the settings file starts as one who met them all
-            s.SetInt("CompleteScene", completeScene);
-            s.SetInt("RemainLife", lives);
-        });
-        game = std::make_unique<PlayedGame>(settings, options);
-    }
-    // Saves the current frame under `name` and reads it back.
-    std::unique_ptr<Picture> Shoot(const std::string& name) {
-        const fs::path file = ShotFile(name);
-        EXPECT_TRUE(game->runner().SaveScreenshot(file.string())) << file;
-        auto picture = std::make_unique<Picture>(file);
-        EXPECT_TRUE(picture->Loaded()) << file << ": " << IMG_GetError();
-        return picture;
-    }
-    platform::Vec2 OnScreen(platform::Vec3 world) {
-        auto& engine = game->engine();
-        return engine.GetScene().MainCamera().WorldToScreen(world.xy(), engine.ScreenWidth(), engine.ScreenHeight());
-    }
-    platform::GameObject* Only(const std::string& name) {
-        platform::GameObject* found = nullptr;
-        int n = 0;
-        for (auto* o : game->scene().Objects())
-            if (o->Name() == name && !o->IsDestroyed()) {
-                found = o;
-                ++n;
-            }
-        EXPECT_EQ(n, 1) << name;
-        return found;
-    }
-
-    SettingsFile settings;
-    std::unique_ptr<PlayedGame> game;
-};
 
 class TutorialShot : public Screenshots, public ::testing::WithParamInterface<std::tuple<const char*, const char*, const char*>> {};
 
@@ -186,6 +99,32 @@ TEST_P(LossShot, ADonutOffTheBoardIsExplainedOverTheFallingLevel) {
     EXPECT_GT(CountAround(*shot, at, 60, [](platform::Color c) { return c.r > 240 && c.g > 230 && c.b > 210; }), 300);
 }
 
+// Level 22's scrambled start comes to rest on the left: the next try shows that path faintly,
+// and the preview (the same layout, so the same path) brightly.
+TEST_F(Screenshots, TheLastTrailIsFaintOnTheNextTryAndThePreviewBright) {
+    Open({}, 20);
+    SCS::sTestMode = false;
+    ASSERT_TRUE(game->RunUntilPlayable());
+    game->TapAt(Only("RollButton_0_5(Clone)")->WorldPosition());
+    ASSERT_TRUE(game->RunUntil([] { return SCS::sGameStatus == SCS::GO_TO_NEXT; }, 1200)) << SCS::sGameStatus;
+    ASSERT_TRUE(game->RunUntilPlayable());
+    game->Frames(2);
+    auto* trail = game->scene().Find(RollTrailScript::kObjectName)->GetBehaviour<RollTrailScript>();
+    ASSERT_TRUE(trail->ShowingTrail());
+    // A dot halfway along, over the wood: darker than the wood around it, yet not black.
+    const platform::Vec2 dot = OnScreen(trail->Drawn()[trail->Drawn().size() / 2]->WorldPosition());
+    auto faint = Shoot("trail_second_try");
+    ASSERT_TRUE(faint->Loaded());
+    EXPECT_GT(CountAround(*faint, dot, 2, [](platform::Color c) { return c.r < 215 && c.r > 120; }), 3);
+
+    game->TapAt(Only("PreviewButton")->WorldPosition());
+    ASSERT_TRUE(game->RunUntil([&] { return trail->ShowingPreview(); }, 30));
+    auto bright = Shoot("preview_second_try");
+    ASSERT_TRUE(bright->Loaded());
+    EXPECT_GT(CountAround(*bright, dot, 2, [](platform::Color c) { return c.r > 230 && c.g < 150 && c.b < 140; }), 3)
+        << "tomato dots";
+}
+
 TEST_F(Screenshots, AWinSaysClearOverTheFirework) {
     Open({.width = 1080, .height = 1920}, 24);
     SCS::sTestMode = true;  // the solved board of level 26 rolls the donut into the basket
@@ -220,7 +159,28 @@ TEST_P(PieceCardShot, ANewPlayerMeetsTheSteelTileOnACardOverTheFirstLevel) {
     game->Frames(10);
     EXPECT_EQ(game->LabelAt("PieceCard(Clone)/Panel/Title"), title);
     EXPECT_EQ(game->Instances("Finger"), 0) << "the finger waits for the card";
-    ASSERT_TRUE(Shoot(std::string("piece_card_") + language)->Loaded());
+    auto shot = Shoot(std::string("piece_card_") + language);
+    ASSERT_TRUE(shot->Loaded());
+
+    // "Tap to go on" stands on the cream inset, clear of its border, and reads at 4.5:1 or more.
+    platform::GameObject* hint = game->scene().FindPath("PieceCard(Clone)/Panel/Hint");
+    ASSERT_NE(hint, nullptr);
+    const platform::Vec2 at = OnScreen(hint->WorldPosition());
+    const float unit = OnScreen({1, 0, 0}).x - OnScreen({0, 0, 0}).x;
+    const int halfWidth = static_cast<int>(1.3f * unit), halfHeight = static_cast<int>(0.22f * unit);
+    int border = 0;
+    std::map<std::uint32_t, int> colours;
+    for (int y = static_cast<int>(at.y) - halfHeight; y <= static_cast<int>(at.y) + halfHeight; ++y)
+        for (int x = static_cast<int>(at.x) - halfWidth; x <= static_cast<int>(at.x) + halfWidth; ++x) {
+            const platform::Color c = shot->At(x, y);
+            if (Same(c, {0xD3, 0xA5, 0x6B, 255}, 12) || Same(c, {0xE7, 0xC0, 0x8A, 255}, 12)) ++border;
+            ++colours[(c.r << 16) | (c.g << 8) | c.b];
+        }
+    EXPECT_EQ(border, 0) << "no wood or inset border behind the words";
+    const auto ground = std::max_element(colours.begin(), colours.end(), [](auto& a, auto& b) { return a.second < b.second; });
+    const platform::Color behind{static_cast<std::uint8_t>(ground->first >> 16), static_cast<std::uint8_t>(ground->first >> 8),
+                                 static_cast<std::uint8_t>(ground->first), 255};
+    EXPECT_GE(ContrastRatio(hint->text->color, behind), 4.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PieceCardShot,

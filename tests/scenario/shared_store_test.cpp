@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/flow/StatusControlScript.h"
-#include "scenario/PlayKit.h"
+#include "scenario/support/PlayKit.h"
 
 namespace play {
 namespace {

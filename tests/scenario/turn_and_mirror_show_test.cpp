@@ -9,7 +9,7 @@
 
 #include "game/board/BadgeCorner.h"
 #include "game/board/BlockScript.h"
-#include "scenario/PlayKit.h"
+#include "scenario/support/PlayKit.h"
 
 namespace play {
 namespace {

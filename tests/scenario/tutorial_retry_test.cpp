@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/SceneMakeScript.h"
-#include "scenario/LivesAndAdsPlay.h"
+#include "scenario/support/LivesAndAdsPlay.h"
 
 namespace lives_ads {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "scenario/PlayKit.h"
+#include "scenario/support/PlayKit.h"
 
 namespace play {
 namespace {

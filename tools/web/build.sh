@@ -22,6 +22,7 @@ mkdir -p "$site.new"
 cp "$out/cmake/donutdrop.js" "$out/cmake/donutdrop.wasm" "$out/cmake/donutdrop.data" "$site.new/"
 cp src/app/web/index.html src/app/web/manifest.webmanifest "$site.new/"
 cp assets/sprites/donut.svg "$site.new/icon.svg"
+tools/web/licenses.sh "$site.new"
 
 # Icons as PNG too, drawn from the game's own donut by the browser itself, once per change of
 # the art.
@@ -48,5 +49,7 @@ sed "s/@VERSION@/$version/" src/app/web/sw.js >"$site.new/sw.js"
 
 rm -rf "$site"
 mv "$site.new" "$site"
-total=$(for f in "$site"/*; do gzip -9c "$f" | wc -c; done | awk '{s+=$1} END {print s}')
+# What a visit downloads: the licences are only read when asked for.
+total=$(for f in "$site"/*; do case "$f" in */licenses*) continue ;; esac; gzip -9c "$f" | wc -c; done |
+  awk '{s+=$1} END {print s}')
 echo "web: built $site (version $version, $((total / 1024)) KB gzipped)"

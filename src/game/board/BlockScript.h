@@ -30,8 +30,12 @@ public:
     // comes back exactly to its cell. It never counts as moving, so it holds up nothing.
     void Shake();
     bool IsShaking() const { return shakeFrames > 0; }
-    // Ends a shake at once; the board then puts the tile where it belongs.
-    void StopShake() { shakeFrames = 0; }
+    // Ends a shake at once, the tile back where it shook about.
+    void StopShake() {
+        if (shakeFrames == 0) return;
+        shakeFrames = 0;
+        gameObject().SetWorldPosition(shakeHome);
+    }
     static constexpr std::int32_t SHAKE_FRAMES = 16;
 
     // The board parts of a turning or mirroring tile take their new place at once (the donut

@@ -14,6 +14,8 @@
 #include "game/ui/CaptionScript.h"
 #include "game/ui/LocalizeScript.h"
 #include "game/ui/PieceCardScript.h"
+#include "game/ui/RollTrailScript.h"
+#include "game/ui/WinScreen.h"
 #include "game/ui/WinStars.h"
 #include "game/pieces/DefaultGOScript.h"
 #include "platform/Engine.h"
@@ -126,6 +128,7 @@ void GameControlScript::CallbackStatusUpdate(GSE gse) {
         case StatusControlScript::DONUTS_SLEEP:
         case StatusControlScript::DONUTS_FALL:
         case StatusControlScript::DONUTS_LOOP:
+            RollTrailScript::EndOfTry(scene(), gse);
             if (const std::string why = LossCaption(gse, allPieces); !why.empty()) CaptionScript::Show(scene(), why);
             FailGame();
             break;
@@ -133,6 +136,7 @@ void GameControlScript::CallbackStatusUpdate(GSE gse) {
             ShowTemplate(scene(), "AdsBoard");
             break;
         case StatusControlScript::BASKET_IN:
+            RollTrailScript::EndOfTry(scene(), gse);
             CompleteGame();
             break;
         case StatusControlScript::GAME_START:
@@ -141,11 +145,13 @@ void GameControlScript::CallbackStatusUpdate(GSE gse) {
             platform::Engine::Current().Physics().Rebuild(scene());
             break;
         case StatusControlScript::ALL_CLEARED:
+            win_screen::ShowPlayControls(scene(), true);
             allPieces.clear();
             StatusControlScript::SetGameStatus(StatusControlScript::SCENE_META_DATA_MADE);
             break;
         case StatusControlScript::GAME_END:
             platform::Log::Info("All complete");
+            win_screen::ShowPlayControls(scene(), true);
             ShowTemplate(scene(), "FinishObject");
             break;
         case StatusControlScript::BEFORE:
@@ -199,6 +205,7 @@ void GameControlScript::CompleteGame() {
     if (platform::GameObject* caption = CaptionScript::Show(scene(), LocalizeScript::TranslateWord("クリア!", "Clear!"), "fanfare"))
         win_stars::Attach(*caption, LevelRecords::sLastStars);
     ShowTemplate(scene(), "FireWork");
+    win_screen::ShowPlayControls(scene(), false);
     StatusControlScript::SetGameStatus(StatusControlScript::GO_TO_NEXT);
 }
 

@@ -35,6 +35,7 @@ std::int32_t LevelRecords::BestStars(const model::Level& level) {
 
 bool LevelRecords::RecordWin(const model::Level& level, std::int32_t slidesUsed) {
     sLastStars = StarsFor(level, slidesUsed, sHintUsedThisTry);
+    if (sPreviewUsedThisTry) sLastStars = std::min(sLastStars, MAX_STARS_AFTER_PREVIEW);
     platform::Log::Info("stars:" + std::to_string(sLastStars) + " level " + std::to_string(level.index + 1));
     if (sLastStars > BestStars(level)) {
         auto& store = platform::Engine::Current().Settings();

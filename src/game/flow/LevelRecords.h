@@ -3,7 +3,8 @@
 // the store under "Stars_N" (N the level number from 1; a pack's levels keep theirs under the
 // pack's own keys, see PackProgress), and the replay of a cleared level.
 // A win earns 3 stars when its slides are no more than the fewest known for the level, 2
-// within half of the rest of the budget, 1 otherwise, and 1 at most after a hint. A replay
+// within half of the rest of the budget, 1 otherwise, 1 at most after a hint and 2 at most after a
+// roll preview. A replay
 // plays by every rule of a level but never moves progress, and once won the game goes back
 // to the level due: in the pack being played, if any, else among the game's own levels.
 #include <cstdint>
@@ -17,21 +18,26 @@ public:
     struct Start {
         static constexpr std::int32_t sReplayLevel = -1;
         static constexpr bool sHintUsedThisTry = false;
+        static constexpr bool sPreviewUsedThisTry = false;
         static constexpr std::int32_t sLastStars = 0;
     };
     // The cleared level being played again, or -1.
     static inline std::int32_t sReplayLevel = Start::sReplayLevel;
     // Whether the player asked for a hint in the try being played.
     static inline bool sHintUsedThisTry = Start::sHintUsedThisTry;
+    // Whether the player looked at the roll preview in the try being played: 2 stars at most.
+    static inline bool sPreviewUsedThisTry = Start::sPreviewUsedThisTry;
     // The stars of the latest win, 0 before any.
     static inline std::int32_t sLastStars = Start::sLastStars;
     static void ResetStatics() {
         sReplayLevel = Start::sReplayLevel;
         sHintUsedThisTry = Start::sHintUsedThisTry;
+        sPreviewUsedThisTry = Start::sPreviewUsedThisTry;
         sLastStars = Start::sLastStars;
     }
 
     static constexpr std::int32_t MAX_STARS = 3;
+    static constexpr std::int32_t MAX_STARS_AFTER_PREVIEW = 2;
 
     static std::string StarsKey(const model::Level& level);
     // The stars a win with `slidesUsed` slides earns on `level`.

@@ -1,5 +1,6 @@
 #include "game/lives/LifeScript.h"
 
+#include "game/SoundCue.h"
 #include "game/flow/StatusControlScript.h"
 
 namespace {
@@ -18,6 +19,10 @@ void SetAlpha(platform::GameObject& object, std::uint8_t alpha) {
 
 void LifeScript::Update(float) {
     const bool first = shown.empty();
+    // A life taken while the game runs is heard going, the last one (held in the tongs) too.
+    const int livesNow = StatusControlScript::GetRemainLife();
+    if (!first && livesNow < livesBefore) PlayCue(gameObject(), "life_lost");
+    livesBefore = livesNow;
     if (first) {
         shown.assign(kIconCount, false);
         popFrames.assign(kIconCount, 0);

@@ -30,4 +30,5 @@ private:
     std::vector<bool> shown;
     std::vector<std::int32_t> popFrames;
     std::vector<platform::Vec3> restScales;
+    int livesBefore = 0;
 };

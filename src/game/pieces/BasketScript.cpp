@@ -1,5 +1,6 @@
 #include "game/pieces/BasketScript.h"
 
+#include "game/SoundCue.h"
 #include "game/flow/StatusControlScript.h"
 #include "platform/GameObject.h"
 
@@ -10,6 +11,8 @@ void BasketScript::OnTriggerEnter2D(const platform::TriggerContact& contact) {
     if (!contact.other || contact.other->Name().find("Donuts") == std::string::npos) return;
     // The soft thump of the donut landing, heard before the win is celebrated.
     if (gameObject().audio) gameObject().audio->Play();
+    // The bright chime of the catch rings over it.
+    PlayCue(gameObject(), "chime");
     StatusControlScript::SetGameStatus(StatusControlScript::GSE::BASKET_IN);
     alreadyDone = true;
 }

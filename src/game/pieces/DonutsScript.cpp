@@ -71,8 +71,7 @@ void DonutsScript::CheckReleaseAndEnd() {
             donutsSleeping = true;
             if (InPlay()) StatusControlScript::SetGameStatus(GSE::DONUTS_SLEEP);
         }
-        const float fallLine = -static_cast<float>(StatusControlScript::NEARY_OUT_OF_RANGE);
-        if (InPlay() && donut.WorldPosition().y < fallLine)
+        if (InPlay() && BelowFallLine(donut))
             StatusControlScript::SetGameStatus(GSE::DONUTS_FALL);
     } else if (!donutsMoving && InPlay()) {
         donutsMoving = true;
@@ -90,25 +89,34 @@ void DonutsScript::CarryOutWarp() {
 
 void DonutsScript::CarryOutBlackHole() {
     if (!StatusControlScript::sBlackHoleIn) return;
-    platform::GameObject& donut = gameObject();
-    if (mBlackHoleCounter == 0) {
-        SetBodyType(donut, platform::BodyType::Kinematic);
-        if (donut.body) donut.body->SetVelocity({0, 0});
-    }
-    ++mBlackHoleCounter;
-    const platform::Vec3 p = donut.WorldPosition();
-    // A hole that has gone away pulls nowhere; the count still runs to the drop.
-    platform::GameObject* hole = StatusControlScript::sBlackHoleObject.get();
-    const platform::Vec3 h = hole ? hole->WorldPosition() : p;
-    if (mBlackHoleCounter <= kBlackHolePullFrames) {
-        donut.SetWorldPosition(p + (h - p) / kBlackHolePullDivisor);
-        donut.SetLocalScale(donut.LocalScale() * kBlackHoleShrinkPerFrame);
-    } else if (mBlackHoleCounter == kBlackHoleDropFrame) {
-        SetBodyType(donut, platform::BodyType::Dynamic);
-        donut.SetWorldPosition(p + platform::Vec3{0, -kBlackHoleDropDistance, 0});
+    if (BlackHoleStep(gameObject(), mBlackHoleCounter, StatusControlScript::sBlackHoleObject.get())) {
         StatusControlScript::sBlackHoleObject = platform::ObjectRef();
         StatusControlScript::sBlackHoleIn = false;
     }
+}
+
+bool DonutsScript::BlackHoleStep(platform::GameObject& donut, std::int32_t& counter, const platform::GameObject* hole) {
+    if (counter == 0) {
+        SetBodyType(donut, platform::BodyType::Kinematic);
+        if (donut.body) donut.body->SetVelocity({0, 0});
+    }
+    ++counter;
+    const platform::Vec3 p = donut.WorldPosition();
+    // A hole that has gone away pulls nowhere; the count still runs to the drop.
+    const platform::Vec3 h = hole ? hole->WorldPosition() : p;
+    if (counter <= kBlackHolePullFrames) {
+        donut.SetWorldPosition(p + (h - p) / kBlackHolePullDivisor);
+        donut.SetLocalScale(donut.LocalScale() * kBlackHoleShrinkPerFrame);
+    } else if (counter == kBlackHoleDropFrame) {
+        SetBodyType(donut, platform::BodyType::Dynamic);
+        donut.SetWorldPosition(p + platform::Vec3{0, -kBlackHoleDropDistance, 0});
+        return true;
+    }
+    return false;
+}
+
+bool DonutsScript::BelowFallLine(const platform::GameObject& donut) {
+    return donut.WorldPosition().y < -static_cast<float>(StatusControlScript::NEARY_OUT_OF_RANGE);
 }
 
 void DonutsScript::OnCollisionEnter2D(const platform::Collision2D& collision) {

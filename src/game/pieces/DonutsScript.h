@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/Behaviour.h"
+#include "platform/GameObject.h"
 
 class DonutsScript : public platform::Behaviour {
 public:
@@ -18,6 +19,13 @@ public:
 
     // Whether a black hole has caught the donut in this try.
     bool Swallowed() const { return mBlackHoleCounter > 0; }
+
+    // One frame of a capture by the hole (null: gone, the donut is pulled nowhere); `counter`
+    // counts the capture's frames. True in the frame the donut is dropped away, which ends
+    // the capture. The roll preview carries out the same frames on its copy of the donut.
+    static bool BlackHoleStep(platform::GameObject& donut, std::int32_t& counter, const platform::GameObject* hole);
+    // Whether the donut has left the board: below the fall line.
+    static bool BelowFallLine(const platform::GameObject& donut);
 
 private:
     void CheckReleaseAndEnd();

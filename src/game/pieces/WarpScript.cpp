@@ -1,11 +1,9 @@
 #include "game/pieces/WarpScript.h"
 
+#include "game/SoundCue.h"
 #include "game/flow/StatusControlScript.h"
 
 namespace {
-
-// More passes than this through one gate in a single try end the try.
-constexpr std::int32_t kMaxPasses = 5;
 
 bool TryUnderWay() { return StatusControlScript::sGameStatus == StatusControlScript::GSE::GAME_START; }
 
@@ -18,7 +16,7 @@ void WarpScript::Start() {
         sWarpOutObject = &gameObject();
 }
 
-bool WarpScript::Looped() const { return warpCounter > kMaxPasses; }
+bool WarpScript::Looped() const { return warpCounter > MAX_PASSES; }
 
 void WarpScript::Update(float dt) {
     // Only from play: once the try has ended the gate raises nothing more, so a loop costs one life.
@@ -30,5 +28,7 @@ void WarpScript::OnTriggerEnter2D(const platform::TriggerContact& contact) {
     if (!TryUnderWay()) return;
     // Entrance or exit alike: during play only the donut moves, so whatever entered is the donut.
     ++warpCounter;
+    // Heard once a pass, from the entrance: the exit is entered by the same jump.
+    if (warpIn) PlayCue(gameObject(), "warp");
     StatusControlScript::WarpIn(sWarpOutObject);
 }

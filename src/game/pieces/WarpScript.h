@@ -9,6 +9,8 @@
 class WarpScript : public platform::Behaviour {
 public:
     // Set in the template: an entrance (true) or an exit (false).
+    // More passes than this through one gate in a single try end the try.
+    static constexpr std::int32_t MAX_PASSES = 5;
     bool warpIn = false;
 
     // The latest entrance and exit that became active; every jump goes to this exit.

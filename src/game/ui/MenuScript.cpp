@@ -4,6 +4,7 @@
 #include "game/ui/PieceCardScript.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 
 namespace {
 constexpr const char* kMenuPanel = "MenuPanel";
@@ -25,11 +26,18 @@ void MenuScript::Update(float) {
     if (engine.GetInput().KeyPressed("Escape")) {
         if (IsOpen())
             OnClickClose();
-        else
+        else if (GearTakesTaps())
             OnClickMenu();
     }
     // The game holds still under the menu; the refill clock follows the wall clock anyway.
     engine.SetPaused(IsOpen());
+}
+
+// Esc does what a tap on the gear would do: under a board that covers the screen (the
+// final screen, the refill time, the video offer) the tap lands on the board, so nothing opens.
+bool MenuScript::GearTakesTaps() {
+    const platform::Vec2 gear = gameObject().WorldPosition().xy();
+    return platform::Input::HitTest(scene(), gear) == &gameObject();
 }
 
 void MenuScript::OnClickMenu() {

@@ -59,6 +59,10 @@ const std::vector<PieceCardScript::Kind>& PieceCardScript::Kinds() {
         {"Warp", {"WarpIn_", "Warpout_"}, "", "warp_in_ring", "warp_out_ring",
          "ワープ", "Warp",
          "入口に入ったドーナツは\n出口から出てきます。", "A donut that rolls in\ncomes out of the exit."},
+        // The preview button is always there: its card comes only with the lesson.
+        {"Preview", {}, "", "preview_button", "",
+         "コースの予告", "Roll preview",
+         "ドーナツの通り道が\n見えます。使うと\n星は2つまで。", "It shows where the\ndonut will roll. A win\nafter it: 2 stars at most."},
     };
     return kinds;
 }

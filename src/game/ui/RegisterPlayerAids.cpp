@@ -1,6 +1,9 @@
 #include "game/ui/HintButtonScript.h"
+#include "game/ui/KeyFocusScript.h"
 #include "game/ui/LevelSelectScript.h"
 #include "game/ui/MenuScript.h"
+#include "game/ui/PreviewButtonScript.h"
+#include "game/ui/RollTrailScript.h"
 #include "game/ui/RegisterUiParts.h"
 #include "game/ui/SoundSettingsScript.h"
 #include "game/ui/UndoButtonScript.h"
@@ -14,6 +17,9 @@ void RegisterPlayerAidBehaviours(platform::BehaviourRegistry& registry) {
         .Method("OnClickLevels", &MenuScript::OnClickLevels)
         .Method("OnClickHowToPlay", &MenuScript::OnClickHowToPlay);
     registry.Add<LevelSelectScript>("LevelSelectScript");
+    registry.Add<KeyFocusScript>("KeyFocusScript");
+    registry.Add<PreviewButtonScript>("PreviewButtonScript").Method("OnClickPreview", &PreviewButtonScript::OnClickPreview);
+    registry.Add<RollTrailScript>("RollTrailScript");
     registry.Add<SoundSettingsScript>("SoundSettingsScript")
         .Method("OnClickSound", &SoundSettingsScript::OnClickSound)
         .Method("OnClickMusic", &SoundSettingsScript::OnClickMusic)

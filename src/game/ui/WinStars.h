@@ -3,6 +3,7 @@
 // filled as the win earned. They are the caption's children, so they come and go with it.
 #include <string>
 
+#include "game/SoundCue.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 
@@ -18,6 +19,8 @@ inline void Attach(platform::GameObject& caption, int stars) {
         sprite.sortingOrder = 111;
         sprite.size = {0.45f, 0.45f};
         star.sprite = sprite;
+        // The twinkle of the award, from the first star the win earned.
+        if (s == 1 && stars > 0) PlayCue(star, "star");
     }
 }
 

@@ -13,6 +13,10 @@ enum class FontFace { Latin, Japanese };
 // where there is one, else the Latin face.
 FontFace FaceForLanguage(const std::string& language);
 
+// The face that draws `text` (UTF-8, not only ASCII) under a language's face: kana and kanji
+// need the Japanese face in any language ("日本語" named in an English menu).
+FontFace FaceForText(const std::string& text, FontFace languageFace);
+
 // Font files for the face, best first, without duplicates; empty when none is found. The
 // fonts are looked up once a process.
 std::vector<std::string> FontFilesFor(FontFace face);

@@ -215,21 +215,35 @@ std::optional<Placed> SceneDrawer::PlaceSprite(const Frame& frame, GameObject& o
     const SDL_Rect bounds = Around(centre, 0.5f * std::sqrt(w * w + h * h));
     bounds_[ItemKey(object.Serial(), DrawItem::Sprite)] = bounds;
     if (frame.measureOnly || (insideMaskOnly && frame.masks.empty())) return std::nullopt;
-    const int rasterW = std::clamp(RoundPixels(w), 1, frame.largestRaster);
-    const int rasterH = std::clamp(RoundPixels(h), 1, frame.largestRaster);
-    const bool resizing = Resizing(object.Serial(), rasterW, rasterH);
-    settling_ = settling_ || resizing;
-
     // World angles turn counter-clockwise with y up; SDL turns clockwise on a y-down screen.
     const double angle = -static_cast<double>(object.WorldRotation() + sprite.drawTurn);
     const bool mirrored = (scale.x < 0) != (sprite.drawWidth < 0);
     const auto flip = static_cast<SDL_RendererFlip>((mirrored ? SDL_FLIP_HORIZONTAL : 0) |
                                                     (scale.y < 0 ? SDL_FLIP_VERTICAL : 0));
+    const std::optional<QuarterTurn> quarter = AsQuarterTurn(angle, flip);
+    const bool swaps = quarter && quarter->SwapsSides();
+    // A sprite's edges go to the whole pixels nearest its true edges, so sprites that meet in
+    // the world meet on screen: two frame pieces side by side share the pixel line between
+    // them, with no hairline of the background left between (a size rounded on its own and
+    // centred could leave one). Its size in whole pixels follows from its edges.
+    const float screenW = swaps ? h : w, screenH = swaps ? w : h;
+    const int edgeL = RoundPixels(centre.x - screenW * 0.5f), edgeT = RoundPixels(centre.y - screenH * 0.5f);
+    const int onScreenW = std::max(1, RoundPixels(centre.x + screenW * 0.5f) - edgeL);
+    const int onScreenH = std::max(1, RoundPixels(centre.y + screenH * 0.5f) - edgeT);
+    int wholeW = swaps ? onScreenH : onScreenW, wholeH = swaps ? onScreenW : onScreenH;
+    // Square art stays square (its image is made square): the larger side, which reaches a
+    // pixel over onto its neighbour rather than short of it.
+    if (std::fabs(w - h) < 0.5f) wholeW = wholeH = std::max(wholeW, wholeH);
+    const int rasterW = std::clamp(wholeW, 1, frame.largestRaster);
+    const int rasterH = std::clamp(wholeH, 1, frame.largestRaster);
+    const bool resizing = Resizing(object.Serial(), rasterW, rasterH);
+    settling_ = settling_ || resizing;
+
     // The texture is made at the drawn size in whole pixels: placed on whole pixels too,
     // showing it is a copy, where a fraction of a pixel either way would be a slow stretch
     // that blurs it. Turned by quarter turns or mirrored, it is made so.
-    const bool exact = !resizing && rasterW == RoundPixels(w) && rasterH == RoundPixels(h);
-    std::optional<QuarterTurn> turn = exact ? AsQuarterTurn(angle, flip) : std::nullopt;
+    const bool exact = !resizing && rasterW == wholeW && rasterH == wholeH;
+    std::optional<QuarterTurn> turn = exact ? quarter : std::nullopt;
     SDL_Texture* texture = sprites_.Texture(sprite.sprite, rasterW, rasterH, resizing, turn.value_or(QuarterTurn{}));
     // Art of another shape than the drawn one is made as large as fits and then stretched.
     if (turn && !HasSize(texture, turn->SwapsSides() ? SDL_Point{rasterH, rasterW} : SDL_Point{rasterW, rasterH})) {
@@ -244,10 +258,12 @@ std::optional<Placed> SceneDrawer::PlaceSprite(const Frame& frame, GameObject& o
     placed.tint = {sprite.tint.r, sprite.tint.g, sprite.tint.b, sprite.tint.a};
     placed.bounds = bounds;
     placed.insideMaskOnly = insideMaskOnly;
-    const int left = RoundPixels(centre.x - rasterW * 0.5f), top = RoundPixels(centre.y - rasterH * 0.5f);
+    // The unturned rectangle: at the edges, or (drawn turned from upright art) centred.
+    const int left = swaps ? RoundPixels(centre.x - rasterW * 0.5f) : edgeL;
+    const int top = swaps ? RoundPixels(centre.y - rasterH * 0.5f) : edgeT;
     if (turn) {
         placed.straight = true;
-        placed.place = TurnedPlace({left, top, rasterW, rasterH}, *turn);
+        placed.place = swaps ? SDL_Rect{edgeL, edgeT, rasterH, rasterW} : SDL_Rect{left, top, rasterW, rasterH};
         // A straight copy touches its own rectangle only, not the circle it could turn in,
         // and of that only where its art is not wholly see-through.
         placed.bounds = placed.facts ? Intersect(Moved(placed.facts->visible, placed.place.x, placed.place.y), placed.place)
@@ -280,16 +296,26 @@ std::optional<Placed> SceneDrawer::PlaceText(const Frame& frame, GameObject& obj
     const TextLabel& label = *object.text;
     const Vec3 scale = object.WorldScale();
     if (scale.y == 0 || scale.x == 0) return std::nullopt;
-    const int pixelSize = std::min(RoundPixels(label.fontSize * std::fabs(scale.y) / frame.unitsPerPixel), 1024);
+    int pixelSize = std::min(RoundPixels(label.fontSize * std::fabs(scale.y) / frame.unitsPerPixel), 1024);
     if (pixelSize < 1) return std::nullopt;
 
     // Text made only of ASCII keeps the Latin face in every language, so "Score:1" looks the
     // same in all of them; anything else needs the glyphs of the language's script.
     const bool ascii = std::all_of(label.text.begin(), label.text.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    const FontFace face = ascii ? FontFace::Latin : scriptFace_;
-    const std::optional<TextImage> image = texts_.Image(label.text, pixelSize, label.bold, label.align, face);
+    const FontFace face = ascii ? FontFace::Latin : FaceForText(label.text, scriptFace_);
+    std::optional<TextImage> image = texts_.Image(label.text, pixelSize, label.bold, label.align, face);
     if (!image) return std::nullopt;
+    if (label.maxWidth > 0) {
+        // Too wide for its place: the same text at the size that fits.
+        const float widest = label.maxWidth * std::fabs(scale.y) / frame.unitsPerPixel;
+        if (image->width > widest) {
+            const int fitting = std::max(1, static_cast<int>(pixelSize * widest / image->width));
+            image = texts_.Image(label.text, fitting, label.bold, label.align, face);
+            if (!image) return std::nullopt;
+            pixelSize = fitting;
+        }
+    }
 
     const float w = image->width * std::fabs(scale.x / scale.y);
     const float h = static_cast<float>(image->height);

@@ -105,7 +105,11 @@ std::optional<TextImage> TextCache::Image(const std::string& text, int pixelSize
         rendered.push_back(std::move(surface));
     }
     const int lineSkip = std::max(1, TTF_FontLineSkip(font));
-    const int height = lineSkip * static_cast<int>(rendered.size() - 1) + std::max(1, TTF_FontHeight(font));
+    // A line's image can be taller than the font's height: a Japanese face draws Latin
+    // descenders (the "g" of "English") below its own descent. The block keeps them whole.
+    int height = lineSkip * static_cast<int>(rendered.size() - 1) + std::max(1, TTF_FontHeight(font));
+    for (std::size_t i = 0; i < rendered.size(); ++i)
+        if (rendered[i]) height = std::max(height, static_cast<int>(i) * lineSkip + rendered[i]->h);
     if (width <= 0) return std::nullopt;
 
     SurfacePtr block(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "platform/Engine.h"
+#include "platform/Gamepads.h"
 #include "platform/Host.h"
 #include "platform/Log.h"
 #include "platform/render/PngFile.h"
@@ -57,6 +59,7 @@ struct Window::Impl {
     // drawn frame can still be read back for a screenshot after it was shown.
     render::TexturePtr frame;
     std::unique_ptr<render::SceneDrawer> drawer;
+    Gamepads gamepads;  // plugged in and out while the window is open
     render::SceneLook look;
     bool accelerated = false;
     bool drawn = false;
@@ -81,6 +84,7 @@ struct Window::Impl {
                                       settings.width, settings.height,
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
         if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+        if (!settings.icon.empty()) SetIcon(settings.icon);
         renderer = MakeRenderer(window.get(), settings.vsync);
         SDL_RendererInfo info{};
         if (SDL_GetRendererInfo(renderer.get(), &info) == 0) {
@@ -88,6 +92,17 @@ struct Window::Impl {
             Log::Info(std::string("window renderer: ") + info.name);
         }
         drawer = std::make_unique<render::SceneDrawer>(renderer.get(), templates);
+    }
+
+    // A missing or unreadable icon leaves the system's: the game plays on.
+    void SetIcon(const std::string& file) {
+        SDL_Surface* image = IMG_Load(file.c_str());
+        if (image == nullptr) {
+            Log::Error("no window icon: " + file + ": " + IMG_GetError());
+            return;
+        }
+        SDL_SetWindowIcon(window.get(), image);
+        SDL_FreeSurface(image);
     }
 
     ~Impl() {
@@ -300,6 +315,7 @@ void Window::PumpEvents(Engine& engine) {
     std::vector<PointerInput> pointer;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (impl_->gamepads.Handle(e, engine.GetInput())) continue;
         switch (e.type) {
         case SDL_QUIT:
             engine.Quit();

@@ -2,7 +2,6 @@
 // and taps printed on screen.
 #include <gtest/gtest.h>
 
-#include "game/Registration.h"
 #include "game/ads/AdsHandleScript.h"
 #include "game/ads/dummy.h"
 #include "platform/Engine.h"
@@ -10,6 +9,7 @@
 #include "platform/Scene.h"
 #include "platform/ads/AdsRuntime.h"
 #include "platform/ads/SimulatedAds.h"
+#include "support/TestGame.h"
 
 namespace {
 
@@ -21,16 +21,14 @@ protected:
         AdsHandleScript::ResetStatics();
         dummy::appIdForAndroid.clear();
         dummy::adsUnitIdForAndroid.clear();
-        RegisterGameBehaviours(registry);
-        platform::EngineServices s;
-        s.templates = std::make_unique<platform::Templates>(DONUT_SOURCE_ASSETS);
-        engine = std::make_unique<platform::Engine>(std::move(s), registry);
         ads::AdsConfig config;
         config.mode = mode;
         config.ids.testAppIdA = "test-app";
         config.ids.testRewardedUnitIdA = "test-unit";
-        network = ads::InstallSimulatedAds(*engine, config);
-        engine->GetScene().LoadScene("adtest");
+        game = std::make_unique<testing_support::TestGame>(
+            testing_support::TestGameBuilder().BareEngine().Scene("adtest").InstallAds(
+                [this, config](platform::Engine& e) { network = ads::InstallSimulatedAds(e, config); }));
+        engine = &game->Engine();
     }
     void TearDown() override {
         ads::InstallAdServices(nullptr, nullptr, {});
@@ -42,8 +40,8 @@ protected:
     int Outcomes() { return log.Count("Finish") + log.Count("Skip") + log.Count("Fail"); }
 
     platform::LogCapture log;
-    platform::BehaviourRegistry registry;
-    std::unique_ptr<platform::Engine> engine;
+    std::unique_ptr<testing_support::TestGame> game;
+    platform::Engine* engine = nullptr;
     std::unique_ptr<ads::SimulatedAdNetwork> network;
 };
 

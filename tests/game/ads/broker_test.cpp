@@ -4,13 +4,13 @@
 
 #include <thread>
 
-#include "FakeAdServices.h"
-#include "game/Registration.h"
+#include "game/support/FakeAdServices.h"
 #include "game/ads/AdsHandleScript.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ads/AdsRuntime.h"
 #include "support/TempAssets.h"
+#include "support/TestGame.h"
 
 namespace {
 
@@ -25,10 +25,8 @@ protected:
         assets.Write("templates/Broker.json", R"({"name": "Broker",
             "components": [{"type": "AdsHandleScript", "logText": "Log"}],
             "children": [{"name": "Log", "components": [{"type": "TextLabel", "text": ""}]}]})");
-        RegisterGameBehaviours(registry);
-        platform::EngineServices s;
-        s.templates = std::make_unique<platform::Templates>(assets.Root());
-        engine = std::make_unique<platform::Engine>(std::move(s), registry);
+        game = std::make_unique<testing_support::TestGame>(testing_support::TestGameBuilder().BareEngine().Assets(assets.Root()));
+        engine = &game->Engine();
         platform::ads::AdIds ids;
         ids.appIdA = "app-under-test";
         ids.rewardedUnitIdA = "video-unit-under-test";
@@ -48,8 +46,8 @@ protected:
     static std::string LogOf(platform::GameObject& broker) { return broker.Find("Log")->text->text; }
 
     TempAssets assets;
-    platform::BehaviourRegistry registry;
-    std::unique_ptr<platform::Engine> engine;
+    std::unique_ptr<testing_support::TestGame> game;
+    platform::Engine* engine = nullptr;
     FakeServiceA a;
     FakeServiceB b;
     platform::LogCapture log;

@@ -1,9 +1,7 @@
 // The offer board from the game's template, and the banner's once-per-start decision.
 #include <gtest/gtest.h>
 
-#include "FakeAdServices.h"
-#include "game/GameStatics.h"
-#include "game/Registration.h"
+#include "game/support/FakeAdServices.h"
 #include "game/ads/AdsHandleScript.h"
 #include "game/flow/StatusControlScript.h"
 #include "game/lives/TimeHandleScript.h"
@@ -11,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/ads/AdsRuntime.h"
+#include "support/TestGame.h"
 
 namespace {
 
@@ -20,11 +19,8 @@ using platform::MaskInteraction;
 class AdsScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetGameStatics();
-        RegisterGameBehaviours(registry);
-        platform::EngineServices s;
-        s.templates = std::make_unique<platform::Templates>(DONUT_SOURCE_ASSETS);
-        engine = std::make_unique<platform::Engine>(std::move(s), registry);
+        game = std::make_unique<testing_support::TestGame>(testing_support::TestGameBuilder().BareEngine());
+        engine = &game->Engine();
         platform::ads::AdIds ids;
         ids.appIdA = "app";
         ids.bannerUnitIdA = "banner-unit";
@@ -37,8 +33,8 @@ protected:
     platform::Scene& scene() { return engine->GetScene(); }
     bool Exists(const std::string& name) { return scene().Find(name) != nullptr; }
 
-    platform::BehaviourRegistry registry;
-    std::unique_ptr<platform::Engine> engine;
+    std::unique_ptr<testing_support::TestGame> game;
+    platform::Engine* engine = nullptr;
     adstest::FakeServiceA a;
     adstest::FakeServiceB b;
     platform::LogCapture log;

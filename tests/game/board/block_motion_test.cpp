@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "board_fixture.h"
+#include "game/support/board_fixture.h"
 
 namespace board_test {
 namespace {

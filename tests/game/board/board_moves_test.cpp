@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "board_fixture.h"
+#include "game/support/board_fixture.h"
 
 namespace board_test {
 namespace {

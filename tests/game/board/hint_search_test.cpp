@@ -7,7 +7,7 @@
 #include <random>
 
 #include "game/board/LevelBoards.h"
-#include "game/flow/GameSceneKit.h"
+#include "game/support/GameSceneKit.h"
 #include "game/levels/SceneMakeScript.h"
 #include "model/board/HintSearch.h"
 #include "model/levels/Solutions.h"

@@ -4,9 +4,9 @@
 #include <map>
 #include <ostream>
 
-#include "board_fixture.h"
+#include "game/support/board_fixture.h"
 #include "game/GameStatics.h"
-#include "game/board/level_board_model.h"
+#include "game/support/level_board_model.h"
 
 namespace {
 

@@ -3,24 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "app/GameRunner.h"
-#include "board_fixture.h"
-#include "game/GameStatics.h"
-#include "game/ui/PieceCardScript.h"
-#include "platform/SettingsStore.h"
+#include "game/support/board_fixture.h"
+#include "support/TestGame.h"
 
 namespace {
 
 using SCS = StatusControlScript;
 
 TEST(TapSlideEndToEnd, APressOnTheTileSlidesItIntoTheEmptyCell) {
-    ResetGameStatics();
-    CommandLine cl;
-    cl.headless = true;
-    RunnerOverrides overrides;
-    overrides.settings = platform::MakeMemorySettings();
-    PieceCardScript::MarkAllMet(*overrides.settings);  // no introduction card over the board
-    overrides.quietLog = true;
-    GameRunner game(cl, std::move(overrides));
+    testing_support::TestGame played(testing_support::TestGameBuilder().MetEveryPiece());  // no introduction card
+    GameRunner& game = played.Runner();
 
     for (int i = 0; i < 600 && SCS::sGameStatus != SCS::MADE_PUZZLE; ++i) game.Step(1);
     ASSERT_EQ(SCS::sGameStatus, SCS::MADE_PUZZLE);

@@ -1,7 +1,7 @@
 // The lives row and the refill-time board, built from the game's own templates.
 #include <gtest/gtest.h>
 
-#include "game/lives/LivesKit.h"
+#include "game/support/LivesKit.h"
 #include "platform/Scene.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // down as usual, instead of holding every life back until the clock catches up.
 #include <gtest/gtest.h>
 
-#include "game/lives/LivesKit.h"
+#include "game/support/LivesKit.h"
 
 namespace refill_clock_moved_back {
 namespace {

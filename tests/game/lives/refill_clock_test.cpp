@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "game/lives/LivesKit.h"
+#include "game/support/LivesKit.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // (its start moved on in the store, its life banked there) is not counted again by the other.
 #include <gtest/gtest.h>
 
-#include "game/lives/LivesKit.h"
-#include "platform/settings/TempFolder.h"
+#include "game/support/LivesKit.h"
+#include "support/TempFolder.h"
 
 namespace refill_shared_store {
 namespace {

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "game/lives/LivesKit.h"
+#include "game/support/LivesKit.h"
 #include "support/TestZones.h"
 
 namespace refill_zone_changes {

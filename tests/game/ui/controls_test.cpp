@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "UiGame.h"
+#include "game/support/UiGame.h"
 #include "game/board/BlockMovingScript.h"
 #include "game/ui/ResetButtonScript.h"
 

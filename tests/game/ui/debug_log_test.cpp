@@ -3,7 +3,7 @@
 
 #include "game/ui/DebugLogScript.h"
 #include "game/ui/OnScreenLog.h"
-#include "game/ui/PresentationKit.h"
+#include "game/support/PresentationKit.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "game/ui/DisplaySettingScript.h"
-#include "game/ui/PresentationKit.h"
+#include "game/support/PresentationKit.h"
 #include "support/TempAssets.h"
 
 namespace {

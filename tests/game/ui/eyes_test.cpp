@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/ui/EyeScript.h"
-#include "game/ui/PresentationKit.h"
+#include "game/support/PresentationKit.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <variant>
 
-#include "UiGame.h"
+#include "game/support/UiGame.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/flow/StatusControlScript.h"
-#include "game/ui/PresentationKit.h"
+#include "game/support/PresentationKit.h"
 
 namespace {
 

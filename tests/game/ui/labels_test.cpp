@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "UiGame.h"
+#include "game/support/UiGame.h"
 #include "game/board/BlockMovingScript.h"
 #include "game/levels/SceneMakeScript.h"
 

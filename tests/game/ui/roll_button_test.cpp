@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "UiGame.h"
+#include "game/support/UiGame.h"
 
 namespace {
 

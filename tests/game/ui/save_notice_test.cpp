@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "PresentationKit.h"
+#include "game/support/PresentationKit.h"
 #include "game/ui/SaveNoticeScript.h"
 #include "support/SavingAsTold.h"
 
@@ -17,10 +17,9 @@ struct NoticeKit {
     explicit NoticeKit(bool savingAtFirst, const char* language = "en") : saving(std::make_shared<bool>(savingAtFirst)) {
         PresentationKit::Options options;
         options.language = language;
-        auto owned = std::make_unique<SavingAsTold>(platform::MakeMemorySettings(), saving);
-        store = owned.get();
-        options.settings = std::move(owned);
-        kit = std::make_unique<PresentationKit>(std::move(options));
+        options.saving = saving;
+        kit = std::make_unique<PresentationKit>(options);
+        store = kit->savingStore();
         notice = &kit->scene().Instantiate("SaveNotice");
     }
     bool Shown() const { return notice->Find("Panel")->ActiveInHierarchy(); }

@@ -6,7 +6,7 @@
 
 #include "game/flow/StatusControlScript.h"
 #include "game/levels/SceneMakeScript.h"
-#include "game/ui/PresentationKit.h"
+#include "game/support/PresentationKit.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <SDL_mixer.h>
 
-#include "WavBytes.h"
+#include "platform/support/WavBytes.h"
 #include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/Templates.h"

@@ -1,7 +1,7 @@
 // A sound source plays for its clip's length in scene time, on the engine's audio device.
 #include <gtest/gtest.h>
 
-#include "WavBytes.h"
+#include "platform/support/WavBytes.h"
 #include "platform/Engine.h"
 #include "support/TempAssets.h"
 

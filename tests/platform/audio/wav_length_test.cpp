@@ -1,7 +1,7 @@
 // The header reader: lengths of sound files, and 0 with a reason for every kind of broken one.
 #include <gtest/gtest.h>
 
-#include "WavBytes.h"
+#include "platform/support/WavBytes.h"
 #include "platform/audio/WavFile.h"
 #include "support/TempAssets.h"
 

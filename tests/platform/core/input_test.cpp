@@ -2,7 +2,10 @@
 // events and replays use.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include "platform/Engine.h"
+#include "platform/Gamepads.h"
 #include "support/TempAssets.h"
 
 namespace {
@@ -87,6 +90,37 @@ TEST(ReplayTest, ParsesWorldAndScreenEventsAndRejectsBadOnes) {
                             R"([{"frame": 1, "event": "press", "world": [0]}])",
                             R"([{"frame": 1, "event": "press", "world": [0, 0], "screen": [0, 0]}])"})
         EXPECT_THROW(platform::ParseReplay(bad), std::runtime_error) << bad;
+}
+
+TEST(ReplayTest, KeysAndGamepadButtonsReplayAsTheirDevicesNameThem) {
+    auto events = platform::ParseReplay(R"([{"frame": 5, "event": "key", "key": "Left"},
+                                            {"frame": 6, "event": "pad", "button": "A"}])");
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].frame, 5);
+    EXPECT_EQ(events[0].key, "Left");
+    EXPECT_EQ(events[1].key, "Pad A");
+    EXPECT_EQ(events[1].key, platform::Gamepads::ButtonKey(SDL_CONTROLLER_BUTTON_A));
+    for (const char* bad : {R"([{"frame": 1, "event": "key"}])", R"([{"frame": 1, "event": "key", "key": ""}])",
+                            R"([{"frame": 1, "event": "key", "key": 3}])",
+                            R"([{"frame": 1, "event": "key", "key": "Left", "world": [0, 0]}])",
+                            R"([{"frame": 1, "event": "pad", "button": "Z"}])",
+                            R"([{"frame": 1, "event": "pad", "key": "A"}])"})
+        EXPECT_THROW(platform::ParseReplay(bad), std::runtime_error) << bad;
+}
+
+// The stick presses a direction once per push past half way, as a d-pad button would.
+TEST(GamepadStick, PushesPastHalfWayPressOnceUntilTheStickComesBack) {
+    bool pushed = false;
+    struct Step { int axis; int value; const char* key; };
+    for (const Step& s : {Step{SDL_CONTROLLER_AXIS_LEFTX, 20000, "Pad Right"}, Step{SDL_CONTROLLER_AXIS_LEFTX, 32000, ""},
+                          Step{SDL_CONTROLLER_AXIS_LEFTX, 12000, ""}, Step{SDL_CONTROLLER_AXIS_LEFTX, 1000, ""},
+                          Step{SDL_CONTROLLER_AXIS_LEFTX, -30000, "Pad Left"}, Step{SDL_CONTROLLER_AXIS_LEFTX, 0, ""},
+                          Step{SDL_CONTROLLER_AXIS_LEFTX, 10000, ""}})
+        EXPECT_EQ(platform::Gamepads::StickKey(s.axis, s.value, pushed), s.key) << s.value;
+    bool pushedY = false;
+    EXPECT_EQ(platform::Gamepads::StickKey(SDL_CONTROLLER_AXIS_LEFTY, -20000, pushedY), "Pad Up");
+    bool other = false;
+    EXPECT_EQ(platform::Gamepads::StickKey(SDL_CONTROLLER_AXIS_RIGHTX, 32000, other), "");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/files/ReadAtMost.h"
-#include "platform/settings/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 

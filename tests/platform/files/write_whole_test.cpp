@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/files/FileSizeLimit.h"
+#include "platform/support/FileSizeLimit.h"
 #include "platform/files/WriteWhole.h"
-#include "platform/settings/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // that comes to rest is put to sleep by Box2D.
 #include <gtest/gtest.h>
 
-#include "PhysicsKit.h"
+#include "platform/support/PhysicsKit.h"
 
 using platform::BodyType;
 using platform::GameObject;

@@ -2,7 +2,7 @@
 // whichever way they wind, also when mirrored.
 #include <gtest/gtest.h>
 
-#include "PhysicsKit.h"
+#include "platform/support/PhysicsKit.h"
 
 using platform::GameObject;
 using platform::Vec2;

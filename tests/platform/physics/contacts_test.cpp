@@ -2,7 +2,7 @@
 // impact speed, once per meeting, and never for pairs that cannot collide.
 #include <gtest/gtest.h>
 
-#include "PhysicsKit.h"
+#include "platform/support/PhysicsKit.h"
 
 using platform::BegunContact;
 using platform::BodyType;

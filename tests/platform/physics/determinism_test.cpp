@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "PhysicsKit.h"
+#include "platform/support/PhysicsKit.h"
 
 using platform::GameObject;
 

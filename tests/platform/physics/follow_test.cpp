@@ -3,7 +3,7 @@
 // the real fixtures, so the shape itself must have turned, not just a number beside it.
 #include <gtest/gtest.h>
 
-#include "PhysicsKit.h"
+#include "platform/support/PhysicsKit.h"
 #include "platform/Log.h"
 
 using platform::Collider2D;

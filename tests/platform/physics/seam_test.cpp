@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "PhysicsKit.h"
+#include "platform/support/PhysicsKit.h"
 
 using platform::GameObject;
 using platform::Vec2;

@@ -2,7 +2,7 @@
 // art with a see-through border over another sprite, art stretched to another shape, art
 // turned a quarter; and a see-through colour stretched far past the screen dims every pixel
 // alike.
-#include "platform/render/RenderFixture.h"
+#include "platform/support/RenderFixture.h"
 
 namespace render_test {
 namespace {

@@ -1,5 +1,5 @@
 // Sprites that are visible only inside sprite masks.
-#include "platform/render/RenderFixture.h"
+#include "platform/support/RenderFixture.h"
 
 namespace render_test {
 namespace {

@@ -1,6 +1,6 @@
 // SVG textures: made per pixel size, reused, stand-ins for resizing sprites, let go when
 // unused.
-#include "platform/render/RenderFixture.h"
+#include "platform/support/RenderFixture.h"
 
 #include "platform/render/SpriteCache.h"
 

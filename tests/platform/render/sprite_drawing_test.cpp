@@ -1,6 +1,6 @@
 // Sprites drawn by the offscreen renderer: placement, size, order, tint, turning and
 // mirroring, the camera's bands, and sprites whose file is missing or broken.
-#include "platform/render/RenderFixture.h"
+#include "platform/support/RenderFixture.h"
 
 #include "platform/Log.h"
 
@@ -45,6 +45,39 @@ TEST_F(SpriteDrawing, SizeComesFromTheSvgOrTheSpriteAndScalesWithTheObject) {
     EXPECT_EQ(shot->AtWorld(0, -2.45f), kRed);
     EXPECT_EQ(shot->AtWorld(0, -2.55f), Background());
     EXPECT_EQ(shot->AtWorld(1.1f, -2), Background());
+}
+
+// Sprites that meet in the world meet on screen at every fraction of a pixel, upright or
+// turned a quarter: no column or row of background shows between them (a board's frame).
+TEST_F(SpriteDrawing, SpritesThatMeetLeaveNoGapAtFractionalSizes) {
+    WriteSprite("red", SolidSvg("#FF0000"));
+    for (const float side : {0.946f, 1.011f, 1.04f, 0.93f, 0.7813f}) {
+        for (const float turn : {0.0f, 90.0f}) {
+            SCOPED_TRACE(testing::Message() << side << " turned " << turn);
+            std::vector<platform::GameObject*> row, column;
+            for (int i = 0; i < 4; ++i) {
+                auto& r = Sprite("Row" + std::to_string(i), "red", {-1.6f + i * side, 3.1f, 0});
+                r.sprite->size = {side, side};
+                r.SetLocalRotation(turn);
+                row.push_back(&r);
+                auto& c = Sprite("Column" + std::to_string(i), "red", {1.2f, 1.9f - i * side, 0});
+                c.sprite->size = {side, side};
+                c.SetLocalRotation(turn);
+                column.push_back(&c);
+            }
+            auto shot = Draw();
+            for (int i = 0; i < 3; ++i) {
+                const float meetX = -1.6f + (i + 0.5f) * side, meetY = 1.9f - (i + 0.5f) * side;
+                for (float d = -0.1f; d <= 0.1f; d += 1.0f / (4 * kPixelsPerUnit)) {
+                    EXPECT_EQ(shot->AtWorld(meetX + d, 3.1f), kRed) << "row, meeting " << i;
+                    EXPECT_EQ(shot->AtWorld(1.2f, meetY + d), kRed) << "column, meeting " << i;
+                }
+            }
+            for (auto* o : row) scene.Destroy(o);
+            for (auto* o : column) scene.Destroy(o);
+            scene.FlushDestroyed();
+        }
+    }
 }
 
 TEST_F(SpriteDrawing, HigherOrderDrawsOnTopAndTiesGoToTheLaterObject) {

@@ -1,6 +1,6 @@
 // World-space text labels: drawn in the Latin and the Japanese face, aligned around their
 // object, sized by the world scale, several lines tall.
-#include "platform/render/RenderFixture.h"
+#include "platform/support/RenderFixture.h"
 
 #include "platform/render/FontFinder.h"
 
@@ -28,17 +28,34 @@ TEST_F(TextDrawing, LatinAndJapaneseLabelsDrawInk) {
     auto latin = Draw();
     EXPECT_GT(InkOf(*latin).count, 20);
 
+    // Kana are drawn in the Japanese face whatever the language.
     scene.FindPath("Label")->text->text = "動く";
-    const auto withoutJapaneseFace = InkOf(*Draw());
+    const auto inEnglish = InkOf(*Draw());
     renderer->SetTextLanguage("ja");
     auto japanese = Draw();
     const auto ink = InkOf(*japanese);
     EXPECT_GT(ink.count, 20);
-    // The Latin face has no such glyphs; the Japanese face draws them differently.
-    EXPECT_NE(ink.count, withoutJapaneseFace.count);
+    EXPECT_EQ(ink.count, inEnglish.count);
     // Two full-width glyphs of 16 pixels, centred on the origin.
     EXPECT_NEAR((ink.left + ink.right) / 2.0, kWidth / 2.0, 3);
     EXPECT_NEAR((ink.top + ink.bottom) / 2.0, kHeight / 2.0, 4);
+
+    // Other text beyond ASCII takes the language's face: the Japanese one draws it differently.
+    scene.FindPath("Label")->text->text = "Café";
+    const auto accentedInJapanese = InkOf(*Draw());
+    renderer->SetTextLanguage("en");
+    EXPECT_NE(InkOf(*Draw()).count, accentedInJapanese.count);
+}
+
+// The Japanese face draws Latin descenders below its own descent: the "g" of "English" in
+// a Japanese menu must reach below the line of letters without one, not be cut off there.
+TEST_F(TextDrawing, LatinDescendersInTheJapaneseFaceAreDrawnWhole) {
+    renderer->SetTextLanguage("ja");
+    auto& label = Label("言語: Enlish");
+    const auto flat = InkOf(*Draw());
+    label.text->text = "言語: English";
+    const auto descending = InkOf(*Draw());
+    EXPECT_GE(descending.bottom - descending.top, flat.bottom - flat.top + 2) << "the g's tail is drawn";
 }
 
 TEST_F(TextDrawing, FacesComeFromDifferentFontFiles) {
@@ -96,6 +113,19 @@ TEST_F(TextDrawing, ScaleAndLinesMakeTheTextLarger) {
     const auto twoLines = InkOf(*Draw());
     EXPECT_GT(twoLines.bottom - twoLines.top, 1.8 * (small.bottom - small.top));
     EXPECT_NEAR(twoLines.right - twoLines.left, small.right - small.left, 1);
+}
+
+TEST_F(TextDrawing, AWidestWidthShrinksOnlyTextThatIsWider) {
+    auto& label = Label("Lost in the warp!");
+    const auto natural = InkOf(*Draw());
+    const float naturalUnits = static_cast<float>(natural.right - natural.left) / kPixelsPerUnit;
+    label.text->maxWidth = 0.5f * naturalUnits;
+    const auto fitted = InkOf(*Draw());
+    EXPECT_LE(fitted.right - fitted.left, 0.5 * (natural.right - natural.left) + 1);
+    EXPECT_LT(fitted.bottom - fitted.top, natural.bottom - natural.top) << "smaller, not squeezed";
+    label.text->maxWidth = 2.0f * naturalUnits;
+    const auto roomy = InkOf(*Draw());
+    EXPECT_EQ(roomy.right - roomy.left, natural.right - natural.left);
 }
 
 TEST_F(TextDrawing, BoldTextHasMoreInk) {

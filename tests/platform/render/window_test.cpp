@@ -1,6 +1,6 @@
 // The desktop window under SDL's dummy video driver: it draws like the offscreen renderer
 // and turns platform events into engine input.
-#include "platform/render/RenderFixture.h"
+#include "platform/support/RenderFixture.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 // Where the game keeps its settings when no file is named.
 #include "platform/SettingsStore.h"
-#include "platform/settings/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

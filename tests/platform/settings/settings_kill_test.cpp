@@ -2,7 +2,7 @@
 // the file must open afterwards and hold a value that was saved.
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
-#include "platform/settings/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // for a look later, and the game carries on with an empty store that saves normally.
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
-#include "platform/settings/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

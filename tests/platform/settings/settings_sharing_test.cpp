@@ -2,7 +2,7 @@
 // each commit writes only the keys its store changed, on top of what is stored then; a raise
 // never lowers a larger stored value; Update reads what is stored now.
 #include "platform/SettingsStore.h"
-#include "platform/settings/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

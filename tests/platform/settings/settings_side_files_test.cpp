@@ -3,7 +3,7 @@
 // found without its file, is set aside with a log line, never applied and never deleted.
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
-#include "platform/settings/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

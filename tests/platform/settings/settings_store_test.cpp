@@ -1,6 +1,6 @@
 // What every settings store promises, run against the memory store and the SQLite file.
 #include "platform/SettingsStore.h"
-#include "platform/settings/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

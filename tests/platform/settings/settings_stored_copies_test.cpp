@@ -3,7 +3,7 @@
 // over them what it committed that the storage does not hold: neither tab's win is lost.
 #include "platform/SettingsStore.h"
 #include "platform/settings/SqliteSettings.h"
-#include "platform/settings/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

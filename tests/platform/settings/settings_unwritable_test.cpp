@@ -3,9 +3,9 @@
 // says it cannot save, sets nothing aside, and saves once it can again.
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
-#include "platform/settings/ScratchMount.h"
+#include "platform/support/ScratchMount.h"
 #include "platform/settings/SqliteSettings.h"
-#include "platform/settings/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

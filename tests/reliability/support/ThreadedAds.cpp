@@ -1,0 +1,146 @@
+#include "reliability/support/ThreadedAds.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "platform/ads/AdsRuntime.h"
+
+namespace reliability {
+namespace {
+
+using namespace platform::ads;
+
+class Video final : public RewardedVideoA {
+public:
+    explicit Video(ThreadedAds& net) : net_(net) {}
+    void LoadAd(const AdRequest&, const std::string&) override {
+        net_.Later(net_.Between(2, 30), [this] {
+            if (net_.Between(0, 9) == 0) {
+                OnAdFailedToLoad.Emit("no fill");
+                return;
+            }
+            loaded_ = true;
+            OnAdLoaded.Emit();
+        });
+    }
+    bool IsLoaded() const override { return loaded_; }
+    void Show() override {
+        loaded_ = false;
+        const int outcome = net_.Between(0, 2);
+        net_.Later(net_.Between(1, 10), [this] {
+            OnAdOpening.Emit();
+            OnAdStarted.Emit();
+        });
+        net_.Later(net_.Between(20, 80), [this, outcome] {
+            if (outcome == 0) OnAdRewarded.Emit(1.0, "reward");
+            if (outcome == 2) OnAdLeavingApplication.Emit();
+            OnAdClosed.Emit();
+        });
+    }
+
+private:
+    ThreadedAds& net_;
+    std::atomic<bool> loaded_{false};
+};
+
+class Banner final : public BannerViewA {
+public:
+    explicit Banner(ThreadedAds& net) : net_(net) {}
+    void LoadAd(const AdRequest&) override {
+        net_.Later(net_.Between(2, 30), [this] { OnAdLoaded.Emit(); });
+    }
+
+private:
+    ThreadedAds& net_;
+};
+
+class ServiceAOnThread final : public ServiceA {
+public:
+    explicit ServiceAOnThread(ThreadedAds& net) : net_(net), video_(net) {}
+    void Initialize(const std::string&) override {}
+    RewardedVideoA& RewardBasedVideo() override { return video_; }
+    std::unique_ptr<BannerViewA> CreateBanner(const std::string&, AdSize, AdPosition) override {
+        return std::make_unique<Banner>(net_);
+    }
+
+private:
+    ThreadedAds& net_;
+    Video video_;
+};
+
+class ServiceBOnThread final : public ServiceB {
+public:
+    explicit ServiceBOnThread(ThreadedAds& net) : net_(net) {}
+    bool IsReady(const std::string&) const override { return net_.Between(0, 3) != 0; }
+    void Show(const std::string&, ShowOptions options) override {
+        auto report = std::move(options.resultCallback);
+        const int result = net_.Between(0, 2);
+        net_.Later(net_.Between(10, 60), [report, result] {
+            if (report) report(result == 0 ? ShowResult::Finished : result == 1 ? ShowResult::Skipped : ShowResult::Failed);
+        });
+    }
+
+private:
+    ThreadedAds& net_;
+};
+
+}  // namespace
+
+ThreadedAds::ThreadedAds(std::uint64_t seed) : random_(seed) {
+    a_ = std::make_unique<ServiceAOnThread>(*this);
+    b_ = std::make_unique<ServiceBOnThread>(*this);
+    worker_ = std::thread([this] { Run(); });
+}
+
+ThreadedAds::~ThreadedAds() { Stop(); }
+
+void ThreadedAds::Install() { InstallAdServices(a_.get(), b_.get(), AdIds{"app", "video", "banner", "", "", "", ""}); }
+
+void ThreadedAds::Stop() {
+    {
+        std::lock_guard lock(mutex_);
+        if (stopping_ && !worker_.joinable()) return;
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (worker_.joinable()) worker_.join();
+    InstallAdServices(nullptr, nullptr, AdIds{});
+}
+
+int ThreadedAds::Between(int low, int high) {
+    std::lock_guard lock(mutex_);
+    return std::uniform_int_distribution<int>(low, high)(random_);
+}
+
+void ThreadedAds::Later(int ms, std::function<void()> work) {
+    {
+        std::lock_guard lock(mutex_);
+        if (stopping_) return;
+        tasks_.push_back({std::chrono::steady_clock::now() + std::chrono::milliseconds(ms), std::move(work)});
+    }
+    wake_.notify_all();
+}
+
+void ThreadedAds::Run() {
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+        auto next = std::min_element(tasks_.begin(), tasks_.end(), [](const Task& x, const Task& y) { return x.due < y.due; });
+        if (next == tasks_.end()) {
+            wake_.wait(lock);
+            continue;
+        }
+        // A copy: the list may grow, and move, while the wait lets go of the lock.
+        const auto due = next->due;
+        if (std::chrono::steady_clock::now() < due) {
+            wake_.wait_until(lock, due);
+            continue;
+        }
+        Task task = std::move(*next);
+        tasks_.erase(next);
+        lock.unlock();
+        task.work();
+        lock.lock();
+    }
+}
+
+}  // namespace reliability
