@@ -1,7 +1,7 @@
 // Every level played by hints alone, in one real game from the first level to the final
 // screen: press the hint button, tap where the finger points, again until it points at the
 // roll button, then roll. Every level must end in the basket. Also the hint that says no win
-// is left, and a hint given after an undo.
+// is left from the board as it stands and points at undo, and a hint given after an undo.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -110,7 +110,7 @@ protected:
     PlayGame game;
 };
 
-TEST_F(HintOnLevel2, AfterWastedMovesSaysNoWinIsLeftAndPointsAtRetry) {
+TEST_F(HintOnLevel2, AfterWastedMovesSaysNoWinIsLeftHereAndPointsAtUndo) {
     ASSERT_TRUE(game.WaitForPuzzle());
     PressHint(game);
     std::optional<platform::Vec2> first = Pointed(game);
@@ -127,14 +127,14 @@ TEST_F(HintOnLevel2, AfterWastedMovesSaysNoWinIsLeftAndPointsAtRetry) {
     ASSERT_EQ(StatusControlScript::sMoveCounter, 1);
 
     PressHint(game);
-    EXPECT_EQ(game.log().Count("hint: no win within the moves left"), 1);
+    EXPECT_EQ(game.log().Count("hint: no win from here, undo back to the start"), 1);
     platform::GameObject* message = game.scene().FindPath("HintButton/HintMessage");
     ASSERT_NE(message, nullptr);
     EXPECT_TRUE(message->IsActive());
-    EXPECT_EQ(game.scene().FindPath("HintButton/HintMessage/Text")->text->text, "No win within the moves left: Retry");
+    EXPECT_EQ(game.scene().FindPath("HintButton/HintMessage/Text")->text->text, "No win from here: undo back to the start");
     std::optional<platform::Vec2> at = Pointed(game);
     ASSERT_TRUE(at.has_value());
-    EXPECT_TRUE(Near(*at, game.scene().Find("TryAgainButton")->WorldPosition()));
+    EXPECT_TRUE(Near(*at, game.scene().Find("UndoButton")->WorldPosition()));
     const std::filesystem::path shots = std::filesystem::path(DONUTDROP_BINARY).parent_path() / "screenshots";
     std::filesystem::create_directories(shots);
     game.Step();
@@ -145,7 +145,7 @@ TEST_F(HintOnLevel2, AfterWastedMovesSaysNoWinIsLeftAndPointsAtRetry) {
     game.Step(kSlideFrames + 1);
     game.runner().engine().GetInput().QueueKey("H");
     game.Step();
-    EXPECT_EQ(game.log().Count("hint: no win within the moves left"), 1);
+    EXPECT_EQ(game.log().Count("hint: no win from here, undo back to the start"), 1);
     EXPECT_TRUE(Pointed(game).has_value());
     const std::vector<std::string>& lines = game.log().Lines();
     ASSERT_FALSE(lines.empty());

@@ -139,6 +139,11 @@ const std::vector<tapboard::Tap>* LevelPacks::WinningTaps(int level) {
     return pack < 0 ? nullptr : &PackState().packs[pack].levels[level - PackState().packs[pack].first].solution;
 }
 
+const tapboard::KnownWins* LevelPacks::KnownWinsOf(int level) {
+    const int pack = PackOf(level);
+    return pack < 0 ? nullptr : &PackState().packs[pack].levels[level - PackState().packs[pack].first].known;
+}
+
 void LevelPacks::TableRebuilt() {
     PackState().installed = false;
     for (LoadedPack& pack : PackState().packs) pack.first = -1;

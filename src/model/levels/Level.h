@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/board/TapBoard.h"
+#include "model/levels/KnownWins.h"
 #include "model/levels/TableLevel.h"
 
 namespace model {
@@ -21,6 +22,8 @@ struct Level {
     // The fewest slides those taps' layout takes (the three-star mark); -1 when nothing
     // stored says, and the game searches it.
     int fewestSlides = -1;
+    // Every winning layout the level's search found (the hints steer toward the nearest).
+    tapboard::KnownWins known;
 
     bool InPack() const { return pack >= 0; }
     bool HasWinningTaps() const { return inTable && winKnown; }
