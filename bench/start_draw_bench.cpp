@@ -117,7 +117,7 @@ void BM_WholeLevelSolve(benchmark::State& state) {
     const std::string out = (std::filesystem::temp_directory_path() / "donut-bench-solutions.json").string();
     for (auto _ : state) {
         std::ostringstream log;
-        if (checker::RunLevelSolve(DONUT_SOURCE_ASSETS, out, log) != 0) state.SkipWithError("a level found no win");
+        if (checker::RunLevelSolve(DONUT_SOURCE_ASSETS, out, 1, log) != 0) state.SkipWithError("a level found no win");
     }
     std::filesystem::remove(out);
 }

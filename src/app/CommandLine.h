@@ -39,6 +39,7 @@ struct CommandLine {
     std::string packName = "generated";
     std::string mergePacks;            // --merge-packs OUT IN...: the packs' levels, once each, by difficulty
     std::vector<std::string> mergeInputs;
+    int jobs = 1;                      // --jobs N: level searches at once
     int sample = 1;                    // --sample K: check every K-th level of a pack
     bool help = false;
 };

@@ -109,10 +109,14 @@ constexpr GameOption kGameOptions[] = {
      .meaning = "prove every level winnable with the real game, headless",
      .apply = [](CommandLine& line, const OptionUse&) { line.checkLevels = true; }},
     {.name = "--solve-levels", .valueName = "FILE", .takes = OptionTakes::OneValue, .group = OptionGroup::LevelTools,
-     .meaning = "search every level's winning taps afresh and write them to FILE",
+     .meaning = "search every level's winning layouts afresh and write them with the winning taps to FILE; "
+                "with `--pack IN`: that pack's levels, written as a pack to FILE",
      .apply = [](CommandLine& line, const OptionUse& use) { line.solveLevels = use.Value(); }},
+    {.name = "--jobs", .valueName = "N", .takes = OptionTakes::OneValue, .group = OptionGroup::LevelTools,
+     .meaning = "with `--solve-levels`: search N levels at once, in processes of their own, default 1",
+     .apply = [](CommandLine& line, const OptionUse& use) { line.jobs = OptionInt(use, 1, 64); }},
     {.name = "--pack", .valueName = "FILE", .takes = OptionTakes::OneValue, .group = OptionGroup::LevelTools,
-     .meaning = "with `--check-levels` or `--autoplay`: that level pack instead (may repeat); "
+     .meaning = "with `--check-levels`, `--solve-levels` or `--autoplay`: that level pack instead (may repeat); "
                 "`--check-levels` alone checks the 29 levels and every shipped pack",
      .apply = [](CommandLine& line, const OptionUse& use) { line.packs.push_back(use.Value()); }},
     {.name = "--sample", .valueName = "K", .takes = OptionTakes::OneValue, .group = OptionGroup::LevelTools,

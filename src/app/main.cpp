@@ -73,7 +73,9 @@ int main(int argc, char** argv) {
         if (!cl.mergePacks.empty())
             return checker::RunPackMerge(cl.mergePacks, cl.mergeInputs, cl.packName, cl.minSlides, cl.maxSlides,
                                          std::cout);
-        if (!cl.solveLevels.empty()) return checker::RunLevelSolve(assets, cl.solveLevels, std::cout);
+        if (!cl.solveLevels.empty() && !cl.packs.empty())
+            return checker::RunPackSolve(assets, cl.packs, cl.solveLevels, cl.jobs, std::cout);
+        if (!cl.solveLevels.empty()) return checker::RunLevelSolve(assets, cl.solveLevels, cl.jobs, std::cout);
         if (cl.autoplay && !cl.packs.empty()) overrides = checker::PreparePackAutoplay(cl.packs);
     } catch (const std::exception& e) {
         platform::Log::Error(std::string("cannot start the game: ") + e.what());

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -86,27 +87,51 @@ TEST(LevelCheck, EveryDailyLevelIsWonByTheRealGame) {
     EXPECT_EQ(r.output.find("LOST"), std::string::npos) << r.output;
 }
 
-// The stars trust each level's stored fewest slides, so the check searches them again: a
-// stored figure the search does not find fails the check, naming the level, though every
-// level still wins.
-TEST(LevelCheck, AStoredFewestSlidesThatTheSearchDoesNotFindFailsTheCheck) {
+// --check-levels on a copy of the shipped content whose solutions file `edit` changed.
+BinaryRun CheckWithEditedSolutions(const std::function<void(std::string&)>& edit) {
     testing_support::TempFolder folder;
     const std::filesystem::path assets = folder.File("assets");
     std::filesystem::copy(DONUT_SOURCE_ASSETS, assets, std::filesystem::copy_options::recursive);
     const std::string solutions = (assets / "solutions.json").string();
     std::string text = ReadText(solutions);
-    const std::string stored = R"({"fewestSlides":21,"level":26,)";
-    const std::size_t at = text.find(stored);
-    ASSERT_NE(at, std::string::npos) << "level 26 no longer stores 21 slides: " << text;
-    text.replace(at, stored.size(), R"({"fewestSlides":20,"level":26,)");
+    edit(text);
     testing_support::WriteFile(solutions, text);
+    return RunBinary("--assets " + assets.string() + " --check-levels --sample 1000");
+}
 
-    BinaryRun r = RunBinary("--assets " + assets.string() + " --check-levels --sample 1000");
+// The stars trust each level's stored fewest slides, so the check searches them again: a
+// stored figure the search does not find fails the check, naming the level, though every
+// level still wins.
+TEST(LevelCheck, AStoredFewestSlidesThatTheSearchDoesNotFindFailsTheCheck) {
+    BinaryRun r = CheckWithEditedSolutions([](std::string& text) {
+        const std::string stored = R"({"fewestSlides":21,"level":26,)";
+        const std::size_t at = text.find(stored);
+        ASSERT_NE(at, std::string::npos) << "level 26 no longer stores 21 slides: " << text;
+        text.replace(at, stored.size(), R"({"fewestSlides":20,"level":26,)");
+    });
     EXPECT_NE(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("level 26: WRONG the stored fewest slides are 20, the search finds 21"), std::string::npos)
         << r.output;
     EXPECT_EQ(Count(r.output, "WRONG"), 1) << r.output;
     EXPECT_NE(r.output.find("winnable: 29/29"), std::string::npos) << r.output;
+}
+
+// A stored mark above a win the player can make: level 8 as it was stored before its wins
+// were searched, four slides, when a layout three slides away wins.
+TEST(LevelCheck, AStoredFewestSlidesAboveAWinningLayoutFailsTheCheck) {
+    BinaryRun r = CheckWithEditedSolutions([](std::string& text) {
+        const std::size_t at = text.find(R"("level":8,)");
+        ASSERT_NE(at, std::string::npos) << text;
+        const std::size_t begin = text.rfind('{', at), end = text.find('\n', at);
+        const std::size_t comma = text[end - 1] == ',' ? end - 1 : end;
+        text.replace(begin, comma - begin, R"({"fewestSlides":4,"level":8,"taps":[[2,0],[0,0],[0,2],[1,2]]})");
+    });
+    EXPECT_NE(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("level  8: SHORT a layout with 3 slides wins, the stored fewest slides are 4"),
+              std::string::npos)
+        << r.output;
+    EXPECT_EQ(Count(r.output, "SHORT"), 1) << r.output;
+    EXPECT_EQ(Count(r.output, "WRONG"), 0) << r.output;
 }
 
 // A pack from the generator is deterministic for its seed, and the checker proves it and
@@ -122,6 +147,9 @@ TEST(LevelPacks, GeneratedForASeedTheSameEveryTimeProvedAndPlayed) {
     const std::string pack = ReadText(first);
     EXPECT_EQ(pack, ReadText(second));
     EXPECT_NE(pack.find("\"slides\":"), std::string::npos) << pack;
+    // It carries every winning layout within its budget, searched to the end.
+    EXPECT_NE(pack.find("\"wins\":[{"), std::string::npos) << pack;
+    EXPECT_NE(pack.find("\"searched\":\"complete\""), std::string::npos) << pack;
 
     BinaryRun c = RunBinary("--check-levels --pack " + first);
     EXPECT_EQ(c.exitCode, 0) << c.output;

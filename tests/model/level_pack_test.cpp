@@ -74,12 +74,32 @@ TEST(PackFile, WrittenLevelsReadBackTheSame) {
     EXPECT_EQ(l.slides, 3);
     EXPECT_FLOAT_EQ(l.sideways, 1.82f);
     EXPECT_EQ(l.frames, 141);
+    EXPECT_FALSE(l.known.searched) << "a pack without wins, as older ones are, still reads";
     // The game's table takes the board as written.
     const TableLevel table = levelpack::ToTableLevel(l);
     EXPECT_EQ(table.board.at(1, 0).kind, model::SLOPE_MID_FLAT);
     EXPECT_TRUE(table.board.at(1, 0).fixed);
     EXPECT_FLOAT_EQ(table.board.at(2, 1).angle, 90.0f);
     EXPECT_EQ(table.board.at(0, 2).kind, model::SPACE);
+}
+
+// A pack level's known wins and the search's bound survive a write and a read.
+TEST(PackFile, KeepsTheKnownWinsAndTheSearchBound) {
+    testing_support::TempFolder folder;
+    const std::string source = folder.File("source.json");
+    testing_support::WriteFile(source, "{\"pack\": \"Easy\", \"levels\": [" + std::string(kGoodLevel) + "]}");
+    levelpack::LevelPack pack = levelpack::ReadPack(source);
+    pack.levels[0].known.searched = true;
+    pack.levels[0].known.bound = {false, {4, 2}};
+    pack.levels[0].known.wins = {{{{2, 1}, {0, 1}}, 3, true}, {{{0, 1}, {0, 0}, {2, 1}}, 3, false}};
+    const std::string copy = folder.File("copy.json");
+    ASSERT_TRUE(levelpack::WritePack(copy, pack));
+    const levelpack::PackLevel again = levelpack::ReadPack(copy).levels.at(0);
+    EXPECT_TRUE(again.known.searched);
+    EXPECT_FALSE(again.known.bound.complete);
+    EXPECT_EQ(again.known.bound.next, (tapboard::LayoutCost{4, 2}));
+    EXPECT_EQ(again.known.wins, pack.levels[0].known.wins);
+    EXPECT_EQ(again.known.FewestSlides(), 3);
 }
 
 }  // namespace

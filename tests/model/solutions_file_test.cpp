@@ -42,7 +42,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, SolutionsFileError, ::testing::Values(
                  "quarterTurns"},
     BadSolutions{R"({"levels": [{"level": "one", "taps": []}]})", "level"},
     BadSolutions{R"({"levels": [{"level": 1, "taps": [], "fewestSlides": -1}]})", "fewestSlides"},
-    BadSolutions{R"({"levels": [{"level": 1, "taps": [], "fewestSlides": 2.5}]})", "fewestSlides"}));
+    BadSolutions{R"({"levels": [{"level": 1, "taps": [], "fewestSlides": 2.5}]})", "fewestSlides"},
+    BadSolutions{R"({"levels": [{"level": 1, "taps": [], "wins": [{"taps": [[0]], "slides": 1}]}]})", "wins"},
+    BadSolutions{R"({"levels": [{"level": 1, "taps": [], "wins": [{"taps": [], "slides": -1}]}]})", "slides"},
+    BadSolutions{R"({"levels": [{"level": 1, "taps": [], "wins": [], "searched": "partly"}]})", "searched"}));
 
 TEST(SolutionsFile, ReadsLevelsTapsAndTurns) {
     testing_support::TempFolder folder;
@@ -78,6 +81,34 @@ TEST(SolutionsFile, KeepsTheFewestSlidesThroughAWriteAndARead) {
     EXPECT_EQ(read.at(0).fewestSlides, 0);
     EXPECT_EQ(read.at(4).fewestSlides, 2);
     EXPECT_EQ(read.at(7).fewestSlides, -1);
+}
+
+// The known wins and the search's bound go through a write and a read unchanged; a file
+// without them (as older ones are) reads as a level whose wins were never searched.
+TEST(SolutionsFile, KeepsTheKnownWinsAndTheSearchBound) {
+    testing_support::TempFolder folder;
+    const std::string path = folder.File("solutions.json");
+    tapboard::Solutions written;
+    written[2].level = 2;
+    written[2].taps = {{2, 1}};
+    written[2].known.searched = true;
+    written[2].known.wins = {{{{2, 1}}, 1, true}, {{{0, 0}, {2, 1}}, 1, false}};
+    written[5].level = 5;
+    written[5].taps = {{0, 1}};
+    written[5].known.searched = true;
+    written[5].known.bound = {false, {3, 7}};
+    written[5].known.wins = {{{{0, 1}}, 1, true}};
+    written[6].level = 6;
+    written[6].taps = {{1, 1}};
+    ASSERT_TRUE(tapboard::WriteSolutions(path, written));
+    const tapboard::Solutions read = tapboard::ReadSolutions(path);
+    EXPECT_TRUE(read.at(2).known.bound.complete);
+    EXPECT_EQ(read.at(2).known.wins, written[2].known.wins);
+    EXPECT_FALSE(read.at(2).known.wins[1].robust);
+    EXPECT_FALSE(read.at(5).known.bound.complete);
+    EXPECT_EQ(read.at(5).known.bound.next, (tapboard::LayoutCost{3, 7}));
+    EXPECT_FALSE(read.at(6).known.searched);
+    EXPECT_TRUE(read.at(6).known.wins.empty());
 }
 
 }  // namespace

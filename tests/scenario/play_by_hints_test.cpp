@@ -1,7 +1,9 @@
 // Every level played by hints alone, in one real game from the first level to the final
 // screen: press the hint button, tap where the finger points, again until it points at the
 // roll button, then roll. Every level must end in the basket. Also the hint that says no win
-// is left, and a hint given after an undo.
+// is left from the board as it stands and points at undo, a hint given after an undo, and the
+// level whose stored taps slide three times where one turn wins: the three-star mark and the
+// hint follow every known win, not only the stored taps' layout.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -33,6 +35,24 @@ bool Near(platform::Vec2 a, platform::Vec3 b) { return std::abs(a.x - b.x) < 1e-
 
 void PressHint(PlayGame& game) {
     game.Tap(game.scene().Find("HintButton")->WorldPosition().xy());
+}
+
+void TapCell(PlayGame& game, int line, int column) {
+    game.Tap(game.Tile(line, column).WorldPosition().xy());
+    game.Step(kSlideFrames);
+}
+
+// Rolls and waits for the try's end; true when the donut reached the basket.
+bool RollAndWin(PlayGame& game) {
+    const int before = game.CountStatus("BASKET_IN");
+    PlayGame::Roll();
+    game.StepUntil(
+        [] {
+            const GSE s = PlayGame::Status();
+            return s == GSE::BASKET_IN || s == GSE::GO_TO_NEXT || s == GSE::DONUTS_ZERO;
+        },
+        60 * 45);
+    return game.CountStatus("BASKET_IN") > before;
 }
 
 // Plays the level in play by hints; returns how the try ended.
@@ -110,7 +130,7 @@ protected:
     PlayGame game;
 };
 
-TEST_F(HintOnLevel2, AfterWastedMovesSaysNoWinIsLeftAndPointsAtRetry) {
+TEST_F(HintOnLevel2, AfterWastedMovesSaysNoWinIsLeftHereAndPointsAtUndo) {
     ASSERT_TRUE(game.WaitForPuzzle());
     PressHint(game);
     std::optional<platform::Vec2> first = Pointed(game);
@@ -127,14 +147,14 @@ TEST_F(HintOnLevel2, AfterWastedMovesSaysNoWinIsLeftAndPointsAtRetry) {
     ASSERT_EQ(StatusControlScript::sMoveCounter, 1);
 
     PressHint(game);
-    EXPECT_EQ(game.log().Count("hint: no win within the moves left"), 1);
+    EXPECT_EQ(game.log().Count("hint: no win from here, undo back to the start"), 1);
     platform::GameObject* message = game.scene().FindPath("HintButton/HintMessage");
     ASSERT_NE(message, nullptr);
     EXPECT_TRUE(message->IsActive());
-    EXPECT_EQ(game.scene().FindPath("HintButton/HintMessage/Text")->text->text, "No win within the moves left: Retry");
+    EXPECT_EQ(game.scene().FindPath("HintButton/HintMessage/Text")->text->text, "No win from here: undo back to the start");
     std::optional<platform::Vec2> at = Pointed(game);
     ASSERT_TRUE(at.has_value());
-    EXPECT_TRUE(Near(*at, game.scene().Find("TryAgainButton")->WorldPosition()));
+    EXPECT_TRUE(Near(*at, game.scene().Find("UndoButton")->WorldPosition()));
     const std::filesystem::path shots = std::filesystem::path(DONUTDROP_BINARY).parent_path() / "screenshots";
     std::filesystem::create_directories(shots);
     game.Step();
@@ -145,7 +165,7 @@ TEST_F(HintOnLevel2, AfterWastedMovesSaysNoWinIsLeftAndPointsAtRetry) {
     game.Step(kSlideFrames + 1);
     game.runner().engine().GetInput().QueueKey("H");
     game.Step();
-    EXPECT_EQ(game.log().Count("hint: no win within the moves left"), 1);
+    EXPECT_EQ(game.log().Count("hint: no win from here, undo back to the start"), 1);
     EXPECT_TRUE(Pointed(game).has_value());
     const std::vector<std::string>& lines = game.log().Lines();
     ASSERT_FALSE(lines.empty());
@@ -163,6 +183,43 @@ TEST_F(HintOnLevel2, ANewTryStartsWithoutTheHintMark) {
     ASSERT_TRUE(game.WaitForPuzzle(600));
     game.Step();
     EXPECT_FALSE(LevelRecords::sHintUsedThisTry);
+}
+
+// Level 17: its stored taps slide three times, but one turn of the loose plank at (0,2) wins
+// as laid out (a frail win: 3 of the 9 perturbed tries). The mark is 0 slides.
+TEST(KnownWins, LevelSeventeenIsWonByOneTurnWithThreeStarsAndItsOldThreeSlideWinEarnsFewer) {
+    PlayGame game({.completeScene = 15, .scramble = true});
+    ASSERT_TRUE(game.WaitForPuzzle(60 * 60));
+    const model::Level& level = LevelLookup::Current();
+    ASSERT_EQ(level.index, 16);
+    EXPECT_EQ(tapboard::FewestSlides(level), 0);
+    EXPECT_GT(level.known.wins.size(), 1u);
+    TapCell(game, 0, 2);
+    ASSERT_TRUE(RollAndWin(game));
+    EXPECT_EQ(LevelRecords::sLastStars, 3);
+    EXPECT_EQ(LevelRecords::StarsFor(level, 3, false), 1) << "the old stored taps' three slides";
+}
+
+TEST(KnownWins, FromTheStartOfLevelSeventeenTheHintAsksForTheOneTurnThenTheRoll) {
+    PlayGame game({.completeScene = 15, .scramble = true});
+    ASSERT_TRUE(game.WaitForPuzzle(60 * 60));
+    PressHint(game);
+    std::optional<platform::Vec2> at = Pointed(game);
+    ASSERT_TRUE(at.has_value());
+    EXPECT_EQ(game.log().Count("hint: tap (0,2), 0 slides to a win"), 1) << "nearest: no slide at all";
+    ASSERT_TRUE(game.WinByHints());
+    EXPECT_EQ(StatusControlScript::sTouchCount, 0) << "no slide made";
+}
+
+// Level 17 after a slide of (3,2): the old hint said no win; a turn of (0,2) and a roll win.
+TEST(KnownWins, AfterASlideTheHintStillFindsTheWinTheOldHintMissed) {
+    PlayGame game({.completeScene = 15, .scramble = true});
+    ASSERT_TRUE(game.WaitForPuzzle(60 * 60));
+    TapCell(game, 3, 2);
+    ASSERT_EQ(StatusControlScript::sMoveCounter, 3);
+    PressHint(game);
+    EXPECT_EQ(game.log().Count("hint: no win"), 0);
+    ASSERT_TRUE(game.WinByHints());
 }
 
 }  // namespace

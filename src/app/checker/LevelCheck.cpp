@@ -13,6 +13,7 @@
 #include "game/levels/ExtraLevels.h"
 #include "game/levels/LevelLookup.h"
 #include "game/levels/SceneMakeScript.h"
+#include "model/board/LayoutSpace.h"
 #include "model/levels/LevelBoards.h"
 #include "model/levels/LevelGoals.h"
 #include "model/levels/LevelPack.h"
@@ -34,16 +35,8 @@ using tapboard::TapBoard;
 using tapboard::WriteSolutions;
 namespace {
 
+// A level without stored taps is searched the guided way (LevelSearch) this far.
 constexpr int kSearchTries = 4000;
-
-// The level table lives in the game: one game builds it.
-int LevelCount() {
-    TryOptions o;
-    o.level = 0;
-    o.roll = false;
-    PlayTry(o);
-    return static_cast<int>(SceneMakeScript::sSceneArray.size());
-}
 
 std::string Seconds(int frames) {
     char buf[32];
@@ -67,16 +60,46 @@ struct Totals {
     int winnable = 0;
     int alreadyWon = 0;
     int wrongFewest = 0;
+    int shorter = 0;
 };
 
-// The fewest slides from the scrambled start to the layout the taps make, as the stars count
-// them; -1 when the taps do not play.
+// The fewest slides from the scrambled start to any of the level's known winning layouts (its
+// stored wins and the layout its taps make), as the stars count them; -1 when none plays.
 int FewestSlidesOf(int index, const std::vector<Tap>& taps) {
-    const model::Level level = LevelLookup::At(index);
-    TapBoard goal;
-    if (!level.inTable || !tapboard::ReplayPlayerTaps(level, taps, &goal)) return -1;
-    tapboard::HintGoal search(goal, level.table.moves);
-    return tapboard::SearchFewestSlides(search, level);
+    model::Level level = LevelLookup::At(index);
+    level.winKnown = true;
+    level.winningTaps = taps;
+    if (!level.inTable || !tapboard::ReplayPlayerTaps(level, taps)) return -1;
+    model::Level fresh = level;
+    fresh.fewestSlides = -1;
+    tapboard::HintGoal* goal = tapboard::LevelGoal(fresh);
+    return goal ? tapboard::SearchFewestSlides(*goal, fresh) : -1;
+}
+
+// The layouts with fewer slides than the stored fewest that --check-levels plays at most per
+// level (the rest is --solve-levels' work): every level but one has fewer.
+constexpr std::size_t kShorterLayouts = 3000;
+
+// True when no layout with fewer slides than `fewest` wins in the real game, as far as the
+// check searches; else says which one does.
+bool NoShorterWin(int level, int fewest, const std::string& head, std::ostream& out) {
+    if (fewest <= 0) return true;
+    const int budget = SceneMakeScript::sMoveCounter.at(level);
+    bool none = true;
+    tapboard::ForEachLayout(tapboard::ScrambledLevel(level), std::min(budget, fewest - 1), kShorterLayouts,
+                            [&](const tapboard::ReachedLayout& layout) {
+                                TryOptions o;
+                                o.level = level;
+                                o.taps = layout.taps;
+                                if (!PlayTry(o).won) return true;
+                                none = false;
+                                out << head << "SHORT a layout with " << layout.cost.slides
+                                    << " slides wins, the stored fewest slides are " << fewest << " (taps";
+                                for (auto [l, c] : layout.taps) out << " (" << l << "," << c << ")";
+                                out << "; rerun --solve-levels)\n";
+                                return false;
+                            });
+    return none;
 }
 
 // One level's line: its taps played in the real game, then under every perturbation.
@@ -162,11 +185,12 @@ int CheckTable(const std::string& assetsRoot, std::ostream& out) {
                 out << head << "WRONG the stored fewest slides are " << it->second.fewestSlides << ", the search finds "
                     << fewest << " (rerun --solve-levels)\n";
             }
+            if (!NoShorterWin(level, it->second.fewestSlides, head, out)) ++totals.shorter;
         }
     }
     out << "scrambled starts that already win: " << totals.alreadyWon << "\n" << Took(started);
     out << "winnable: " << totals.winnable << "/" << levels << "\n";
-    return totals.winnable == levels && totals.wrongFewest == 0 && levels > 0 ? 0 : 1;
+    return totals.winnable == levels && totals.wrongFewest == 0 && totals.shorter == 0 && levels > 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -192,11 +216,12 @@ int CheckPack(const std::string& path, int sample, std::ostream& out) {
         std::snprintf(head, sizeof head, "level %3zu: ", i + 1);
         ++checked;
         ProveLevel(builtIn + static_cast<int>(i), head, pack.levels[i].solution, "stored", robustness, totals, out);
+        if (!NoShorterWin(builtIn + static_cast<int>(i), pack.levels[i].slides, head, out)) ++totals.shorter;
     }
     gExtraLevels.clear();
     out << "scrambled starts that already win: " << totals.alreadyWon << "\n" << Took(started);
     out << "winnable: " << totals.winnable << "/" << checked << (sample > 1 ? " (every " + std::to_string(sample) + "th level)" : "") << "\n";
-    return totals.winnable == checked && checked > 0 && totals.alreadyWon == 0 ? 0 : 1;
+    return totals.winnable == checked && checked > 0 && totals.alreadyWon == 0 && totals.shorter == 0 ? 0 : 1;
 }
 
 int RunLevelCheck(const std::string& assetsRoot, std::ostream& out) { return RunLevelCheck(assetsRoot, {}, 1, out); }
@@ -211,36 +236,6 @@ int RunLevelCheck(const std::string& assetsRoot, const std::vector<std::string>&
     }
     for (const std::string& path : toCheck) status |= CheckPack(path, sample, out);
     return status;
-}
-
-int RunLevelSolve(const std::string& assetsRoot, const std::string& path, std::ostream& out) {
-    SetTryAssets(assetsRoot);
-    const std::vector<Perturbation> robustness = RobustnessSet(false);
-    const int levels = LevelCount();
-    Solutions found;
-    int solved = 0;
-    for (int level = 0; level < levels; ++level) {
-        SearchReport r = SearchLevel(level, kSearchTries, robustness,
-                                     [&](const std::string& line) { out << line << "\n"; });
-        char head[32];
-        std::snprintf(head, sizeof head, "level %2d: ", level + 1);
-        if (!r.solution) {
-            out << head << "nothing wins robustly after " << r.tries << " tries (" << r.note << ")\n";
-            continue;
-        }
-        ++solved;
-        found[level] = *r.solution;
-        found[level].fewestSlides = FewestSlidesOf(level, r.solution->taps);
-        out << head << r.solution->taps.size() << " taps, " << r.solution->turns.size() << " tiles turned, "
-            << r.tries << " tries\n";
-        out.flush();
-    }
-    if (!WriteSolutions(path, found)) {
-        out << "cannot write " << path << "\n";
-        return 1;
-    }
-    out << "solved: " << solved << "/" << levels << ", written to " << path << "\n";
-    return solved == levels ? 0 : 1;
 }
 
 }  // namespace checker

@@ -1,6 +1,6 @@
 #pragma once
 // donutdrop --check-levels: every level proved winnable by the real game, headless.
-// donutdrop --solve-levels FILE: searches every level afresh and writes the tap sequences.
+// donutdrop --solve-levels FILE: searches every level's winning layouts afresh and writes them.
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -15,8 +15,17 @@ int RunLevelCheck(const std::string& assetsRoot, const std::vector<std::string>&
                   std::ostream& out);
 // One pack, every `sample`-th level from the first.
 int CheckPack(const std::string& path, int sample, std::ostream& out);
-// Returns 0 when every level found a robust win and the file was written.
-int RunLevelSolve(const std::string& assetsRoot, const std::string& path, std::ostream& out);
+// Searches every winning layout of every level, `jobs` levels at once, and writes them with
+// each level's winning taps and fewest slides. Returns 0 when every level found a robust win
+// and the file was written.
+int RunLevelSolve(const std::string& assetsRoot, const std::string& path, int jobs, std::ostream& out);
+// The same for the levels of the packs `inputs` (one), written as a pack to `path`: a level
+// that wins with fewer slides than it says, or has no robust win, is dropped.
+int RunPackSolve(const std::string& assetsRoot, const std::vector<std::string>& inputs, const std::string& path,
+                 int jobs, std::ostream& out);
+
+// The number of levels in the table, made by one game (the table lives in the game).
+int LevelCount();
 
 // Sanitizer builds run ten times slower: they prove each level under fewer perturbations.
 bool LightChecks();

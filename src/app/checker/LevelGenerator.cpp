@@ -12,9 +12,11 @@
 #include "app/checker/LevelSearch.h"
 #include "app/checker/RealTry.h"
 #include "app/checker/TapPlans.h"
+#include "app/checker/WinSearch.h"
 #include "game/board/LevelBoards.h"
 #include "game/levels/ExtraLevels.h"
 #include "game/levels/SceneMakeScript.h"
+#include "model/board/LayoutSpace.h"
 #include "model/levels/CellCode.h"
 #include "model/levels/LevelPack.h"
 
@@ -243,14 +245,20 @@ std::optional<PackLevel> TryCandidate(int index, BoardSize size, const Pool& poo
         return std::nullopt;
     }
 
-    // Every layout with fewer slides than the solved board, fewest first: the first that
-    // wins tells the fewest slides a player needs.
+    // Every layout with fewer slides than the solved board, every turn and mirror setting of
+    // every turning tile (fixed ones too) included, fewest slides first: the first that wins
+    // tells the fewest slides a player needs.
     level.moves = home->slides - 1;
     Install(index, level);
-    std::vector<TapPlan> plans = level.moves > 0 ? ReachablePlans(index, kLayoutLimit + 1) : std::vector<TapPlan>{};
-    if (plans.size() > kLayoutLimit) {
-        ++tally.tooLarge;
-        return std::nullopt;
+    std::vector<TapPlan> plans;
+    if (level.moves > 0) {
+        tapboard::SearchBound bound;
+        for (tapboard::ReachedLayout& l : tapboard::ReachableLayouts(start, level.moves, kLayoutLimit, &bound))
+            plans.push_back({std::move(l.taps), l.cost.slides});
+        if (!bound.complete) {
+            ++tally.tooLarge;
+            return std::nullopt;
+        }
     }
     // Every layout short of the minimum must lose; the ones nearest the solved board (which
     // wins) are the likeliest to win, so they go first and a doomed candidate dies early.
@@ -320,7 +328,18 @@ std::optional<PackLevel> TryCandidate(int index, BoardSize size, const Pool& poo
         ++tally.straight;
         return std::nullopt;
     }
+    // Every winning layout of the level as shipped: none may take fewer slides than it says.
+    const WinSearchReport wins = SearchWins(index, kWinSearchLimit, RobustnessSet(false));
+    if (!wins.known.bound.complete) {
+        ++tally.tooLarge;
+        return std::nullopt;
+    }
+    if (wins.known.FewestSlides() != fewest) {
+        ++tally.fewSlides;
+        return std::nullopt;
+    }
     PackLevel out;
+    out.known = wins.known;
     out.board = BoardLines(level.board);
     out.donut = level.donut;
     out.basket = level.basket;

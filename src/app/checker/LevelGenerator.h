@@ -2,7 +2,8 @@
 // donutdrop --generate-levels FILE: makes new levels and keeps only those the real game proves
 // to be puzzles: the solved board wins under every perturbation the level checker uses, the
 // scrambled start does not win, no turning or mirroring alone wins it, and no layout within
-// fewer slides than the minimum wins.
+// fewer slides than the minimum wins, whatever the turn and mirror settings of its tiles. Each
+// kept level carries every winning layout within its budget.
 #include <cstdint>
 #include <iosfwd>
 #include <string>

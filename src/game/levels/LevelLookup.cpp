@@ -79,11 +79,16 @@ model::Level LevelLookup::At(int index) {
             level.winKnown = true;
             level.winningTaps = *taps;
         }
+        if (const auto* known = LevelPacks::KnownWinsOf(index); known && known->searched) {
+            level.known = *known;
+            level.fewestSlides = known->FewestSlides();
+        }
     } else if (auto it = StoredSolutions().find(index); it != StoredSolutions().end()) {
         const Solution& stored = it->second;
         level.winKnown = true;
         level.winningTaps = stored.taps;
         level.fewestSlides = stored.fewestSlides;
+        level.known = stored.known;
     }
     return level;
 }

@@ -141,6 +141,11 @@ const std::vector<tapboard::Tap>* LevelPacks::WinningTaps(int level) {
 
 void LevelPacks::PutInTable() { InstalledPacks(); }
 
+const tapboard::KnownWins* LevelPacks::KnownWinsOf(int level) {
+    const int pack = PackOf(level);
+    return pack < 0 ? nullptr : &PackState().packs[pack].levels[level - PackState().packs[pack].first].known;
+}
+
 void LevelPacks::TableRebuilt() {
     PackState().installed = false;
     for (LoadedPack& pack : PackState().packs) pack.first = -1;

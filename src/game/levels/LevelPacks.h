@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/board/TapBoard.h"
+#include "model/levels/KnownWins.h"
 #include "model/levels/ShippedPacks.h"
 
 class LevelPacks {
@@ -36,6 +37,8 @@ public:
     static std::size_t LevelsBeforeThePacks();
     // The winning taps from the scrambled start of a pack level; null for any other level.
     static const std::vector<tapboard::Tap>* WinningTaps(int level);
+    // Every winning layout the pack lists for the level; null for a level of no pack.
+    static const tapboard::KnownWins* KnownWinsOf(int level);
 
     // Puts the packs' levels in the level table now if they are not there yet.
     static void PutInTable();

@@ -138,12 +138,26 @@ void HintButtonScript::OnClickHint() {
         Point(SMS::sFingerVector2 - SMS::sFingerDiff);
         break;
     case tapboard::Hint::Kind::NoWin: {
-        platform::Log::Info("hint: no win within the moves left");
-        if (platform::GameObject* label = gameObject().Find("HintMessage/Text"); label && label->text)
-            label->text->text = LocalizeScript::TranslateWord("残りの手数では届きません。再挑戦しよう",
-                                                              "No win within the moves left: Retry");
+        // Undo is free and gives every slide back: when the scrambled start still reaches a
+        // win, the way there is back, not a Retry that costs a donut.
+        const bool backWins = !board->takenTaps.empty() &&
+                              goal->Next(tapboard::ScrambledBoard(level), level.table.moves).kind !=
+                                  tapboard::Hint::Kind::NoWin;
+        platform::GameObject* label = gameObject().Find("HintMessage/Text");
+        if (backWins) {
+            platform::Log::Info("hint: no win from here, undo back to the start");
+            if (label && label->text)
+                label->text->text = LocalizeScript::TranslateWord("ここからは届きません。元に戻して最初から",
+                                                                  "No win from here: undo back to the start");
+        } else {
+            platform::Log::Info("hint: no win within the moves left");
+            if (label && label->text)
+                label->text->text = LocalizeScript::TranslateWord("残りの手数では届きません。再挑戦しよう",
+                                                                  "No win within the moves left: Retry");
+        }
         messageLeft_ = kMessageSeconds;
-        if (platform::GameObject* retry = scene().Find("TryAgainButton")) Point(retry->WorldPosition());
+        if (platform::GameObject* to = scene().Find(backWins ? "UndoButton" : "TryAgainButton"))
+            Point(to->WorldPosition());
         break;
     }
     }

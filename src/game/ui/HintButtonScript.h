@@ -1,7 +1,8 @@
 #pragma once
 // The hint button: points the finger at the next tap toward a win from the board as it
-// stands, found on the board model (HintSearch) toward the layout the stored winning taps
-// make, within the moves left. When no win is within them it says so and points at Retry.
+// stands, found on the board model (HintSearch) toward the nearest of the level's known
+// winning layouts, within the moves left. When none is within them it says so and points at
+// undo when the scrambled start still reaches one (undo is free), else at Retry.
 // H on a keyboard does the same. A hint marks the try (LevelRecords), which then earns at
 // most one star.
 #include <cstddef>

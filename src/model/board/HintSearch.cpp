@@ -77,14 +77,16 @@ private:
 }  // namespace
 
 struct HintGoal::Impl {
-    TapBoard goal;
+    std::vector<GoalLayout> goals;
     int lines = 0, columns = 0;
     std::vector<bool> fixed;
-    std::string goalLooks;
+    // The winning layouts by the looks of their loose cells (fixed cells blanked).
+    std::unordered_map<std::string, std::vector<std::size_t>> byLooseLooks;
+    std::vector<std::string> goalLooks;
     // What a cell holds (its arrangement code) -> a small number, and the bits it takes.
     std::vector<std::uint8_t> idOf = std::vector<std::uint8_t>(256, 0);
     int bits = 1;
-    DistanceTable distance;  // arrangement -> slides to the goal's
+    DistanceTable distance;  // arrangement -> slides to the nearest winning one
     int bound = 1;  // every arrangement missing from the table needs at least this many slides
 
     int Cells() const { return lines * columns; }
@@ -94,7 +96,7 @@ struct HintGoal::Impl {
         std::vector<bool> seen(256, false);
         for (int l = 0; l < lines; ++l)
             for (int c = 0; c < columns; ++c) {
-                const std::uint8_t code = ArrangementCode(goal.At(l, c));
+                const std::uint8_t code = ArrangementCode(goals.front().board.At(l, c));
                 if (!seen[code]) seen[code] = true, idOf[code] = static_cast<std::uint8_t>(ids++);
             }
         while ((1 << bits) < ids) ++bits;
@@ -114,6 +116,13 @@ struct HintGoal::Impl {
         for (int l = 0; l < lines; ++l)
             for (int c = 0; c < columns; ++c) p = Set(p, l * columns + c, idOf[ArrangementCode(b.At(l, c))]);
         return p | (static_cast<Packed>(b.Empty().first * columns + b.Empty().second) << 120);
+    }
+
+    std::string LooseLooks(const std::string& looks) const {
+        std::string k = looks;
+        for (int i = 0; i < Cells(); ++i)
+            if (fixed[i]) k[i] = 0;
+        return k;
     }
 
     // Every slide from an arrangement: the arrangement after it.
@@ -138,7 +147,7 @@ struct HintGoal::Impl {
         }
     }
 
-    // Breadth-first outward from the goal, a slice at a time. No board needs more slides
+    // Breadth-first outward from the wins, a slice at a time. No board needs more slides
     // than the level allows, so the table stops at the budget.
     std::vector<Packed> frontier, nextFrontier;
     std::size_t frontierAt = 0;
@@ -148,8 +157,11 @@ struct HintGoal::Impl {
     void StartTable(int levelBudget) {
         NumberCodes();
         budget = std::min(levelBudget, 250);
-        frontier = {Arrangement(goal)};
-        distance.Add(frontier.front(), 0);
+        frontier.clear();
+        for (const GoalLayout& g : goals) {
+            const Packed p = Arrangement(g.board);
+            if (distance.Add(p, 0)) frontier.push_back(p);
+        }
         bound = 1;
         complete = budget == 0;
     }
@@ -182,16 +194,12 @@ struct HintGoal::Impl {
         return d < 0 ? bound : d;
     }
 
-    bool LooseCellsMatch(const std::string& looks) const {
-        for (int i = 0; i < Cells(); ++i)
-            if (!fixed[i] && looks[i] != goalLooks[i]) return false;
-        return true;
-    }
-
-    // The first fixed turning tile that does not look as the goal wants, and the taps it needs.
-    Tap FixedTurns(const TapBoard& b, int& taps) const {
-        Tap first{-1, -1};
-        taps = 0;
+    // The taps the fixed turning tiles need to look as winning layout `g` wants, and the
+    // first tile to tap; -1 taps when one of them can never look so.
+    int FixedTurns(const TapBoard& b, std::size_t g, Tap& first) const {
+        first = {-1, -1};
+        int taps = 0;
+        const TapBoard& goal = goals[g].board;
         for (int l = 0; l < lines; ++l)
             for (int c = 0; c < columns; ++c) {
                 if (!fixed[l * columns + c]) continue;
@@ -202,33 +210,50 @@ struct HintGoal::Impl {
                     if (t.mirrors) t.mirrored = !t.mirrored;
                     ++n;
                 }
-                if (t.LookCode() != goal.At(l, c).LookCode()) {
-                    taps = -1;  // this tile can never look as wanted
-                    return {-1, -1};
-                }
+                if (t.LookCode() != goal.At(l, c).LookCode()) return -1;
                 if (n > 0 && first.first < 0) first = {l, c};
                 taps += n;
             }
-        return first;
+        return taps;
+    }
+
+    void Start(int levelBudget) {
+        const TapBoard& first = goals.front().board;
+        lines = first.Lines();
+        columns = first.Columns();
+        fixed.resize(static_cast<std::size_t>(Cells()));
+        for (int l = 0; l < lines; ++l)
+            for (int c = 0; c < columns; ++c) fixed[l * columns + c] = first.At(l, c).fixed;
+        for (std::size_t g = 0; g < goals.size(); ++g) {
+            goalLooks.push_back(goals[g].board.Looks());
+            byLooseLooks[LooseLooks(goalLooks.back())].push_back(g);
+        }
+        StartTable(levelBudget);
+        GrowTable(kFirstSlice);
     }
 };
 
-HintGoal::HintGoal(const TapBoard& goal, int budget) : impl_(std::make_unique<Impl>()) {
-    Impl& m = *impl_;
-    m.goal = goal;
-    m.lines = goal.Lines();
-    m.columns = goal.Columns();
-    m.fixed.resize(static_cast<std::size_t>(m.Cells()));
-    for (int l = 0; l < m.lines; ++l)
-        for (int c = 0; c < m.columns; ++c) m.fixed[l * m.columns + c] = goal.At(l, c).fixed;
-    m.goalLooks = goal.Looks();
-    m.StartTable(budget);
-    m.GrowTable(kFirstSlice);
+HintGoal::HintGoal(const TapBoard& goal, int budget) : HintGoal(std::vector<GoalLayout>{{goal, true}}, budget) {}
+
+HintGoal::HintGoal(const std::vector<GoalLayout>& goals, int budget) : impl_(std::make_unique<Impl>()) {
+    if (goals.empty()) throw std::invalid_argument("a hint goal needs a winning layout");
+    impl_->goals = goals;
+    impl_->Start(budget);
 }
 
 HintGoal::~HintGoal() = default;
 
-const TapBoard& HintGoal::Board() const { return impl_->goal; }
+const TapBoard& HintGoal::Board() const { return impl_->goals.front().board; }
+
+bool HintGoal::IsWin(const TapBoard& b) const {
+    if (b.Lines() != impl_->lines || b.Columns() != impl_->columns) return false;
+    const std::string looks = b.Looks();
+    auto it = impl_->byLooseLooks.find(impl_->LooseLooks(looks));
+    if (it == impl_->byLooseLooks.end()) return false;
+    for (std::size_t g : it->second)
+        if (impl_->goalLooks[g] == looks) return true;
+    return false;
+}
 
 bool HintGoal::GrowTable(std::size_t slice) {
     impl_->GrowTable(slice);
@@ -247,47 +272,58 @@ Hint HintGoal::Next(const TapBoard& now, int movesLeft) const {
     Hint hint;
     if (now.Lines() != m.lines || now.Columns() != m.columns) return hint;
 
+    // A node is a board on the way, or (`win`) a winning layout reached from one, with the
+    // fixed tiles' taps counted in.
     struct Node {
         TapBoard board;
         int slides = 0;
         int taps = 0;
         Tap first{-1, -1};
+        bool win = false;
+        bool frail = false;
     };
+    // Popped in order of the least each could still cost: slides, then a frail win after any
+    // robust one, then taps (every slide still needed is a tap too).
     struct Queued {
-        int f, slides, taps;
+        int f, frail, tapsAtLeast, slides;
         std::uint64_t order;
         std::size_t node;
         bool operator<(const Queued& o) const {
             if (f != o.f) return f > o.f;
-            // Among equal estimates the one furthest along first: the goal is met sooner.
+            if (frail != o.frail) return frail > o.frail;
+            if (tapsAtLeast != o.tapsAtLeast) return tapsAtLeast > o.tapsAtLeast;
+            // Among equals the one furthest along first: a win is met sooner.
             if (slides != o.slides) return slides < o.slides;
-            if (taps != o.taps) return taps > o.taps;
             return order > o.order;
         }
     };
     std::vector<Node> nodes;
     std::priority_queue<Queued> open;
     // Looks of the loose cells, and whether the moves are spent (then a tile that could slide
-    // turns in place instead), -> the fewest slides that reached them.
-    std::unordered_map<std::string, int> best;
+    // turns in place instead), -> the fewest slides, then taps, that reached them.
+    std::unordered_map<std::string, std::pair<int, int>> best;
     std::uint64_t order = 0;
 
     auto key = [&](const TapBoard& b, int slides) {
-        std::string k = b.Looks();
-        for (int i = 0; i < m.Cells(); ++i)
-            if (m.fixed[i]) k[i] = 0;
+        std::string k = m.LooseLooks(b.Looks());
         k.push_back(slides >= movesLeft ? 1 : 0);
         return k;
     };
-    auto push = [&](Node n) {
-        const int f = n.slides + m.Estimate(n.board);
-        if (f > movesLeft) return;
-        std::string k = key(n.board, n.slides);
-        auto it = best.find(k);
-        if (it != best.end() && it->second <= n.slides) return;
-        best[k] = n.slides;
+    auto queue = [&](Node n, int estimate) {
+        const int f = n.slides + estimate;
         nodes.push_back(std::move(n));
-        open.push({f, nodes.back().slides, nodes.back().taps, order++, nodes.size() - 1});
+        const Node& in = nodes.back();
+        open.push({f, in.frail ? 1 : 0, in.taps + estimate, in.slides, order++, nodes.size() - 1});
+    };
+    auto push = [&](Node n) {
+        const int estimate = m.Estimate(n.board);
+        if (n.slides + estimate > movesLeft) return;
+        std::string k = key(n.board, n.slides);
+        const std::pair<int, int> cost{n.slides, n.taps};
+        auto it = best.find(k);
+        if (it != best.end() && it->second <= cost) return;
+        best[k] = cost;
+        queue(std::move(n), estimate);
     };
 
     push(Node{now, 0, 0, {-1, -1}});
@@ -295,25 +331,27 @@ Hint HintGoal::Next(const TapBoard& now, int movesLeft) const {
         const Queued q = open.top();
         open.pop();
         const Node here = nodes[q.node];
-        if (best[key(here.board, here.slides)] < here.slides) continue;
-        const std::string looks = here.board.Looks();
-        if (m.LooseCellsMatch(looks)) {
-            int fixedTaps = 0;
-            const Tap fixedFirst = m.FixedTurns(here.board, fixedTaps);
-            if (fixedTaps < 0) continue;
+        if (here.win) {
             hint.slides = here.slides;
-            hint.taps = here.taps + fixedTaps;
-            if (here.taps > 0) {
-                hint.kind = Hint::Kind::Tap;
-                hint.cell = here.first;
-            } else if (fixedTaps > 0) {
-                hint.kind = Hint::Kind::Tap;
-                hint.cell = fixedFirst;
-            } else {
-                hint.kind = Hint::Kind::Roll;
-            }
+            hint.taps = here.taps;
+            hint.kind = here.first.first >= 0 ? Hint::Kind::Tap : Hint::Kind::Roll;
+            hint.cell = here.first;
             return hint;
         }
+        if (best[key(here.board, here.slides)] < std::pair<int, int>{here.slides, here.taps}) continue;
+        // The winning layouts these loose cells make, each finished by its fixed tiles' taps.
+        if (auto it = m.byLooseLooks.find(m.LooseLooks(here.board.Looks())); it != m.byLooseLooks.end())
+            for (std::size_t g : it->second) {
+                Tap fixedFirst;
+                const int fixedTaps = m.FixedTurns(here.board, g, fixedFirst);
+                if (fixedTaps < 0) continue;
+                Node win = here;
+                win.win = true;
+                win.frail = !m.goals[g].robust;
+                win.taps += fixedTaps;
+                if (win.first.first < 0) win.first = fixedFirst;
+                queue(std::move(win), 0);
+            }
         for (int l = 0; l < m.lines; ++l)
             for (int c = 0; c < m.columns; ++c) {
                 const TapTile& t = here.board.At(l, c);

@@ -1,16 +1,18 @@
 #pragma once
-// The next tap toward a proven win: from the board as it stands, the fewest slides (then the
-// fewest taps) that make the look of a layout known to win, within the moves left.
+// The next tap toward a proven win: from the board as it stands, the nearest of the layouts
+// known to win within the moves left: fewest slides, then a win that held in every perturbed
+// try over one that did not, then fewest taps.
 //
 // The search is A* on the board model. Its estimate comes from a breadth-first table of the
-// slides every arrangement needs to reach the winning arrangement when turns are ignored
-// (slides are their own reverse, so the table grows outward from the goal); turns can only
-// add taps, never remove slides, so the estimate never overstates and the first win found
-// has the fewest slides. Fixed turning tiles never move: the taps they need are independent
-// of everything else and come last.
+// slides every arrangement needs to reach the nearest winning arrangement when turns are
+// ignored (slides are their own reverse, so the table grows outward from the wins); turns can
+// only add taps, never remove slides, so the estimate never overstates and the first win
+// found is the nearest. Fixed turning tiles never move: the taps they need are independent of
+// everything else and come last.
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/board/TapBoard.h"
 
@@ -27,17 +29,28 @@ struct Hint {
     int taps = 0;    // taps still needed, this one included
 };
 
-// The winning layout and the table of distances toward it; building it is the costly part,
-// so a game keeps one per level.
+// A layout known to win, and whether it won every perturbed try too.
+struct GoalLayout {
+    TapBoard board;
+    bool robust = true;
+};
+
+// The winning layouts and the table of distances toward them; building it is the costly
+// part, so a game keeps one per level.
 class HintGoal {
 public:
     // `budget`: the level's move allowance, the most slides any board can have left.
     HintGoal(const TapBoard& goal, int budget);
+    // Several winning layouts of one level (at least one).
+    HintGoal(const std::vector<GoalLayout>& goals, int budget);
     ~HintGoal();
     HintGoal(const HintGoal&) = delete;
     HintGoal& operator=(const HintGoal&) = delete;
 
+    // The first winning layout.
     const TapBoard& Board() const;
+    // Whether `b` makes one of the winning layouts as it stands.
+    bool IsWin(const TapBoard& b) const;
     // The table grows outward from the goal; while it is incomplete the searches stay right
     // but take longer. Adds about `slice` arrangements; true once the table is complete.
     bool GrowTable(std::size_t slice);
@@ -57,7 +70,7 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// The fewest slides from `start` to `goal`'s layout within `budget`, -1 when none (the
+// The fewest slides from `start` to one of `goal`'s layouts within `budget`, -1 when none (the
 // three-star mark). Grows the goal's table as far as the search needs.
 int FewestSlidesFrom(HintGoal& goal, const TapBoard& start, int budget);
 

@@ -8,6 +8,7 @@
 
 #include "model/board/TapBoard.h"
 #include "model/daily/CivilDate.h"
+#include "model/levels/KnownWins.h"
 #include "model/levels/TableLevel.h"
 
 namespace model {
@@ -24,6 +25,8 @@ struct Level {
     // The fewest slides those taps' layout takes (the three-star mark); -1 when nothing
     // stored says, and the game searches it.
     int fewestSlides = -1;
+    // Every winning layout the level's search found (the hints steer toward the nearest).
+    tapboard::KnownWins known;
 
     // A level played from a level code: its best stars go under a key of the code's own.
     bool fromCode = false;

@@ -1,7 +1,7 @@
 #pragma once
-// Each level's winning layout (the one its winning taps make, which the level checker proves)
-// with the hint search's distance table, made once per process; and the fewest slides that
-// layout is known to take from the scrambled start.
+// Each level's winning layouts (every one its search found, and the one its winning taps make,
+// all proved by the real game) with the hint search's distance table, made once per process;
+// and the fewest slides they are known to take from the scrambled start.
 #include "model/board/HintSearch.h"
 #include "model/levels/Level.h"
 
@@ -13,7 +13,7 @@ HintGoal* LevelGoal(const model::Level& level);
 // level has neither.
 int FewestSlides(const model::Level& level);
 // The search behind it: the fewest slides from the level's scrambled start to `goal`'s layout
-// within the level's budget, -1 when none.
+// layouts within the level's budget, -1 when none.
 int SearchFewestSlides(HintGoal& goal, const model::Level& level);
 
 }  // namespace tapboard

@@ -125,6 +125,7 @@ LevelPack ParsePack(const std::string& text, const std::string& path) {
             level.slides = l.contains("slides") ? Int(l["slides"], where + ": slides") : 0;
             level.sideways = l.value("sideways", 0.0f);
             level.frames = l.contains("frames") ? Int(l["frames"], where + ": frames") : 0;
+            level.known = tapboard::ReadKnownWins(l, where);
             ToTableLevel(level);
             pack.levels.push_back(std::move(level));
         } catch (const json::exception& e) {
@@ -152,6 +153,7 @@ bool WritePack(const std::string& path, const LevelPack& pack) {
                       {"slides", l.slides},
                       {"sideways", std::round(static_cast<double>(l.sideways) * 100.0) / 100.0},
                       {"frames", l.frames}};
+        tapboard::WriteKnownWins(l.known, entry);
         s << "  " << entry.dump() << (i + 1 < pack.levels.size() ? ",\n" : "\n");
     }
     s << "]}\n";

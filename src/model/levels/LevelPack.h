@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/board/TapBoard.h"
+#include "model/levels/KnownWins.h"
 #include "model/levels/LevelSheets.h"
 #include "model/levels/TableLevel.h"
 
@@ -27,6 +28,7 @@ struct PackLevel {
     int slides = 0;             // the fewest slides that win
     float sideways = 0;         // how far the donut travels sideways on the winning roll, in cells
     int frames = 0;             // frames from the roll to the basket
+    tapboard::KnownWins known;  // every winning layout found, when the pack says
 
     // The same board, donut and basket: the same level to a player.
     std::string BoardKey() const;

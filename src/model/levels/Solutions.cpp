@@ -53,6 +53,7 @@ Solutions ReadSolutions(const std::string& path) {
                 s.fewestSlides = Int(l["fewestSlides"], path, "fewestSlides");
                 if (s.fewestSlides < 0) throw std::runtime_error(path + ": fewestSlides: expected a count from 0");
             }
+            s.known = ReadKnownWins(l, path + ": level " + std::to_string(level));
             out[s.level] = s;
         }
     } catch (const json::exception& e) {
@@ -81,6 +82,7 @@ bool WriteSolutions(const std::string& path, const Solutions& solutions) {
         json entry = {{"level", level + 1}, {"taps", taps}};
         if (!turns.empty()) entry["turns"] = turns;
         if (sol.fewestSlides >= 0) entry["fewestSlides"] = sol.fewestSlides;
+        WriteKnownWins(sol.known, entry);
         s << "  " << entry.dump();
     }
     s << "\n]}\n";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/board/TapBoard.h"
+#include "model/levels/KnownWins.h"
 
 namespace tapboard {
 
@@ -18,6 +19,8 @@ struct Solution {
     // The fewest slides from the scrambled start to that layout (the three-star mark); -1 when
     // the file does not say, and the game searches it.
     int fewestSlides = -1;
+    // Every winning layout the search found, and how far it searched.
+    KnownWins known;
 };
 
 using Solutions = std::map<int, Solution>;

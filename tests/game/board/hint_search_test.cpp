@@ -7,11 +7,10 @@
 #include <random>
 
 #include "game/board/LevelBoards.h"
-#include "game/support/GameSceneKit.h"
+#include "game/support/StoredLevels.h"
 #include "game/levels/SceneMakeScript.h"
 #include "model/board/HintSearch.h"
 #include "model/levels/Solutions.h"
-#include "platform/Log.h"
 
 namespace {
 
@@ -24,11 +23,7 @@ using tapboard::TapBoard;
 class HintSearchTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        flowtest::ResetGameStatics();
-        platform::Log::SetStderr(false);
-        SceneMakeScript maker;
-        maker.MakeSceneData();
-        solutions = tapboard::ReadSolutions(tapboard::SolutionsPath(DONUT_SOURCE_ASSETS));
+        solutions = stored_levels::BuildTableAndReadSolutions();
         for (int level = 0; level < static_cast<int>(SMS::sSceneArray.size()); ++level) {
             TapBoard goal;
             tapboard::ReplayPlayerTaps(level, solutions.at(level).taps, &goal);
@@ -38,8 +33,7 @@ protected:
     }
     static void TearDownTestSuite() {
         goals.clear();
-        flowtest::ResetGameStatics();
-        platform::Log::SetStderr(true);
+        stored_levels::ForgetTable();
     }
 
     // Plays hints from `board` until they say roll; the slides they used, or -1 when they
