@@ -12,9 +12,11 @@ site="$out/site"
 
 prefix="$(tools/web/prefix.sh | tail -1)"
 tools/web/fonts.sh "$out/fonts" 2> >(grep -v 'FFTM NOT subset' >&2)
+tools/web/page-assets.sh "$out/assets"
 
-emcmake cmake -S . -B "$out/cmake" -DCMAKE_BUILD_TYPE=Release -DDONUT_BENCH=OFF \
-  -DDONUT_WEB_PREFIX="$prefix" -DDONUT_WEB_FONTS="$root/$out/fonts" >/dev/null
+emcmake cmake -S . -B "$out/cmake" -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz -DNDEBUG" -DDONUT_BENCH=OFF \
+  -DDONUT_WEB_PREFIX="$prefix" -DDONUT_WEB_FONTS="$root/$out/fonts" \
+  -DDONUT_WEB_ASSETS="$root/$out/assets" >/dev/null
 cmake --build "$out/cmake" -j "$jobs" --target donutdrop
 
 rm -rf "$site.new"
