@@ -4,6 +4,7 @@
 // Prints one line per check and the figures (first frame, sizes); exits non-zero on a failure.
 import {spawn} from 'node:child_process';
 import fs from 'node:fs';
+import http from 'node:http';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
@@ -371,6 +372,37 @@ async function deadNetworkVisit(url, profile) {
   }
 }
 
+// A file of a site changed as the build would: its compressed copies too.
+function writeSiteFile(folder, name, text) {
+  const file = path.join(folder, name);
+  fs.writeFileSync(file, text);
+  fs.writeFileSync(file + '.gz', zlib.gzipSync(text, {level: 9}));
+  fs.writeFileSync(file + '.br', zlib.brotliCompressSync(text));
+}
+
+// The server sends the build's compressed copies as they are, to a browser that takes them.
+async function precompressedServing(url) {
+  const wasm = fs.readFileSync(path.join(site, 'donutdrop.wasm'));
+  for (const [accepted, encoding, decode] of [['gzip, deflate, br', 'br', zlib.brotliDecompressSync],
+                                              ['gzip, deflate', 'gzip', zlib.gunzipSync],
+                                              ['identity', undefined, (body) => body]]) {
+    // node's own fetch would decode the body: the bytes on the wire, as a browser gets them.
+    const response = await new Promise((resolve, reject) => {
+      http.get(url + 'donutdrop.wasm', {headers: {'Accept-Encoding': accepted}}, (res) => {
+        const chunks = [];
+        res.on('data', (chunk) => chunks.push(chunk));
+        res.on('end', () => resolve({status: res.statusCode, headers: res.headers, body: Buffer.concat(chunks)}));
+      }).on('error', reject);
+    });
+    const body = response.body;
+    const sent = response.headers['content-encoding'];
+    check(response.status === 200 && sent === encoding && response.headers['content-type'] === 'application/wasm' &&
+            (encoding === undefined || body.length === fs.statSync(path.join(site, `donutdrop.wasm.${encoding === 'br' ? 'br' : 'gz'}`)).size) &&
+            decode(body).equals(wasm),
+          `served precompressed: accepting "${accepted}", the wasm comes ${encoding ?? 'as it is'} (${body.length} bytes)`);
+  }
+}
+
 // A new build on the server: a visit opens the copy kept at once and takes the new build in
 // the background; the visit after it runs the new build, which is from then on also the copy
 // a visit offline gets.
@@ -378,9 +410,9 @@ async function newBuildReplacesOld(url, profile) {
   const next = path.join(scratch, 'next-build');
   fs.cpSync(site, next, {recursive: true});
   const version = fs.readFileSync(path.join(next, 'version.txt'), 'utf8').trim();
-  fs.writeFileSync(path.join(next, 'version.txt'), version + '-next\n');
-  fs.writeFileSync(path.join(next, 'index.html'),
-                   fs.readFileSync(path.join(next, 'index.html'), 'utf8').replace('<title>', '<meta name="build" content="next"><title>'));
+  writeSiteFile(next, 'version.txt', version + '-next\n');
+  writeSiteFile(next, 'index.html',
+                fs.readFileSync(path.join(next, 'index.html'), 'utf8').replace('<title>', '<meta name="build" content="next"><title>'));
   const isNext = (page) => page.evaluate(() => !!document.querySelector('meta[name=build][content=next]'));
   await stopServer();
   await startServer(next);
@@ -820,7 +852,8 @@ function manifestAndIcons() {
 function siteSize() {
   let total = 0;
   for (const name of fs.readdirSync(site)) {
-    if (name.startsWith('licenses')) continue;
+    // The build's compressed copies are sent instead of their files, not beside them.
+    if (name.startsWith('licenses') || name.endsWith('.gz') || name.endsWith('.br')) continue;
     total += zlib.gzipSync(fs.readFileSync(path.join(site, name)), {level: 9}).length;
   }
   return total;
@@ -833,6 +866,7 @@ check(gzipped <= 2 * 1024 * 1024, 'size: every file the page loads, gzipped, is 
 const url = await startServer();
 const started = Date.now();
 try {
+  await precompressedServing(url);
   const phoneProfile = path.join(scratch, 'phone');
   await phoneByTouch(url, phoneProfile);
   await offlineVisit(url, phoneProfile);
