@@ -12,6 +12,7 @@ import {fileURLToPath} from 'node:url';
 import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 import {decodePng} from './png.mjs';
+import {describeFrameWork, playedFrameWork} from './frame-work.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '../../..');
@@ -369,6 +370,25 @@ async function deadNetworkVisit(url, profile) {
     await browser.close();
     for (const socket of held) socket.destroy();
     await new Promise((resolve) => dead.close(resolve));
+  }
+}
+
+// The page's own work in each frame of a level played to the win with the CPU 4x slower, as on a
+// mid-range phone: a figure (goal: no frame over 16 ms), not a check, as the machine's load
+// sways it.
+async function framesDuringPlay(url, profile) {
+  const browser = await launch(profile);
+  try {
+    const page = await browser.newPage();
+    const errors = [];
+    page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+    page.on('pageerror', (e) => errors.push(String(e)));
+    await page.emulate({viewport: phone, userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel) Mobile'});
+    const work = await playedFrameWork(page, developerPage(url, '--autoplay --ads none'), 4);
+    check(work.won && errors.length === 0, `frames at 4x: level 1 played to the win, no errors in the console${errors.length ? ': ' + errors.join('; ') : ''}`);
+    console.log(`     the page's work a frame at 4x: ${describeFrameWork(work)} (goal: at most 16 ms)`);
+  } finally {
+    await browser.close();
   }
 }
 
@@ -876,6 +896,7 @@ try {
   await killedAfterWin(url, path.join(scratch, 'killed'));
   await desktopByMouse(url, path.join(scratch, 'desktop'));
   await packsAfterTheLastLevel(url, path.join(scratch, 'packs'));
+  await framesDuringPlay(url, path.join(scratch, 'frames'));
   const browser = await launch(path.join(scratch, 'storage'));
   try {
     // At once: each in browser contexts of its own, which share no storage.
