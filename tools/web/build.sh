@@ -12,9 +12,11 @@ site="$out/site"
 
 prefix="$(tools/web/prefix.sh | tail -1)"
 tools/web/fonts.sh "$out/fonts" 2> >(grep -v 'FFTM NOT subset' >&2)
+tools/web/page-assets.sh "$out/assets"
 
-emcmake cmake -S . -B "$out/cmake" -DCMAKE_BUILD_TYPE=Release -DDONUT_BENCH=OFF \
-  -DDONUT_WEB_PREFIX="$prefix" -DDONUT_WEB_FONTS="$root/$out/fonts" >/dev/null
+emcmake cmake -S . -B "$out/cmake" -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz -DNDEBUG" -DDONUT_BENCH=OFF \
+  -DDONUT_WEB_PREFIX="$prefix" -DDONUT_WEB_FONTS="$root/$out/fonts" \
+  -DDONUT_WEB_ASSETS="$root/$out/assets" >/dev/null
 cmake --build "$out/cmake" -j "$jobs" --target donutdrop
 
 rm -rf "$site.new"
@@ -29,7 +31,7 @@ tools/web/licenses.sh "$site.new"
 # of it: the band colour to every edge, the donut inside the middle circle they always keep
 # (four fifths across).
 icons="$out/icons"
-art_hash="$( (sha256sum assets/sprites/donut.svg; grep -A3 '^icon_page' "$0") | sha256sum | cut -c1-12)"
+art_hash="$( (sha256sum assets/sprites/donut.svg; grep -A3 -e '^icon_page' -e 'pngquant' "$0") | sha256sum | cut -c1-12)"
 icon_page() {  # donut size in vmin, file
   printf '<html><body style="margin:0;background:#2b1f18;display:flex;align-items:center;justify-content:center;height:100vh"><img src="%s" style="width:%svmin;height:%svmin"></body></html>' \
     "file://$root/assets/sprites/donut.svg" "$1" "$1" >"$2"
@@ -47,6 +49,8 @@ if [ ! -f "$icons/$art_hash/icon-maskable-512.png" ]; then
       --screenshot="$icons/$art_hash/$name-$size.png" "file://$root/$icons/$name.html" >/dev/null 2>&1
   done
   rm -rf "$icons/profile"
+  # A few flat colours and their edges: a palette of at most 256 keeps them, at a third the size.
+  pngquant --quality 80-95 --speed 1 --force --ext .png "$icons/$art_hash"/icon-*.png
 fi
 cp "$icons/$art_hash"/icon-*.png "$site.new/"
 
@@ -56,9 +60,23 @@ version="$(cd "$site.new" && cat index.html donutdrop.js donutdrop.wasm donutdro
 echo "$version" >"$site.new/version.txt"
 cp src/app/web/sw.js "$site.new/"
 
+# Each file a browser may take compressed also as brotli and gzip beside it, for a server that
+# sends those as they are (tools/web/serve.py, nginx's brotli_static and gzip_static).
+for f in "$site.new"/*.{html,js,wasm,data,webmanifest,svg,txt}; do
+  brotli --best --keep --force "$f"
+  gzip -9 --keep --force --no-name "$f"
+done
+
 rm -rf "$site"
 mv "$site.new" "$site"
 # What a visit downloads: the licences are only read when asked for.
-total=$(for f in "$site"/*; do case "$f" in */licenses*) continue ;; esac; gzip -9c "$f" | wc -c; done |
-  awk '{s+=$1} END {print s}')
-echo "web: built $site (version $version, $((total / 1024)) KB gzipped)"
+# What a visit downloads: the licences are only read when asked for; a compressed copy is
+# sent instead of its file, not beside it.
+downloaded() {  # compression: the total in bytes
+  for f in "$site"/*; do
+    case "$f" in */licenses* | *.gz | *.br) continue ;; esac
+    if [ -f "$f.$1" ]; then wc -c <"$f.$1"; elif [ "$1" = gz ]; then gzip -9c "$f" | wc -c; else wc -c <"$f"; fi
+  done | awk '{s+=$1} END {print s}'
+}
+total=$(downloaded gz) brotli_total=$(downloaded br)
+echo "web: built $site (version $version, $((total / 1024)) KB gzipped, $((brotli_total / 1024)) KB as brotli)"

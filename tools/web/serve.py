@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Serves a folder on 127.0.0.1 only, with the types a page of WebAssembly needs and no
-caching by the browser (the page's worker keeps the offline copy). Prints the address; with
+caching by the browser (the page's worker keeps the offline copy), each file as the build's
+brotli or gzip copy when the browser accepts one. Prints the address; with
 --port 0 the system picks a free port.
 
 With --developer-page it also serves developer.html: the folder's index.html whose address
@@ -28,6 +29,28 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         if self.developer_page and self.path.split('?')[0] == DEVELOPER_PAGE:
             return self.send_developer_page()
         return super().do_GET()
+
+    def send_head(self):
+        # The build writes brotli and gzip copies beside the files a browser takes compressed:
+        # sent as they are when the browser accepts them.
+        path = self.translate_path(self.path)
+        accepted = [part.split(';')[0].strip() for part in self.headers.get('Accept-Encoding', '').split(',')]
+        for encoding, suffix in (('br', '.br'), ('gzip', '.gz')):
+            if encoding in accepted and os.path.isfile(path) and os.path.isfile(path + suffix):
+                return self.send_compressed(path, encoding, path + suffix)
+        return super().send_head()
+
+    def send_compressed(self, path, encoding, compressed):
+        f = open(compressed, 'rb')
+        stat = os.fstat(f.fileno())
+        self.send_response(200)
+        self.send_header('Content-Type', self.guess_type(path))
+        self.send_header('Content-Encoding', encoding)
+        self.send_header('Vary', 'Accept-Encoding')
+        self.send_header('Content-Length', str(stat.st_size))
+        self.send_header('Last-Modified', self.date_time_string(stat.st_mtime))
+        self.end_headers()
+        return f
 
     def send_developer_page(self):
         with open(os.path.join(self.directory, 'index.html'), 'rb') as f:

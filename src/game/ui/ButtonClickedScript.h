@@ -19,6 +19,6 @@ public:
 private:
     void SetShadeMask(platform::MaskInteraction mask);
 
-    float addAngle = 1.0f;
+    float addAngle = 1.0f;  // the swing's way: +1 or -1 (a degree each 60th of a second)
     BoardLookup board_;
 };

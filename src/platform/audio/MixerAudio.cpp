@@ -111,6 +111,9 @@ std::unique_ptr<AudioDevice> MakeMixerAudio(Templates& templates) {
         Log::Error(std::string("audio: no sound device, playing silently: ") + SDL_GetError());
         return MakeSilentAudio(templates);
     }
+    // A compressed clip's last block is padded; its fact chunk holds the true length, so a
+    // looped clip repeats without a gap.
+    SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         Log::Error(std::string("audio: the mixer cannot open, playing silently: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -116,4 +116,29 @@ TEST_F(RollButton, InnerCircleSwingsBetweenAboutSixtyDegreesEitherSide) {
     EXPECT_NEAR(lowest, -61.0f, 1e-3f);
 }
 
+// The swing keeps its speed on any display: frames of 1/30, 1/120 or 1/144 s turn it as far
+// in the same time as frames of 1/60 s, and it still turns back at both ends.
+TEST_F(RollButton, InnerCircleSwingsSixtyDegreesASecondAtAnyFrameRate) {
+    auto* circle = button->Find("innerCirlce");
+    auto* swing = button->GetBehaviour<ButtonClickedScript>();
+    auto signedAngle = [&] { float a = circle->LocalRotation(); return a > 180 ? a - 360 : a; };
+    for (int rate : {30, 60, 120, 144}) {
+        SCOPED_TRACE(rate);
+        circle->SetLocalRotation(-30.0f);  // swinging up, far from both ends
+        for (int i = 0; i < rate / 2; ++i) swing->Update(1.0f / static_cast<float>(rate));
+        EXPECT_NEAR(signedAngle(), 0.0f, 0.05f) << "half a second turns it 30 degrees";
+        float lowest = 0, highest = 0;
+        for (int i = 0; i < rate * 5; ++i) {
+            swing->Update(1.0f / static_cast<float>(rate));
+            lowest = std::min(lowest, signedAngle());
+            highest = std::max(highest, signedAngle());
+        }
+        EXPECT_NEAR(highest, 61.0f, 1.0f);
+        EXPECT_NEAR(lowest, -61.0f, 1.0f);
+    }
+    circle->SetLocalRotation(0.0f);
+    swing->Update(10.0f);
+    EXPECT_NEAR(std::abs(signedAngle()), 15.0f, 0.05f) << "a long pause turns it a quarter second's worth";
+}
+
 }  // namespace

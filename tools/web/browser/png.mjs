@@ -1,12 +1,12 @@
 // Reads the PNG files the tests meet (the icons, the browser's screenshots): 8 bits a channel,
-// grey, RGB or RGBA with or without alpha, not interlaced.
+// grey, RGB or RGBA with or without alpha, or 8-bit palette indices; not interlaced.
 import zlib from 'node:zlib';
 
-const channelsOf = {0: 1, 2: 3, 4: 2, 6: 4};
+const channelsOf = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4};
 
 // {width, height, channels, at(x, y) -> [r, g, b]}
 export function decodePng(png) {
-  let width = 0, height = 0, channels = 0;
+  let width = 0, height = 0, channels = 0, palette = null;
   const data = [];
   for (let at = 8; at < png.length;) {
     const length = png.readUInt32BE(at);
@@ -16,7 +16,10 @@ export function decodePng(png) {
       width = body.readUInt32BE(0);
       height = body.readUInt32BE(4);
       channels = channelsOf[body[9]];
-      if (body[8] !== 8 || !channels || body[12] !== 0) throw new Error('png: only 8-bit, not interlaced, not paletted');
+      if (body[9] === 3) palette = Buffer.alloc(0);
+      if (body[8] !== 8 || !channels || body[12] !== 0) throw new Error('png: only 8-bit, not interlaced');
+    } else if (type === 'PLTE') {
+      palette = Buffer.from(body);
     } else if (type === 'IDAT') {
       data.push(body);
     }
@@ -46,7 +49,8 @@ export function decodePng(png) {
   }
   const at = (x, y) => {
     const i = y * stride + x * channels;
+    if (palette) return [palette[pixels[i] * 3], palette[pixels[i] * 3 + 1], palette[pixels[i] * 3 + 2]];
     return channels < 3 ? [pixels[i], pixels[i], pixels[i]] : [pixels[i], pixels[i + 1], pixels[i + 2]];
   };
-  return {width, height, channels, at};
+  return {width, height, channels: palette ? 3 : channels, at};
 }

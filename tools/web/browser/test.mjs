@@ -4,6 +4,7 @@
 // Prints one line per check and the figures (first frame, sizes); exits non-zero on a failure.
 import {spawn} from 'node:child_process';
 import fs from 'node:fs';
+import http from 'node:http';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
@@ -11,6 +12,7 @@ import {fileURLToPath} from 'node:url';
 import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 import {decodePng} from './png.mjs';
+import {describeFrameWork, playedFrameWork} from './frame-work.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '../../..');
@@ -371,6 +373,56 @@ async function deadNetworkVisit(url, profile) {
   }
 }
 
+// The page's own work in each frame of a level played to the win with the CPU 4x slower, as on a
+// mid-range phone: a figure (goal: no frame over 16 ms), not a check, as the machine's load
+// sways it.
+async function framesDuringPlay(url, profile) {
+  const browser = await launch(profile);
+  try {
+    const page = await browser.newPage();
+    const errors = [];
+    page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+    page.on('pageerror', (e) => errors.push(String(e)));
+    await page.emulate({viewport: phone, userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel) Mobile'});
+    const work = await playedFrameWork(page, developerPage(url, '--autoplay --ads none'), 4);
+    check(work.won && errors.length === 0, `frames at 4x: level 1 played to the win, no errors in the console${errors.length ? ': ' + errors.join('; ') : ''}`);
+    console.log(`     the page's work a frame at 4x: ${describeFrameWork(work)} (goal: at most 16 ms)`);
+  } finally {
+    await browser.close();
+  }
+}
+
+// A file of a site changed as the build would: its compressed copies too.
+function writeSiteFile(folder, name, text) {
+  const file = path.join(folder, name);
+  fs.writeFileSync(file, text);
+  fs.writeFileSync(file + '.gz', zlib.gzipSync(text, {level: 9}));
+  fs.writeFileSync(file + '.br', zlib.brotliCompressSync(text));
+}
+
+// The server sends the build's compressed copies as they are, to a browser that takes them.
+async function precompressedServing(url) {
+  const wasm = fs.readFileSync(path.join(site, 'donutdrop.wasm'));
+  for (const [accepted, encoding, decode] of [['gzip, deflate, br', 'br', zlib.brotliDecompressSync],
+                                              ['gzip, deflate', 'gzip', zlib.gunzipSync],
+                                              ['identity', undefined, (body) => body]]) {
+    // node's own fetch would decode the body: the bytes on the wire, as a browser gets them.
+    const response = await new Promise((resolve, reject) => {
+      http.get(url + 'donutdrop.wasm', {headers: {'Accept-Encoding': accepted}}, (res) => {
+        const chunks = [];
+        res.on('data', (chunk) => chunks.push(chunk));
+        res.on('end', () => resolve({status: res.statusCode, headers: res.headers, body: Buffer.concat(chunks)}));
+      }).on('error', reject);
+    });
+    const body = response.body;
+    const sent = response.headers['content-encoding'];
+    check(response.status === 200 && sent === encoding && response.headers['content-type'] === 'application/wasm' &&
+            (encoding === undefined || body.length === fs.statSync(path.join(site, `donutdrop.wasm.${encoding === 'br' ? 'br' : 'gz'}`)).size) &&
+            decode(body).equals(wasm),
+          `served precompressed: accepting "${accepted}", the wasm comes ${encoding ?? 'as it is'} (${body.length} bytes)`);
+  }
+}
+
 // A new build on the server: a visit opens the copy kept at once and takes the new build in
 // the background; the visit after it runs the new build, which is from then on also the copy
 // a visit offline gets.
@@ -378,9 +430,9 @@ async function newBuildReplacesOld(url, profile) {
   const next = path.join(scratch, 'next-build');
   fs.cpSync(site, next, {recursive: true});
   const version = fs.readFileSync(path.join(next, 'version.txt'), 'utf8').trim();
-  fs.writeFileSync(path.join(next, 'version.txt'), version + '-next\n');
-  fs.writeFileSync(path.join(next, 'index.html'),
-                   fs.readFileSync(path.join(next, 'index.html'), 'utf8').replace('<title>', '<meta name="build" content="next"><title>'));
+  writeSiteFile(next, 'version.txt', version + '-next\n');
+  writeSiteFile(next, 'index.html',
+                fs.readFileSync(path.join(next, 'index.html'), 'utf8').replace('<title>', '<meta name="build" content="next"><title>'));
   const isNext = (page) => page.evaluate(() => !!document.querySelector('meta[name=build][content=next]'));
   await stopServer();
   await startServer(next);
@@ -820,7 +872,8 @@ function manifestAndIcons() {
 function siteSize() {
   let total = 0;
   for (const name of fs.readdirSync(site)) {
-    if (name.startsWith('licenses')) continue;
+    // The build's compressed copies are sent instead of their files, not beside them.
+    if (name.startsWith('licenses') || name.endsWith('.gz') || name.endsWith('.br')) continue;
     total += zlib.gzipSync(fs.readFileSync(path.join(site, name)), {level: 9}).length;
   }
   return total;
@@ -833,6 +886,7 @@ check(gzipped <= 2 * 1024 * 1024, 'size: every file the page loads, gzipped, is 
 const url = await startServer();
 const started = Date.now();
 try {
+  await precompressedServing(url);
   const phoneProfile = path.join(scratch, 'phone');
   await phoneByTouch(url, phoneProfile);
   await offlineVisit(url, phoneProfile);
@@ -842,6 +896,7 @@ try {
   await killedAfterWin(url, path.join(scratch, 'killed'));
   await desktopByMouse(url, path.join(scratch, 'desktop'));
   await packsAfterTheLastLevel(url, path.join(scratch, 'packs'));
+  await framesDuringPlay(url, path.join(scratch, 'frames'));
   const browser = await launch(path.join(scratch, 'storage'));
   try {
     // At once: each in browser contexts of its own, which share no storage.
