@@ -16,11 +16,6 @@
 #include "game/ui/RollTrailScript.h"
 
 void ResetGameStatics() {
-    ResetSceneStatics();
-    AdsHandleScript::ResetStatics();
-}
-
-void ResetSceneStatics() {
     StatusControlScript::ResetStatics();
     LevelRecords::ResetStatics();
     PackProgress::ResetStatics();
@@ -32,6 +27,7 @@ void ResetSceneStatics() {
     TimeHandleScript::ResetStatics();
     WarpScript::ResetStatics();
     TouchInputScript::ResetStatics();
+    AdsHandleScript::ResetStatics();
     DebugLogScript::ResetStatics();
     RollTrailScript::ResetStatics();
 }

@@ -8,5 +8,4 @@ void RegisterGameBehaviours(platform::BehaviourRegistry& registry) {
     RegisterLivesBehaviours(registry);
     RegisterAdsBehaviours(registry);
     RegisterUiBehaviours(registry);
-    RegisterEditorBehaviours(registry);
 }

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "scenario/support/PlayKit.h"
 #include "scenario/support/ScreenShots.h"
 
 namespace lives_ads {
