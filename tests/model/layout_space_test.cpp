@@ -36,7 +36,9 @@ TEST(LayoutSpace, EveryArrangementAndTurnComesOnceCheapestFirstWithTapsThatMakeI
     for (std::size_t i = 0; i < all.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(looks.insert(all[i].looks).second) << "a layout twice";
-        if (i > 0) EXPECT_FALSE(all[i].cost < all[i - 1].cost) << "out of order";
+        if (i > 0) {
+            EXPECT_FALSE(all[i].cost < all[i - 1].cost) << "out of order";
+        }
         TapBoard made;
         int slides = 0;
         ASSERT_TRUE(tapboard::ReplayTaps(start, 1, all[i].taps, &made, &slides));

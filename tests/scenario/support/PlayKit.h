@@ -41,8 +41,8 @@ struct PlayOptions {
     bool metPieces = true;   // the player has met every kind of piece (no introduction cards)
     // Further values a previous run would have left in the store.
     std::function<void(platform::SettingsStore&)> seed = nullptr;
-    std::string inputFile;   // an --input replay the game plays from its first frame
-    std::string levelCode;   // a level code played first (--level)
+    std::string inputFile = {};  // an --input replay the game plays from its first frame
+    std::string levelCode = {};  // a level code played first (--level)
     std::string daily{};     // a day whose daily puzzle is played first (--daily YYYY-MM-DD)
     // The wall clock, in UTC ticks, and the zone's offset; the system's clock when unset.
     std::optional<std::int64_t> clockUtc = std::nullopt;
