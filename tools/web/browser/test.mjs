@@ -246,11 +246,21 @@ async function readPieceCards(page, byTouch) {
   for (let shown = 0; shown < 10; ++shown) {
     const card = named(await dump(page), 'PieceCard(Clone)');
     if (!card) return;
-    await tapAt(page, card.position, byTouch);
-    await waitFor('the card to go', async () => {
-      const now = named(await dump(page), 'PieceCard(Clone)');
-      return !now || JSON.stringify(now) !== JSON.stringify(card);
-    });
+    // A card takes no tap in its first moment on screen (a player reads it): tap again, as a
+    // player would, until it goes.
+    let gone = false;
+    for (let tap = 0; tap < 6 && !gone; ++tap) {
+      await tapAt(page, card.position, byTouch);
+      try {
+        await waitFor('the card to go', async () => {
+          const now = named(await dump(page), 'PieceCard(Clone)');
+          return !now || JSON.stringify(now) !== JSON.stringify(card);
+        }, 2500);
+        gone = true;
+      } catch (e) {
+        if (tap === 5) throw e;
+      }
+    }
     // A tap within half a second of a full-screen card closing reaches nothing.
     await sleep(700);
   }
