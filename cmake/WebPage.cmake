@@ -16,7 +16,7 @@ set(DONUT_WEB_LINK_FLAGS
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=67108864
   -sFORCE_FILESYSTEM=1
-  -sEXPORTED_FUNCTIONS=_main,_platform_page_hook,_platform_settings_commits,_platform_settings_stored,_platform_settings_replaced
+  -sEXPORTED_FUNCTIONS=_main,_platform_page_hook,_platform_settings_commits,_platform_settings_stored,_platform_settings_replaced,_platform_page_wake
   -sEXPORTED_RUNTIME_METHODS=ccall
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall"
   --pre-js ${CMAKE_SOURCE_DIR}/src/platform/web/page.js

@@ -42,6 +42,11 @@ constexpr std::size_t kMaxReplayBytes = 32 * 1024 * 1024;
 // A burst of fast play leaves the rest of a 60 Hz frame for drawing.
 constexpr double kBurstSeconds = 0.010;
 
+// How long nothing but ambient sprites must have changed, with nothing going on unseen,
+// before a run loop that can rest does: the roll button swings this long after the last
+// change, then stands still with the rest until input comes.
+constexpr double kStillSecondsBeforeRest = 2.0;
+
 // The frames one simulated video takes from the offer's yes: its load, then its playing.
 long long VideoFrames(const platform::ads::AdsConfig& ads) {
     return static_cast<long long>(std::ceil((ads.loadDelaySeconds + ads.videoSeconds) / platform::kFrameTime));
@@ -177,7 +182,9 @@ void GameRunner::RunWindow() {
     // frame at once and draws it: the first picture shown is the level laid out, not the
     // scene before its behaviours started. After that the window draws only after a game
     // frame, and only what looks different, then rests until the next frame is due (or
-    // input comes).
+    // input comes). Once nothing but ambient sprites has changed for a while and nothing goes
+    // on unseen, the loop rests (a page then asks for no frames at all) until input comes or a
+    // clock on screen ticks; such a tick shows and the loop rests again.
     const double step = platform::kFrameTime;
     double pending = step;
     std::uint64_t last = SDL_GetPerformanceCounter();
@@ -185,11 +192,23 @@ void GameRunner::RunWindow() {
     bool advanced = true;
     // Frames of fast play owed: the pace's speed added each tick, one taken per frame played.
     double fastShare = 0;
+    const long long stillFramesBeforeRest = static_cast<long long>(std::ceil(kStillSecondsBeforeRest / step));
+    long long stillFrames = 0;
+    bool rested = false;
+    const bool canRest = platform::LoopRests();
     engine_->GetPace().Honour(true);
-    platform::RunMainLoop([this, step, pending, last, ticksPerSecond, advanced, fastShare]() mutable {
+    platform::RunMainLoop([=, this]() mutable {
         if (engine_->QuitRequested()) return platform::LoopStep::Done;
         window_->PumpEvents(*engine_);
         std::uint64_t now = SDL_GetPerformanceCounter();
+        // Woken from a rest: one frame at once, no time owed for the rest itself.
+        const bool wokenForTime = rested && engine_->GetInput().Quiet();
+        if (rested) {
+            pending = step;
+            last = now;
+            rested = false;
+            if (!wokenForTime) stillFrames = 0;
+        }
         pending += std::min(0.25, static_cast<double>(now - last) / ticksPerSecond);
         last = now;
         const std::uint64_t burstStart = now;
@@ -217,9 +236,16 @@ void GameRunner::RunWindow() {
         if (advanced || window_->NeedsRedraw()) {
             window_->Draw(engine_->GetScene());
             window_->Present();
+            const bool quiet = engine_->Quiet() && !window_->NeedsRedraw();
+            stillFrames = quiet && (wokenForTime || !window_->ShowedLastingChange()) ? stillFrames + 1 : 0;
             advanced = false;
         }
         if (pending >= step || engine_->QuitRequested()) return platform::LoopStep::Busy;
+        if (canRest && stillFrames >= stillFramesBeforeRest) {
+            platform::RestAtMost(engine_->WakeWithinSeconds());
+            rested = true;
+            return platform::LoopStep::Rest;
+        }
         window_->WaitForEvents(static_cast<int>(std::ceil((step - pending) * 1000.0)));
         return platform::LoopStep::Busy;
     });

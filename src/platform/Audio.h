@@ -28,7 +28,8 @@ public:
     // The looping clip, "" when none.
     const std::string& Music() const { return music_; }
     // Called once a frame, and with `wait` before the device goes: a device still opening in
-    // the background takes over what was asked of it meanwhile once it is open.
+    // the background takes over what was asked of it meanwhile once it is open; an open one
+    // may load ahead what is to be played.
     virtual void Poll(bool wait) { (void)wait; }
 
 protected:

@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include "platform/Behaviour.h"
@@ -65,7 +66,18 @@ void Engine::Post(std::function<void()> work) {
     posted_.push_back(std::move(work));
 }
 
+bool Engine::Quiet() {
+    {
+        std::lock_guard lock(postMutex_);
+        if (!posted_.empty()) return false;
+    }
+    return !keepAwake_ && !scene_->HasDelayedCalls() && !physics_->AnyAwake() && input_.Quiet() &&
+           pace_.Asked() <= 1.0f;
+}
+
 void Engine::Frame(float dt, bool draw) {
+    keepAwake_ = false;
+    wakeWithin_ = std::numeric_limits<double>::infinity();
     std::vector<std::function<void()>> work;
     {
         std::lock_guard lock(postMutex_);

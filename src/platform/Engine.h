@@ -9,6 +9,7 @@
 //   7. objects destroyed this frame are removed, with their bodies
 //   8. drawing, when a renderer is attached and drawing is due
 // Headless runs use exactly 1/60 s per frame, so the same input gives the same game.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -86,6 +87,20 @@ public:
     void SetPaused(bool paused) { paused_ = paused; }
     bool Paused() const { return paused_; }
 
+    // --- resting: a run loop that can stop playing frames while nothing changes (a page) ---
+    // Something changes over time without showing it yet (a timer runs out unseen): a
+    // resting run loop plays the next frame. Asked again each frame while it holds.
+    void KeepAwake() { keepAwake_ = true; }
+    // The scene will look different in `seconds` of real time without any input (a clock's
+    // next tick): a resting run loop plays a frame by then. Asked again each frame.
+    void WakeWithin(double seconds) { wakeWithin_ = std::min(wakeWithin_, seconds); }
+    // Whether the last frame left nothing going on but what shows (or waits for input): no
+    // work posted, no delayed call due later, no awake body, no finger down or key held, no
+    // fast play asked for, no KeepAwake.
+    bool Quiet();
+    // The soonest WakeWithin of the last frame; infinity when none was asked.
+    double WakeWithinSeconds() const { return wakeWithin_; }
+
     // Asks the run loop to stop after this frame.
     void Quit() { quit_ = true; }
     bool QuitRequested() const { return quit_; }
@@ -105,6 +120,8 @@ private:
     std::uint64_t frame_ = 0;
     bool quit_ = false;
     bool paused_ = false;
+    bool keepAwake_ = false;
+    double wakeWithin_ = 0;
     std::mutex postMutex_;
     std::vector<std::function<void()>> posted_;
     std::vector<std::function<void(float)>> hooks_;

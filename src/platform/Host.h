@@ -18,13 +18,22 @@ bool ArgumentsFromLink();
 enum class LoopStep {
     Busy,  // call again at once
     Idle,  // nothing was due: a desktop loop may rest a moment
+    Rest,  // nothing changes until input comes or RestAtMost's time is up
     Done,  // the loop ends
 };
 
 // Calls `frame` over and over until it answers Done. On the desktop this returns after Done.
 // In a page the browser calls `frame` once per display refresh and this call never returns:
 // leaving it unwinds main, so whatever `frame` uses must live on the heap, not in main.
+// After a Rest a page asks the browser for no frames, and so does no work at all, until
+// input comes (a touch, the mouse, a key, the window resized or shown again, another tab's
+// progress taken in) or the time RestAtMost gave is up; the desktop's loop goes on at once.
 void RunMainLoop(std::function<LoopStep()> frame);
+// Whether a Rest stops the frames until something happens (a page); the desktop's loop
+// paces itself with Window::WaitForEvents and never rests.
+bool LoopRests();
+// The longest the next Rest may last, in seconds (a clock on screen ticks then).
+void RestAtMost(double seconds);
 
 // Puts the host's own touch handlers in place of SDL's, once the window exists: a page's, which
 // tell a touch the browser cancelled (a system gesture took it) from one lifted, where SDL's

@@ -86,6 +86,11 @@ void Input::SetKeyHeld(const std::string& key, bool held) {
     if (held) heldKeys_.push_back(key);
 }
 
+bool Input::Quiet() const {
+    return queued_.empty() && queuedTaps_.empty() && queuedKeys_.empty() && heldKeys_.empty() && touches_.empty() &&
+           !held_ && !HoldingOffPresses();
+}
+
 bool Input::KeyHeld(const std::string& key) const {
     return std::find(heldKeys_.begin(), heldKeys_.end(), key) != heldKeys_.end();
 }

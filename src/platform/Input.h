@@ -66,6 +66,9 @@ public:
     static constexpr float kHoldOffAfterCover = 0.5f;
     // Whether a press now would be held off because a cover has just gone.
     bool HoldingOffPresses() const { return holdOff_ > 0; }
+    // Nothing waiting or held: no queued input, no finger down, no button or key held, no
+    // presses held off.
+    bool Quiet() const;
     // Whether an enabled tap area spans the whole world rectangle `view`.
     static bool Covered(Scene& scene, const Rect& view);
 

@@ -30,7 +30,7 @@ using checked::Where;
 SpriteRenderer ParseSprite(const json& v, const Where& w) {
     SpriteRenderer s;
     if (v.is_string()) { s.sprite = v.get<std::string>(); return s; }
-    OnlyKeys(v, w, {"sprite", "order", "mask", "tint", "size", "enabled"});
+    OnlyKeys(v, w, {"sprite", "order", "mask", "tint", "size", "enabled", "ambient"});
     if (!v.contains("sprite")) (w / "sprite").Fail("missing");
     s.sprite = Text(v["sprite"], w / "sprite");
     if (v.contains("order")) s.sortingOrder = Integer(v["order"], w / "order");
@@ -43,6 +43,7 @@ SpriteRenderer ParseSprite(const json& v, const Where& w) {
     if (v.contains("tint")) s.tint = ParseColor(v["tint"], w / "tint");
     if (v.contains("size")) s.size = Pair(v["size"], w / "size");
     if (v.contains("enabled")) s.enabled = Flag(v["enabled"], w / "enabled");
+    if (v.contains("ambient")) s.ambient = Flag(v["ambient"], w / "ambient");
     return s;
 }
 

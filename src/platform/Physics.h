@@ -49,6 +49,8 @@ public:
     // objects stand alike step alike however they got there. Velocities carry over.
     void Rebuild(Scene& scene);
     b2World& World();
+    // Whether some body is awake: Box2D lets a body that has come to rest fall asleep.
+    bool AnyAwake();
     // The box around the bounding boxes of every fixture of every body but `except`'s (in
     // world units, x and y its lower left), as the last step left them; nothing when no other
     // body has one. With Bounds it tells whether anything is left for a body to meet.

@@ -76,6 +76,8 @@ public:
 
     // Schedules a call of `method` on `behaviour` (see Behaviour::Invoke).
     void ScheduleInvoke(Behaviour& behaviour, const std::string& method, float seconds);
+    // Whether some delayed call is still to run.
+    bool HasDelayedCalls() const { return !delayed_.empty(); }
 
     // Called for each object as it is removed (the engine drops its physics body here).
     void SetRemoveHook(std::function<void(GameObject&)> hook) { onRemove_ = std::move(hook); }

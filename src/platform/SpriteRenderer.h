@@ -20,6 +20,9 @@ struct SpriteRenderer {
     // shows a change the object's body has already made in one step.
     float drawTurn = 0;          // degrees, counter-clockwise
     float drawWidth = 1;         // horizontal factor; below 0 draws mirrored
+    // Moves only to look alive (a swing that never ends): drawn like any sprite, but its
+    // changes alone do not keep a host that can rest (a browser page) drawing.
+    bool ambient = false;
     friend bool operator==(const SpriteRenderer&, const SpriteRenderer&) = default;
 };
 

@@ -60,6 +60,9 @@ public:
     // Whether the platform lost the picture (exposed, resized, restored): draw even without
     // a new game frame.
     bool NeedsRedraw() const;
+    // Whether the last Draw had more to show than ambient sprites' moves (see SpriteRenderer),
+    // or must be drawn again to look right: while it does not, a host that can rest may.
+    bool ShowedLastingChange() const;
     // How many times a scene was really drawn, and how many of those drew every pixel.
     std::uint64_t DrawCount() const;
     std::uint64_t WholeDrawCount() const;

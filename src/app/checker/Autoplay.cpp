@@ -206,7 +206,11 @@ std::shared_ptr<Autoplay> InstallAutoplay(platform::Engine& engine, const std::s
     for (const auto& [level, taps] : PackTaps()) solutions[level] = taps;
     if (solutions.empty()) platform::Log::Error("autoplay: no tap sequences in " + SolutionsPath(assetsRoot));
     auto play = std::make_shared<Autoplay>(engine, std::move(solutions), quitAtEnd, videoFrames);
-    engine.AddFrameHook([play](float) { play->Frame(); });
+    // It counts frames between its taps, unseen: a run loop that can rest must not meanwhile.
+    engine.AddFrameHook([play, &engine](float) {
+        engine.KeepAwake();
+        play->Frame();
+    });
     return play;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/ui/LocalizeScript.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -36,6 +37,7 @@ void AdsButtonScript::OnClickYes() {
 void AdsButtonScript::Update(float) {
     if (!IsWaitingForVideo()) return;
     --waitFrames;
+    platform::Engine::Current().KeepAwake();
     // Once one has loaded, or when the wait is over: then the broker finds none and the
     // video fails as it would have at once.
     if (AdsHandleScript::IsAdsReady() || waitFrames == 0) {

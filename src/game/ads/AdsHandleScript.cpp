@@ -107,7 +107,10 @@ void AdsHandleScript::Awake() {
 }
 
 void AdsHandleScript::Update(float dt) {
-    if (timerStart) invokeTimer += dt;
+    if (timerStart) {
+        invokeTimer += dt;
+        platform::Engine::Current().KeepAwake();  // the retry comes unseen
+    }
     if (invokeTimer >= kRetrySeconds) {
         invokeTimer = 0;
         timerStart = false;

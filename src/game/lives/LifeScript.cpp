@@ -2,6 +2,7 @@
 
 #include "game/SoundCue.h"
 #include "game/flow/StatusControlScript.h"
+#include "platform/Engine.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ void LifeScript::Update(float) {
 
 void LifeScript::Pop(platform::GameObject& icon, int i) {
     --popFrames[i];
+    platform::Engine::Current().KeepAwake();
     const float t = 1.0f - static_cast<float>(popFrames[i]) / static_cast<float>(POP_FRAMES);
     if (popFrames[i] == 0) {
         icon.SetLocalScale(restScales[i]);

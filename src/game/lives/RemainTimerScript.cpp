@@ -3,6 +3,7 @@
 #include "game/flow/StatusControlScript.h"
 #include "game/lives/TimeHandleScript.h"
 #include "game/ui/LocalizeScript.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 
@@ -32,6 +33,7 @@ void RemainTimerScript::OnClickVideo() {
 
 void RemainTimerScript::Update(float) {
     SetLabel(counterText.get(), TimeHandleScript::GetRemainTimeText());
+    platform::Engine::Current().WakeWithin(TimeHandleScript::SecondsToTextChange());
     if (StatusControlScript::GetRemainLife() <= 0) return;
     // Only a game still waiting for lives moves on. A life can be collected between the offer
     // board opening and the refusal; the status is then still DONUTS_ZERO, and without this

@@ -1,5 +1,6 @@
 #include "game/lives/TimeHandleScript.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -37,10 +38,12 @@ std::string TwoDigits(int value) {
 
 int TimeHandleScript::sDeposit{};
 std::string TimeHandleScript::sRemainTime;
+double TimeHandleScript::sSecondsToTextChange = 1.0;
 
 void TimeHandleScript::ResetStatics() {
     sDeposit = {};
     sRemainTime = {};
+    sSecondsToTextChange = 1.0;
 }
 
 int TimeHandleScript::GetDeposit() {
@@ -50,6 +53,8 @@ int TimeHandleScript::GetDeposit() {
 }
 
 std::string TimeHandleScript::GetRemainTimeText() { return sRemainTime; }
+
+double TimeHandleScript::SecondsToTextChange() { return sSecondsToTextChange; }
 
 void TimeHandleScript::Start() { LoadStartTime(); }
 
@@ -137,4 +142,12 @@ void TimeHandleScript::Update(float) {
     if (auto* label = mMessageText.get(); label && label->text && label->text->text != mElapsedText)
         label->text->text = mElapsedText;
     if (sRemainTime != mRemainText) sRemainTime = mRemainText;
+
+    // For a run loop that rests while nothing changes: a life comes at the period's end, and
+    // a text on screen changes with the next second.
+    const std::int64_t second = platform::kTicksPerSecond;
+    sSecondsToTextChange = static_cast<double>(((remaining % second) + second) % second + 1) / second;
+    auto& engine = platform::Engine::Current();
+    engine.WakeWithin(static_cast<double>(std::max<std::int64_t>(remaining, 0) + 1) / second);
+    if (auto* label = mMessageText.get(); label && label->ActiveInHierarchy()) engine.WakeWithin(sSecondsToTextChange);
 }

@@ -20,6 +20,8 @@ public:
     static int GetDeposit();
     // Time to the next life as "MM : SS"; empty until the first frame has run.
     static std::string GetRemainTimeText();
+    // Real seconds until those texts next change (at most 1).
+    static double SecondsToTextChange();
 
     // The label that shows the elapsed minutes and seconds of the running period (set by the scene).
     platform::ObjectRef mMessageText;
@@ -27,6 +29,7 @@ public:
     // Process-wide state, empty in a fresh process.
     static int sDeposit;
     static std::string sRemainTime;
+    static double sSecondsToTextChange;
     // Both back to empty (a process that plays more than one game).
     static void ResetStatics();
 

@@ -1,6 +1,7 @@
 #include "game/pieces/DonutsScript.h"
 
 #include "game/flow/StatusControlScript.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 
@@ -101,6 +102,7 @@ bool DonutsScript::BlackHoleStep(platform::GameObject& donut, std::int32_t& coun
         if (donut.body) donut.body->SetVelocity({0, 0});
     }
     ++counter;
+    platform::Engine::Current().KeepAwake();  // the count runs to the drop, moving or not
     const platform::Vec3 p = donut.WorldPosition();
     // A hole that has gone away pulls nowhere; the count still runs to the drop.
     const platform::Vec3 h = hole ? hole->WorldPosition() : p;

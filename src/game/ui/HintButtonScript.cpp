@@ -104,7 +104,10 @@ void HintButtonScript::Update(float dt) {
 
     // A hint holds for the board it was given on.
     if (!playing || (board && board->takenTaps.size() != tapsWhenShown_)) Clear();
-    if (messageLeft_ > 0) messageLeft_ -= dt;
+    if (messageLeft_ > 0) {
+        messageLeft_ -= dt;
+        platform::Engine::Current().KeepAwake();  // the message goes unseen until then
+    }
 
     platform::GameObject* message = gameObject().Find("HintMessage");
     side_button::Show(gameObject(), playing, true, message);

@@ -58,6 +58,7 @@ void SaveNoticeScript::Animate() {
     platform::GameObject* panel = gameObject().Find(kPanel);
     if (panel == nullptr) return;
     ++shownFor_;
+    platform::Engine::Current().KeepAwake();  // it also holds still a while, then fades
     if (shownFor_ > LAST_FRAME) {
         panel->SetActive(false);
         gameObject().SetLocalPosition(home_);

@@ -97,6 +97,7 @@ public:
     void Tick(float dt) {
         if (!loading_) return;
         loadIn_ -= dt;
+        Engine::Current().KeepAwake();  // the load ends unseen
         if (loadIn_ > 0) return;
         loading_ = false;
         if (FillsA(state_.config.mode)) {
@@ -135,6 +136,7 @@ public:
     void Tick(float dt) {
         if (!loading_) return;
         loadIn_ -= dt;
+        Engine::Current().KeepAwake();  // the load ends unseen
         if (loadIn_ > 0) return;
         loading_ = false;
         if (!FillsA(state_.config.mode)) {
@@ -282,6 +284,7 @@ void SimulatedAdNetwork::State::Tick(float dt) {
 
     if (readyBPending) {
         readyBIn -= dt;
+        Engine::Current().KeepAwake();
         if (readyBIn <= 0) {
             readyBPending = false;
             readyB = true;
@@ -294,6 +297,7 @@ void SimulatedAdNetwork::State::Tick(float dt) {
         return;
     }
     playback.remaining -= dt;
+    Engine::Current().KeepAwake();
     if (playback.remaining <= 0) {
         EndPlayback(true);
         return;

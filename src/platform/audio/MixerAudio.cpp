@@ -1,7 +1,10 @@
 // The SDL_mixer device: each clip is loaded once and kept until the device goes; every play
 // takes a free channel. Without a usable audio device the game runs on the silent one.
 #include <algorithm>
+#include <filesystem>
 #include <map>
+#include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -75,7 +78,35 @@ public:
 
     double ClipLength(const std::string& clip) override { return Length(Load(clip)); }
 
+    // Loads the clips not played yet ahead of their first play, one a frame once the first
+    // frames are shown: loading a clip decodes it, a few milliseconds each, which would
+    // otherwise land on the frame that first plays it (a win plays several at once).
+    void Poll(bool) override {
+        if (++polls_ <= kFramesBeforePreload) return;
+        if (!preloadListed_) ListClips();
+        while (!unloaded_.empty()) {
+            const std::string clip = std::move(unloaded_.back());
+            unloaded_.pop_back();
+            if (chunks_.count(clip)) continue;
+            Load(clip);
+            return;
+        }
+    }
+
 private:
+    static constexpr int kFramesBeforePreload = 30;
+
+    void ListClips() {
+        preloadListed_ = true;
+        namespace fs = std::filesystem;
+        const fs::path folder = fs::path(templates_.SoundFile("x")).parent_path();
+        std::error_code ec;
+        for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            if (!it->is_regular_file(ec) || it->path().extension() != ".wav") continue;
+            unloaded_.push_back(fs::relative(it->path(), folder, ec).replace_extension().generic_string());
+        }
+    }
+
     Mix_Chunk* Load(const std::string& clip) {
         auto found = chunks_.find(clip);
         if (found != chunks_.end()) return found->second;
@@ -99,6 +130,9 @@ private:
 
     Templates& templates_;
     std::map<std::string, Mix_Chunk*> chunks_;  // null for clips that failed to load
+    std::vector<std::string> unloaded_;         // clips of the sounds folder to load ahead
+    bool preloadListed_ = false;
+    int polls_ = 0;
     int rate_ = 0;
     int outChannels_ = 0;
     int bytesPerSample_ = 0;

@@ -8,6 +8,10 @@ namespace platform {
 
 bool InBrowserPage() { return false; }
 
+// The desktop's loop waits for its next frame on its own (Window::WaitForEvents).
+bool LoopRests() { return false; }
+void RestAtMost(double) {}
+
 bool ArgumentsFromLink() { return false; }
 
 void RunMainLoop(std::function<LoopStep()> frame) {

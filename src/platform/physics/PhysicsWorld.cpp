@@ -53,6 +53,12 @@ PhysicsWorld::~PhysicsWorld() {
 
 b2World& PhysicsWorld::World() { return impl_->world; }
 
+bool PhysicsWorld::AnyAwake() {
+    for (const b2Body* body = impl_->world.GetBodyList(); body; body = body->GetNext())
+        if (body->GetType() != b2_staticBody && body->IsEnabled() && body->IsAwake()) return true;
+    return false;
+}
+
 std::vector<BegunContact> PhysicsWorld::Step(Scene& scene, float dt) {
     auto& records = impl_->records;
     // Objects stand in creation order, and records are kept by serial, which is the same

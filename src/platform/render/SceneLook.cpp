@@ -20,6 +20,13 @@ bool IsSprite(std::uint64_t key) { return key % 2 == DrawItem::Sprite; }
 
 }  // namespace
 
+void SceneLook::Changed(LookChange& change, const Item* was, const Item* is) {
+    change.items.push_back(is ? is->key : was->key);
+    // An ambient sprite that only moved or turned; one that came or went is a lasting change.
+    const auto ambient = [](const Item* item) { return item && IsSprite(item->key) && item->sprite.ambient; };
+    if (!ambient(was) || !ambient(is)) change.lasting = true;
+}
+
 bool SceneLook::Same(const Item& a, const Item& b) {
     if (a.key != b.key || !SameMap(a.world, b.world)) return false;
     // Only the component that draws counts; the other one is left at its default.
@@ -54,17 +61,19 @@ LookChange SceneLook::Compare(const Scene& scene, int width, int height, FontFac
         // others are drawn again anyway wherever they overlap those.
         std::size_t i = 0;
         for (; i < items.size() && i < items_.size() && items[i].key == items_[i].key; ++i)
-            if (!Same(items[i], items_[i])) change.items.push_back(items[i].key);
+            if (!Same(items[i], items_[i])) Changed(change, &items_[i], &items[i]);
         std::unordered_map<std::uint64_t, const Item*> before;
         for (std::size_t j = i; j < items_.size(); ++j) before[items_[j].key] = &items_[j];
         for (std::size_t j = i; j < items.size(); ++j) {
             auto found = before.find(items[j].key);
-            if (found == before.end() || !Same(items[j], *found->second)) change.items.push_back(items[j].key);
+            if (found == before.end()) Changed(change, nullptr, &items[j]);
+            else if (!Same(items[j], *found->second)) Changed(change, found->second, &items[j]);
             if (found != before.end()) before.erase(found);
         }
-        for (const auto& gone : before) change.items.push_back(gone.first);
+        for (const auto& gone : before) Changed(change, gone.second, nullptr);
     }
     change.any = change.whole || !change.items.empty();
+    change.lasting = change.lasting || change.whole;
 
     known_ = true;
     items_ = std::move(items);

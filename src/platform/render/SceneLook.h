@@ -17,6 +17,7 @@ struct LookChange {
     bool any = false;                  // something on screen would differ
     bool whole = false;                // everything may differ: draw it all
     std::vector<std::uint64_t> items;  // otherwise these items (ItemKey) changed, came or went
+    bool lasting = false;              // something beside ambient sprites' moves would differ
 };
 
 class SceneLook {
@@ -33,6 +34,7 @@ private:
         SpriteRenderer sprite;
         TextLabel text;
     };
+    static void Changed(LookChange& change, const Item* was, const Item* is);
     static bool Same(const Item& a, const Item& b);
     static bool Same(const std::vector<WorldBox>& a, const std::vector<WorldBox>& b);
 

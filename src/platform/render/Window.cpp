@@ -68,6 +68,7 @@ struct Window::Impl {
     bool shownOnce = false;    // a frame has been presented
     std::optional<SDL_Rect> unshownPart;  // all that changed since then, when not everything
     bool frameFresh = false;   // the back frame was just made: it holds nothing yet
+    bool lastingChange = true; // the last Draw showed more than ambient sprites' moves
     std::uint64_t draws = 0;
     std::uint64_t wholeDraws = 0;
     int reportedW = -1, reportedH = -1;
@@ -234,6 +235,7 @@ void Window::Draw(Scene& scene) {
     const bool toFrame = impl_->EnsureFrame(size);
     const bool whole = !impl_->drawn || impl_->mustRedraw || drawer.Settling() || change.whole || !toFrame ||
                        impl_->frameFresh;
+    impl_->lastingChange = whole || change.lasting;
     if (!whole && !change.any) return;
 
     SDL_Rect damage{0, 0, 0, 0};
@@ -304,6 +306,7 @@ void Window::Present() {
 std::uint64_t Window::DrawCount() const { return impl_->draws; }
 std::uint64_t Window::WholeDrawCount() const { return impl_->wholeDraws; }
 bool Window::NeedsRedraw() const { return impl_->mustRedraw; }
+bool Window::ShowedLastingChange() const { return impl_->lastingChange; }
 
 void Window::WaitForEvents(int milliseconds) {
     // A page's frames come from the browser, and its one thread must never block.

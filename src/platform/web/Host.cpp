@@ -1,6 +1,9 @@
 #include "platform/Host.h"
 #include "platform/settings/SqliteSettings.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -15,8 +18,33 @@ std::map<std::string, std::function<std::string()>>& PageHooks() {
     return *hooks;
 }
 
+double gRestAtMost = 0;  // seconds; infinity for no limit
+bool gResting = false;
+
+void Wake() {
+    if (!gResting) return;
+    gResting = false;
+    EM_ASM({ clearTimeout(Module.restTimer); });
+    emscripten_resume_main_loop();
+}
+
 void CallFrame(void* frame) {
-    if ((*static_cast<std::function<LoopStep()>*>(frame))() == LoopStep::Done) emscripten_cancel_main_loop();
+    gRestAtMost = std::numeric_limits<double>::infinity();
+    const LoopStep step = (*static_cast<std::function<LoopStep()>*>(frame))();
+    if (step == LoopStep::Done) emscripten_cancel_main_loop();
+    if (step != LoopStep::Rest) return;
+    // No frames asked for from here on: the browser does nothing for the page until input
+    // comes or the time is up.
+    gResting = true;
+    emscripten_pause_main_loop();
+    if (std::isfinite(gRestAtMost))
+        EM_ASM({ Module.restTimer = setTimeout(function () { Module["ccall"]("platform_page_wake", null, [], []); }, $0); },
+               std::max(1.0, std::ceil(gRestAtMost * 1000.0)));
+}
+
+// Anything that comes from outside wakes a resting loop (the page's script listens).
+void WakeOnInput() {
+    EM_ASM({ Module.wakeOnInput(); });
 }
 
 }  // namespace
@@ -31,8 +59,13 @@ bool ArgumentsFromLink() {
 void RunMainLoop(std::function<LoopStep()> frame) {
     // Outlives main: the browser keeps calling it after main has unwound.
     auto* kept = new std::function<LoopStep()>(std::move(frame));
+    WakeOnInput();
     emscripten_set_main_loop_arg(CallFrame, kept, 0, /*simulate_infinite_loop=*/1);
 }
+
+bool LoopRests() { return true; }
+
+void RestAtMost(double seconds) { gRestAtMost = std::min(gRestAtMost, seconds); }
 
 void WriteConsoleLine(bool error, const std::string& line) {
     // Errors as console errors, the rest as plain lines, so a page's console tells them apart.
@@ -74,5 +107,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE unsigned platform_settings_commits() {
 extern "C" EMSCRIPTEN_KEEPALIVE void platform_settings_stored(unsigned commit) { platform::SettingsCopyHolds(commit); }
 
 extern "C" EMSCRIPTEN_KEEPALIVE int platform_settings_replaced(const char* incomingRoot) {
+    platform::Wake();  // the screen follows what another tab stored
     return platform::SettingsFilesReplaced(incomingRoot ? incomingRoot : "") ? 1 : 0;
 }
+
+// A resting main loop goes on: input came or its time is up.
+extern "C" EMSCRIPTEN_KEEPALIVE void platform_page_wake() { platform::Wake(); }

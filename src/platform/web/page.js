@@ -292,3 +292,15 @@ Module['pageHook'] = function (name) {
   if (!runtimeInitialized) return null;
   return Module['ccall']('platform_page_hook', 'string', ['string'], [name]);
 };
+
+// A main loop that rests asks for no frames; anything from outside wakes it. SDL's own handlers
+// and the page's touch handlers have queued the event by the time the woken frame runs.
+Module['wakeOnInput'] = function () {
+  var wake = function () { Module['ccall']('platform_page_wake', null, [], []); };
+  ['pointerdown', 'pointermove', 'pointerup', 'pointercancel', 'touchstart', 'touchmove', 'touchend', 'touchcancel',
+   'mousedown', 'mousemove', 'mouseup', 'wheel', 'keydown', 'keyup', 'resize', 'focus', 'blur', 'orientationchange',
+   'gamepadconnected', 'gamepaddisconnected'].forEach(function (type) {
+    window.addEventListener(type, wake, {capture: true, passive: true});
+  });
+  document.addEventListener('visibilitychange', wake);
+};

@@ -98,3 +98,27 @@ TEST(AudioDevices, MusicAskedForWhileOpeningPlaysOnceOpen) {
         EXPECT_EQ(device->Music(), stoppedMeanwhile ? "" : "music");
     }
 }
+
+// The mixer loads every clip of the sounds folder ahead of its first play, one a frame once
+// the first frames are shown, so no frame that plays a clip for the first time decodes it.
+// Clips that cannot load say so as they are tried, which shows when each was.
+TEST(AudioDevices, MixerLoadsClipsAheadOneAFrameAfterTheFirstFrames) {
+    TempAssets assets;
+    assets.Write("sounds/empty.wav", "");
+    assets.Write("sounds/BGM/empty.wav", "");
+    assets.Write("sounds/garbage.wav", WavBytes::Header().Text("junk").U32(3).Text("abc").Done());
+    platform::Templates templates(assets.Root());
+    auto device = platform::MakeMixerAudio(templates);
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) GTEST_SKIP() << "no audio device here";
+    platform::LogCapture log;
+    for (int frame = 0; frame < 30; ++frame) device->Poll(false);
+    EXPECT_TRUE(log.Lines().empty()) << "loaded during the first frames";
+    for (std::size_t frame = 1; frame <= 3; ++frame) {
+        device->Poll(false);
+        EXPECT_EQ(log.Lines().size(), frame) << "one clip a frame";
+    }
+    for (int frame = 0; frame < 5; ++frame) device->Poll(false);
+    int channel = 0;
+    for (const char* clip : {"empty", "BGM/empty", "garbage"}) EXPECT_EQ(device->Play(clip, 1, channel), 0);
+    EXPECT_EQ(log.Lines().size(), 3u) << "each tried once, ahead of its play and not again";
+}

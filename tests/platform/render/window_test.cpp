@@ -280,5 +280,50 @@ TEST_F(WindowTest, CloseRequestQuitsTheEngine) {
     EXPECT_TRUE(engine->QuitRequested());
 }
 
+// An ambient sprite's moves are drawn like any change, but they alone are no lasting change
+// (a run loop that can rest may); its coming or going, and any other change, are.
+TEST_F(WindowTest, AmbientSpritesMovesAloneAreNoLastingChange) {
+    auto& scene = engine->GetScene();
+    auto& swing = scene.CreateObject("Swing");
+    swing.sprite = platform::SpriteRenderer{};
+    swing.sprite->sprite = "red";
+    swing.sprite->ambient = true;
+    auto& tile = scene.CreateObject("Tile");
+    tile.sprite = platform::SpriteRenderer{};
+    tile.sprite->sprite = "red";
+    tile.SetLocalPosition({2, 0, 0});
+    auto frame = [&] {
+        window->PumpEvents(*engine);
+        engine->Frame(platform::kFrameTime, true);
+        window->Present();
+    };
+    frame();
+    frame();
+    EXPECT_FALSE(window->ShowedLastingChange()) << "nothing changed";
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        bool lasting;
+    } changes[] = {
+        {"the ambient sprite turns", [&] { swing.Rotate(5); }, false},
+        {"it moves and shows another picture", [&] {
+             swing.SetLocalPosition({0.1f, 0, 0});
+             swing.sprite->sprite = "red2";
+         }, false},
+        {"another sprite moves", [&] { tile.SetLocalPosition({2, 1, 0}); }, true},
+        {"the ambient sprite goes", [&] { swing.SetActive(false); }, true},
+        {"it comes back", [&] { swing.SetActive(true); }, true},
+    };
+    assets.Write("sprites/red2.svg", SolidSvg("#EE0000"));
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        const std::uint64_t draws = window->DrawCount();
+        c.apply();
+        frame();
+        EXPECT_EQ(window->DrawCount(), draws + 1) << "drawn";
+        EXPECT_EQ(window->ShowedLastingChange(), c.lasting);
+    }
+}
+
 }  // namespace
 }  // namespace render_test

@@ -13,6 +13,7 @@ import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 import {decodePng} from './png.mjs';
 import {describeFrameWork, playedFrameWork} from './frame-work.mjs';
+import {countFrameGl, idleGl, untilResting} from './idle-work.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '../../..');
@@ -652,6 +653,39 @@ async function touchesThatAreNoTaps(url, browser) {
   }
 }
 
+// Level 1 with nothing moving: the page stops asking for animation frames, so it draws nothing
+// and does no work at all, until a tap wakes it; the tile slides, and then it rests again.
+async function idleOnLevelOne(url, browser) {
+  const context = await browser.createBrowserContext();
+  try {
+    const log = newLog();
+    const {page} = await open(context, phone, url, log, (p) => p.evaluateOnNewDocument(countFrameGl));
+    await waitFor('the puzzle', async () => log.count(/^status:MADE_PUZZLE$/) > 0);
+    await waitForRest(page);
+    await readPieceCards(page, true);
+    const rests = async () => untilResting(page).then((s) => s, () => null);
+    const after = await rests();
+    if (!check(after !== null, 'idle: level 1 with nothing moving stops running animation frames')) return;
+    const idle = await idleGl(page, 3);
+    check(idle.frames === 0 && idle.glCalls === 0,
+          `idle: 3 s of level 1 left alone run no animation frame and call no WebGL (${idle.frames} frames, ${idle.glCalls} calls)`);
+    const clicks = log.count(/^clicked position:/);
+    const before = JSON.stringify(tiles(await dump(page)).map((t) => t.position));
+    const counted = await page.evaluate(() => ({...window.idleCount}));
+    const [line, column] = levelOneTaps[0];
+    await tapAt(page, cellCentre(await dump(page), line, column), true);
+    await waitFor('the tap', async () => log.count(/^clicked position:/) > clicks);
+    await waitForRest(page);
+    const woken = await page.evaluate(() => ({...window.idleCount}));
+    check(woken.glFrames > counted.glFrames && JSON.stringify(tiles(await dump(page)).map((t) => t.position)) !== before,
+          `idle: a tap wakes the page, which draws the tile sliding (${woken.glFrames - counted.glFrames} frames drawn)`);
+    check(await rests() !== null, 'idle: once the tile is in its place the page rests again');
+    noErrors('idle', [log]);
+  } finally {
+    await context.close();
+  }
+}
+
 // The level packs in the page: the developer's jump past the 29 levels and a retry bring the
 // final screen, a pack chosen there is played, and a reload resumes in that pack.
 async function packsAfterTheLastLevel(url, profile) {
@@ -912,7 +946,7 @@ try {
     // At once: each in browser contexts of its own, which share no storage.
     await Promise.all([twoTabs(url, browser), storageTakenAway(url, browser), storageRefused(url, browser),
                        refitOnTurnAndResize(url, browser), touchesThatAreNoTaps(url, browser),
-                       sharedLevelByLink(url, browser)]);
+                       sharedLevelByLink(url, browser), idleOnLevelOne(url, browser)]);
   } finally {
     await browser.close();
   }
