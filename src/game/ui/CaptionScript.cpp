@@ -92,6 +92,7 @@ void CaptionScript::Update(float) {
     // Held, it waits popped in until the status that ends the try takes it over.
     if (held && frame >= static_cast<float>(POP_FRAMES)) return;
     frame = std::min(frame + platform::Engine::Current().GetPace().RealShare(), static_cast<float>(LAST_FRAME));
+    platform::Engine::Current().KeepAwake();  // it also stands still a while before it fades
     if (held) frame = std::min(frame, static_cast<float>(POP_FRAMES));
     if (frame <= POP_FRAMES) {
         // A small overshoot makes it pop rather than grow.

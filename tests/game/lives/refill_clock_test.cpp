@@ -156,4 +156,24 @@ TEST(RefillClock, AMinuteInWhichNothingChangesCommitsNothing) {
     std::filesystem::remove_all(dir);
 }
 
+// A run loop that rests while nothing changes is woken by the clock: when its elapsed-time
+// label shows, with the next second, when the texts change; hidden, only at the period's
+// end, when a life comes.
+TEST(RefillClock, AsksToBeWokenWhenWhatItShowsNextChanges) {
+    LivesKit kit(kNowUtc);
+    kit.store().SetInt("RemainLife", 2);
+    auto& timer = kit.AddClockAndRefill();
+    kit.Frame();
+    kit.clock().Advance(7 * kMinute + 5 * kSecond + kSecond * 3 / 10);
+    kit.Frame();
+    platform::GameObject* label = timer.mMessageText.get();
+    ASSERT_NE(label, nullptr);
+    label->SetActive(true);
+    kit.Frame();
+    EXPECT_NEAR(kit.engine().WakeWithinSeconds(), 0.7, 1e-6) << "the label's text changes with the next second";
+    label->SetActive(false);
+    kit.Frame();
+    EXPECT_NEAR(kit.engine().WakeWithinSeconds(), (22 * 60 + 54.7), 1e-3) << "hidden: at the period's end";
+}
+
 }  // namespace
