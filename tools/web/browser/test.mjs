@@ -716,7 +716,11 @@ async function levelInNewTab(context, url, log) {
 // The developer's controls store the progress of `levels` more levels at once; the level then
 // due, as its label reads.
 async function jumpAhead(page, log, levels) {
-  await waitFor('the puzzle', async () => log.count(/^status:MADE_PUZZLE$/) > 0);
+  // After a win the next level's puzzle (and any card of its new pieces) is still to come: the
+  // controls are tapped on it, not on the scene that is leaving.
+  await waitFor('the puzzle', async () =>
+    log.count(/^status:MADE_PUZZLE$/) > log.count(/^status:GO_TO_NEXT$/), 20000);
+  await waitForRest(page);
   await readPieceCards(page, true);
   const controls = await dump(page);
   for (let i = 0; i < levels; ++i) await tapAt(page, named(controls, 'LevelUp').position, true);
