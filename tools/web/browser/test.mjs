@@ -1,13 +1,17 @@
 // Browser tests of the web build: Debian's chromium, headless, against build-web/site served
 // on 127.0.0.1 by a server this script starts and stops.
 //   node test.mjs SITE_DIR
-// Prints one line per check and the figures (first frame, sizes); exits non-zero on a failure.
+// Each scenario is a test of node's own runner; within one, every check prints a line (and the
+// figures: first frame, sizes) and the scenario fails at its end with all its failed checks, so
+// one run shows every fault. Exits non-zero on a failure.
+import {AsyncLocalStorage} from 'node:async_hooks';
 import {spawn} from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
+import {after, before, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
@@ -18,13 +22,25 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '../../..');
 const site = path.resolve(process.argv[2] || path.join(root, 'build-web/site'));
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'donutdrop-browser-'));
-const failures = [];
+// The failed checks of the scenario running, scenarios that run at once kept apart; a check
+// made outside any (from an event the browser sent late) fails the run at its end.
+const failedChecks = new AsyncLocalStorage();
+const strayFailures = [];
 
 function check(ok, what) {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures.push(what);
+  if (!ok) (failedChecks.getStore() ?? strayFailures).push(what);
   return ok;
 }
+
+// A scenario's body as a test: it fails with every check that failed, or with what it threw.
+const checked = (body) => () => {
+  const failed = [];
+  return failedChecks.run(failed, async () => {
+    await body();
+    if (failed.length) throw new Error(`${failed.length} failed:\n  ` + failed.join('\n  '));
+  });
+};
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -892,39 +908,51 @@ function siteSize() {
   }
   return total;
 }
-manifestAndIcons();
-const gzipped = siteSize();
-console.log(`     the page's files: ${(gzipped / 1024).toFixed(0)} KB gzipped`);
-check(gzipped <= 2 * 1024 * 1024, 'size: every file the page loads, gzipped, is at most 2 MB in all');
+test('the manifest and its icons', checked(manifestAndIcons));
+test('the page\'s weight', checked(() => {
+  const gzipped = siteSize();
+  console.log(`     the page's files: ${(gzipped / 1024).toFixed(0)} KB gzipped`);
+  check(gzipped <= 2 * 1024 * 1024, 'size: every file the page loads, gzipped, is at most 2 MB in all');
+}));
 
-const url = await startServer();
-const started = Date.now();
-try {
-  await precompressedServing(url);
-  const phoneProfile = path.join(scratch, 'phone');
-  await phoneByTouch(url, phoneProfile);
-  await offlineVisit(url, phoneProfile);
-  await deadNetworkVisit(url, phoneProfile);
-  await newBuildReplacesOld(url, phoneProfile);
-  await startServer();
-  await killedAfterWin(url, path.join(scratch, 'killed'));
-  await desktopByMouse(url, path.join(scratch, 'desktop'));
-  await packsAfterTheLastLevel(url, path.join(scratch, 'packs'));
-  await framesDuringPlay(url, path.join(scratch, 'frames'));
+let url;
+before(async () => { url = await startServer(); });
+after(async () => {
+  await stopServer();
+  fs.rmSync(scratch, {recursive: true, force: true});
+  if (strayFailures.length) throw new Error('checks outside a scenario failed:\n  ' + strayFailures.join('\n  '));
+});
+
+// One phone's profile through its visits: by touch, offline, on a dead network, after a new build.
+const phoneProfile = path.join(scratch, 'phone');
+test('precompressed files served as they are', checked(() => precompressedServing(url)));
+test('a phone played by touch', checked(() => phoneByTouch(url, phoneProfile)));
+test('an offline visit', checked(() => offlineVisit(url, phoneProfile)));
+test('a visit on a dead network', checked(() => deadNetworkVisit(url, phoneProfile)));
+test('a new build replaces the old', checked(async () => {
+  try {
+    await newBuildReplacesOld(url, phoneProfile);
+  } finally {
+    await startServer();
+  }
+}));
+test('the browser killed after a win', checked(() => killedAfterWin(url, path.join(scratch, 'killed'))));
+test('a desktop played by mouse', checked(() => desktopByMouse(url, path.join(scratch, 'desktop'))));
+test('the packs after the last level', checked(() => packsAfterTheLastLevel(url, path.join(scratch, 'packs'))));
+test('frames during play', checked(() => framesDuringPlay(url, path.join(scratch, 'frames'))));
+// At once: each in browser contexts of its own, which share no storage.
+test('one browser, many contexts', {concurrency: true}, async (t) => {
   const browser = await launch(path.join(scratch, 'storage'));
   try {
-    // At once: each in browser contexts of its own, which share no storage.
-    await Promise.all([twoTabs(url, browser), storageTakenAway(url, browser), storageRefused(url, browser),
-                       refitOnTurnAndResize(url, browser), touchesThatAreNoTaps(url, browser),
-                       sharedLevelByLink(url, browser)]);
+    await Promise.all([
+      t.test('two tabs', checked(() => twoTabs(url, browser))),
+      t.test('the storage taken away', checked(() => storageTakenAway(url, browser))),
+      t.test('the storage refusing writes', checked(() => storageRefused(url, browser))),
+      t.test('refit on a turn and a resize', checked(() => refitOnTurnAndResize(url, browser))),
+      t.test('touches that are no taps', checked(() => touchesThatAreNoTaps(url, browser))),
+      t.test('a shared level by link', checked(() => sharedLevelByLink(url, browser))),
+    ]);
   } finally {
     await browser.close();
   }
-} catch (e) {
-  check(false, 'the browser tests ran to the end: ' + (e.stack || e));
-} finally {
-  await stopServer();
-  fs.rmSync(scratch, {recursive: true, force: true});
-}
-console.log(`browser tests: ${failures.length ? failures.length + ' failed' : 'all passed'} in ${Math.round((Date.now() - started) / 1000)} s`);
-process.exit(failures.length ? 1 : 0);
+});
