@@ -626,6 +626,38 @@ async function refitOnTurnAndResize(url, browser) {
   }
 }
 
+// On a phone a little taller than 9:16 (a 360-wide page, as its toolbars shorten it) the
+// controls of play stand in the row at the bottom, each a finger's size to tap (48 CSS px)
+// and 12 CSS px clear of the page's edges.
+async function thumbRowOnShorterPhones(url, browser) {
+  const context = await browser.createBrowserContext();
+  const logs = [];
+  try {
+    for (const [width, height] of [[360, 740], [360, 680]]) {
+      const log = newLog();
+      logs.push(log);
+      const {page} = await open(context, {...phone, width, height, deviceScaleFactor: 3}, url, log);
+      await waitFor('the puzzle', async () => log.count(/^status:MADE_PUZZLE$/) > 0);
+      const d = await dump(page);
+      for (const name of ['UndoButton', 'HintButton', 'RollPad', 'PreviewButton', 'MenuButton']) {
+        const o = named(d, name);
+        if (!check(o && o.tap, `thumb row ${width}x${height}: ${name} can be tapped`)) continue;
+        const [x, y] = await toPage(page, o.position);
+        const [right, bottom] = await toPage(page, [o.position[0] + o.tap[0] / 2, o.position[1] - o.tap[1] / 2]);
+        const [w, h] = [2 * (right - x), 2 * (bottom - y)];
+        check(Math.min(w, h) >= 47.99 && x - w / 2 >= 11.99 && x + w / 2 <= width - 11.99 &&
+              y + h / 2 <= height - 11.99 && y > 0.75 * height,
+              `thumb row ${width}x${height}: ${name} at the bottom, ${w.toFixed(1)}x${h.toFixed(1)} CSS px, ` +
+              `${Math.min(x - w / 2, width - x - w / 2).toFixed(1)} px from the side`);
+      }
+      await page.close();
+    }
+    noErrors('thumb row', logs);
+  } finally {
+    await context.close();
+  }
+}
+
 // Touches that are no taps: one the browser cancels (a system gesture took it) and a swipe
 // that slides off the tile it began on. Neither moves a tile; a plain tap there then does.
 async function touchesThatAreNoTaps(url, browser) {
@@ -950,6 +982,7 @@ test('one browser, many contexts', {concurrency: true}, async (t) => {
       t.test('the storage refusing writes', checked(() => storageRefused(url, browser))),
       t.test('refit on a turn and a resize', checked(() => refitOnTurnAndResize(url, browser))),
       t.test('touches that are no taps', checked(() => touchesThatAreNoTaps(url, browser))),
+      t.test('the thumb row on shorter phones', checked(() => thumbRowOnShorterPhones(url, browser))),
       t.test('a shared level by link', checked(() => sharedLevelByLink(url, browser))),
     ]);
   } finally {
