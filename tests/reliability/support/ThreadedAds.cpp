@@ -46,8 +46,9 @@ private:
 class Banner final : public BannerViewA {
 public:
     explicit Banner(ThreadedAds& net) : net_(net) {}
+    ~Banner() override { net_.Forget(this); }
     void LoadAd(const AdRequest&) override {
-        net_.Later(net_.Between(2, 30), [this] { OnAdLoaded.Emit(); });
+        net_.Later(net_.Between(2, 30), [this] { OnAdLoaded.Emit(); }, this);
     }
 
 private:
@@ -112,13 +113,19 @@ int ThreadedAds::Between(int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(random_);
 }
 
-void ThreadedAds::Later(int ms, std::function<void()> work) {
+void ThreadedAds::Later(int ms, std::function<void()> work, const void* owner) {
     {
         std::lock_guard lock(mutex_);
         if (stopping_) return;
-        tasks_.push_back({std::chrono::steady_clock::now() + std::chrono::milliseconds(ms), std::move(work)});
+        tasks_.push_back({std::chrono::steady_clock::now() + std::chrono::milliseconds(ms), std::move(work), owner});
     }
     wake_.notify_all();
+}
+
+void ThreadedAds::Forget(const void* owner) {
+    std::unique_lock lock(mutex_);
+    std::erase_if(tasks_, [owner](const Task& task) { return task.owner == owner; });
+    finished_.wait(lock, [&] { return running_ != owner; });
 }
 
 void ThreadedAds::Run() {
@@ -137,9 +144,12 @@ void ThreadedAds::Run() {
         }
         Task task = std::move(*next);
         tasks_.erase(next);
+        running_ = task.owner;
         lock.unlock();
         task.work();
         lock.lock();
+        running_ = nullptr;
+        finished_.notify_all();
     }
 }
 
