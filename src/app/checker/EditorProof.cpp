@@ -4,14 +4,15 @@
 #include <cctype>
 #include <chrono>
 #include <cstdint>
+#include <iterator>
 #include <optional>
-#include <random>
-#include <set>
 #include <stdexcept>
 
 #include "app/checker/LevelSearch.h"
 #include "app/checker/NestedTry.h"
+#include "app/checker/ScrambleWalk.h"
 #include "app/checker/TapPlans.h"
+#include "app/checker/TurnSettings.h"
 #include "game/board/LevelBoards.h"
 #include "game/levels/ExtraLevels.h"
 #include "model/levels/LevelFaults.h"
@@ -21,7 +22,6 @@ namespace checker {
 
 using tapboard::Tap;
 using tapboard::TapBoard;
-using tapboard::TapTile;
 
 // Named, not anonymous: the sources compile in batches with the checker's other files.
 namespace editor_proof {
@@ -29,7 +29,6 @@ namespace editor_proof {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kScrambles = 4;              // scrambles made before the level is given up
-constexpr long kTurnSettingLimit = 256;    // settings of the tiles that turn in place
 constexpr std::size_t kLayoutLimit = 4000; // layouts short of the solved board's slides
 constexpr int kSlack = 1;                  // slides the budget allows beyond the fewest
 
@@ -86,34 +85,6 @@ const Words kWonWithTurns{"スライドなしで勝ててしまいます: 回す
 const Words kWonAsItStands{"スライドなしで勝ててしまいます: 混ぜた盤のままでクリアできます",
                            "won without a slide: the scrambled board wins as it stands"};
 const Words kNoScramble{"スライドが必要な混ぜ方が見つかりません", "no scramble was found that needs a slide to undo"};
-
-// A random walk of slides from the solved board, now and then a turn of a tile that cannot
-// slide; never straight back where the last slide came from.
-std::vector<Tap> Scramble(const TapBoard& solved, int slides, std::mt19937_64& random) {
-    TapBoard board = solved;
-    std::vector<Tap> taps;
-    Tap back{-1, -1};
-    auto below = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
-    for (int done = 0, guard = 0; done < slides && guard < slides * 20; ++guard) {
-        std::vector<Tap> slide, turn;
-        for (int l = 0; l < board.Lines(); ++l)
-            for (int c = 0; c < board.Columns(); ++c) {
-                if (board.CanSlide(l, c, 1)) {
-                    if (Tap{l, c} != back) slide.push_back({l, c});
-                } else if (board.At(l, c).turns || board.At(l, c).mirrors) {
-                    turn.push_back({l, c});
-                }
-            }
-        const bool turning = !turn.empty() && random() % 4 == 0;
-        const std::vector<Tap>& from = turning ? turn : slide;
-        if (from.empty()) break;
-        const Tap tap = from[below(from.size())];
-        back = board.Empty();
-        if (board.ScrambleTap(tap.first, tap.second, 1)) ++done;
-        taps.push_back(tap);
-    }
-    return taps;
-}
 
 // The same board is scrambled the same way each time it is proved.
 std::uint64_t Seed(const TableLevel& level) {
@@ -241,42 +212,20 @@ private:
     void MakeScramble() {
         if (scrambles_ == kScrambles) return Refuse(lastLoss_);
         ++scrambles_;
-        const int walk = 4 + static_cast<int>(random_() % 4);
+        const int walk = 4 + random_.Below(4);
         const TapBoard solved = TapBoard::Solved(level_.board);
         level_.taps.clear();
-        for (Tap t : Scramble(solved, walk, random_)) level_.taps.push_back(t);
+        for (Tap t : RandomScramble(solved, walk, random_)) level_.taps.push_back(t);
         level_.moves = walk + 3;
         Install();
         home_ = PlanTaps(index_, tapboard::SolvedLevel(index_));
         if (!home_ || home_->slides < 1) return;  // back home without a slide: another scramble
-        // The tiles that turn or mirror where they stand, every setting of them.
-        const TapBoard start = tapboard::ScrambledLevel(index_);
-        std::vector<std::pair<Tap, int>> dials;
-        long settings = 1;
-        for (int l = 0; l < start.Lines(); ++l)
-            for (int c = 0; c < start.Columns(); ++c) {
-                const TapTile& t = start.At(l, c);
-                if (t.empty || start.CanSlide(l, c, 1) || (!t.turns && !t.mirrors)) continue;
-                dials.push_back({{l, c}, t.turns ? 4 : 2});
-                settings *= dials.back().second;
-                if (settings > kTurnSettingLimit)
-                    return Refuse({"その場で回るタイルが多すぎて確かめきれません",
-                                   "too many tiles turn or mirror where they stand to try every setting of them"});
-            }
-        turnSets_.clear();
-        std::set<std::string> looks{start.Looks()};
-        for (long n = 1; n < settings; ++n) {
-            std::vector<Tap> taps;
-            long rest = n;
-            for (const auto& [cell, count] : dials) {
-                for (long k = 0; k < rest % count; ++k) taps.push_back(cell);
-                rest /= count;
-            }
-            TapBoard after;
-            tapboard::ReplayPlayerTaps(index_, taps, &after);
-            // Tiles that look the same whatever their turn make many settings one layout.
-            if (looks.insert(after.Looks()).second) turnSets_.push_back(taps);
-        }
+        // The tiles that turn or mirror where they stand, every other setting of them.
+        auto settings = TurnSettings(index_, tapboard::ScrambledLevel(index_));
+        if (!settings)
+            return Refuse({"その場で回るタイルが多すぎて確かめきれません",
+                           "too many tiles turn or mirror where they stand to try every setting of them"});
+        turnSets_.assign(std::make_move_iterator(settings->begin() + 1), std::make_move_iterator(settings->end()));
         stage_ = Stage::Start;
     }
 
@@ -373,7 +322,7 @@ private:
     TableLevel level_;
     int index_;
     std::vector<Perturbation> robust_;
-    std::mt19937_64 random_;
+    Random random_;
     Stage stage_ = Stage::Check;
     std::size_t next_ = 0;
     int scrambles_ = 0;
