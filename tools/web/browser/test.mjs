@@ -595,6 +595,68 @@ async function sharedLevelByLink(url, browser) {
   }
 }
 
+// The level editor in a desktop window, by mouse: from the menu, level 2's board is built from
+// the palette and proved over many frames with a progress bar while the page keeps drawing;
+// the proved level's link goes to the clipboard.
+async function editorProvesAndShares(url, browser) {
+  const context = await browser.createBrowserContext();
+  try {
+    await context.overridePermissions(new URL(url).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    const log = newLog();
+    const {page} = await open(context, desktop, url, log);
+    await firstFrame(page);
+    await waitFor('the puzzle', async () => log.count(/^status:MADE_PUZZLE$/) > 0);
+    await readPieceCards(page, false);
+    const at = async (objectPath) => {
+      const o = (await dump(page)).objects.find((x) => x.active && x.path === objectPath);
+      if (!o) throw new Error('editor: no ' + objectPath + ' on screen');
+      return o.position;
+    };
+    const press = async (objectPath) => {
+      await tapAt(page, await at(objectPath), false);
+      await sleep(150);
+    };
+    await press('MenuButton');
+    await press('MenuButton/MenuPanel/EditorButton');
+    await waitFor('the editor', async () => log.count(/^scene: editor$/) > 0);
+    await sleep(700);  // taps are held off for a moment after a scene change
+    // Level 2: "MF NO [MR]", "NO [MF] NO", "SP MF MF"; the donut above column 2, the basket under 0.
+    await press('LevelEditor/Pick_5');
+    for (const cell of ['0_0', '1_1', '2_1', '2_2']) await press('LevelEditor/Board/Cell_' + cell);
+    await press('LevelEditor/Pick_6');
+    await press('LevelEditor/Board/Cell_0_2');
+    await press('LevelEditor/Tool_Fix');
+    for (const cell of ['0_2', '1_1']) await press('LevelEditor/Board/Cell_' + cell);
+    // The bar's length in every frame the page draws.
+    await page.evaluate(() => {
+      window.barSeen = [];
+      const look = () => {
+        const d = JSON.parse(window.donutdrop.dumpScene());
+        const fill = d.objects.find((o) => o.active && o.name === 'ProgressFill');
+        if (fill) window.barSeen.push([d.frame, fill.position[0]]);
+        requestAnimationFrame(look);
+      };
+      requestAnimationFrame(look);
+    });
+    await press('LevelEditor/ProveButton');
+    await waitFor('the proof', async () => log.count(/^editor: (proved|refused)/) > 0, 60000);
+    const verdict = log.find((l) => /^editor: (proved|refused)/.test(l.text)).text;
+    check(/^editor: proved /.test(verdict), `editor: level 2's board is proved in the browser (${verdict})`);
+    const seen = await page.evaluate(() => window.barSeen);
+    const frames = new Set(seen.map(([frame]) => frame)).size, lengths = new Set(seen.map(([, x]) => x.toFixed(3))).size;
+    check(frames >= 2 && lengths >= 2,
+          `editor: the bar grows over the frames the page draws while it proves (${lengths} lengths in ${frames} frames)`);
+    const code = verdict.split(' ')[2];
+    await press('LevelEditor/ShareButton');
+    let copied = '';
+    await waitFor('the clipboard', async () => (copied = await page.evaluate(() => navigator.clipboard.readText())) !== '');
+    check(copied.includes(new URL('index.html#level=' + code, url).href), `editor: Share copies the link (${copied})`);
+    check(log.errors.length === 0, 'editor: no errors in the console' + (log.errors.length ? ': ' + log.errors.join(' | ') : ''));
+  } finally {
+    await context.close();
+  }
+}
+
 async function refitOnTurnAndResize(url, browser) {
   const context = await browser.createBrowserContext();
   try {
@@ -984,6 +1046,7 @@ test('one browser, many contexts', {concurrency: true}, async (t) => {
       t.test('touches that are no taps', checked(() => touchesThatAreNoTaps(url, browser))),
       t.test('the thumb row on shorter phones', checked(() => thumbRowOnShorterPhones(url, browser))),
       t.test('a shared level by link', checked(() => sharedLevelByLink(url, browser))),
+      t.test('the editor proves a level and shares it', checked(() => editorProvesAndShares(url, browser))),
     ]);
   } finally {
     await browser.close();
