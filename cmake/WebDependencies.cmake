@@ -28,5 +28,5 @@ target_include_directories(donut_web_headers INTERFACE ${DONUT_WEB_PREFIX}/inclu
 set(DONUT_JSON_LIBRARY donut_web_headers)
 set(DONUT_LIBRARIES
   SDL2_image::SDL2_image-static SDL2_ttf::SDL2_ttf-static SDL2_mixer::SDL2_mixer-static
-  SDL2::SDL2-static box2d::box2d ${DONUT_WEB_PREFIX}/lib/libsqlite3.a
+  SDL2::SDL2-static box2d::box2d
   donut_web_headers)

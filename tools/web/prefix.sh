@@ -39,10 +39,15 @@ step "sources" apt-get source -qq \
   libsdl2 freetype box2d libsdl2-image libsdl2-mixer libsdl2-ttf sqlite3
 src() { find "$work" -maxdepth 1 -mindepth 1 -type d -name "$1-[0-9]*" | head -1; }
 
+# Built for size, as the page's own code is, and as link-time-optimised objects: the page's
+# link keeps only what the game reaches of them.
+size_flags="-Oz -flto -DNDEBUG"
 cmake_lib() {  # name, source dir, cmake options...
   local name="$1" dir="$2"; shift 2
   step "$name configure" emcmake cmake -S "$dir" -B "$work/build-$name" -G "Unix Makefiles" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+    -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_C_FLAGS_MINSIZEREL="$size_flags" \
+    -DCMAKE_CXX_FLAGS_MINSIZEREL="$size_flags" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
     -DCMAKE_PREFIX_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@"
   step "$name build" cmake --build "$work/build-$name" -j "$jobs"
   step "$name install" cmake --install "$work/build-$name"
@@ -53,6 +58,15 @@ cmake_lib() {  # name, source dir, cmake options...
 (log="$work/sdl2.log"; cmake_lib sdl2 "$(src libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON \
   -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF -DSDL_HIDAPI=OFF) &
 sdl2_pid=$!
+# The fonts are TrueType: FreeType's drivers for other formats, its monochrome, SDF and SVG
+# renderers and what only those need stay out. The hinting is the same.
+cat >"$(src freetype)/include/freetype/config/ftmodule.h" <<'MODULES'
+FT_USE_MODULE( FT_Module_Class, autofit_module_class )
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, psnames_module_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+MODULES
 cmake_lib freetype "$(src freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
   -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 cmake_lib box2d "$(src box2d)" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF \
@@ -61,7 +75,7 @@ cmake_lib box2d "$(src box2d)" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBE
 # SQLite: Debian ships the full tree; its amalgamation is made with the host compiler and tclsh.
 sqlite_dir="$(src sqlite3)"
 step "sqlite amalgamation" bash -c "cd '$sqlite_dir' && ./configure --disable-tcl >/dev/null && make -j$jobs sqlite3.c"
-step "sqlite build" bash -c "cd '$sqlite_dir' && emcc -O2 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_THREADSAFE=0 \
+step "sqlite build" bash -c "cd '$sqlite_dir' && emcc $size_flags -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_THREADSAFE=0 \
   -c sqlite3.c -o '$work/sqlite3.o' && emar rcs '$prefix/lib/libsqlite3.a' '$work/sqlite3.o' \
   && cp sqlite3.h sqlite3ext.h '$prefix/include/'"
 wait "$sdl2_pid" || exit 1
@@ -73,7 +87,7 @@ cmake_lib sdl2_image "$(src libsdl2-image)" -DSDL2_DIR="$prefix/lib/cmake/SDL2" 
 cmake_lib sdl2_mixer "$(src libsdl2-mixer)" -DSDL2_DIR="$prefix/lib/cmake/SDL2" \
   -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
   -DSDL2MIXER_WAVE=ON -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
-  -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_CMD=OFF
+  -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_CMD=OFF
 cmake_lib sdl2_ttf "$(src libsdl2-ttf)" -DSDL2_DIR="$prefix/lib/cmake/SDL2" \
   -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
   -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a" -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2"
