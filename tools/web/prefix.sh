@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libraries the game links (SDL2 and its image/ttf/mixer companions, freetype, Box2D,
-# SQLite, nlohmann-json) for WebAssembly from Debian's source packages, into a prefix kept outside
+# nlohmann-json) for WebAssembly from Debian's source packages, into a prefix kept outside
 # the repository. The prefix's name carries a hash of this recipe and of the compiler, so a fresh
 # clone on the same machine reuses it and a changed recipe builds a new one.
 # Prints the prefix's path on its last line.
@@ -36,7 +36,7 @@ step() {  # name, command...: runs quietly, shows the log's tail when a step fai
 
 cd "$work"
 step "sources" apt-get source -qq \
-  libsdl2 freetype box2d libsdl2-image libsdl2-mixer libsdl2-ttf sqlite3
+  libsdl2 freetype box2d libsdl2-image libsdl2-mixer libsdl2-ttf
 src() { find "$work" -maxdepth 1 -mindepth 1 -type d -name "$1-[0-9]*" | head -1; }
 
 # Built for size, as the page's own code is, and as link-time-optimised objects: the page's
@@ -55,8 +55,12 @@ cmake_lib() {  # name, source dir, cmake options...
 
 # SDL2's configure makes a few hundred checks, each a slow emcc link; the libraries that do not
 # need SDL2 are built meanwhile, so the wait is that configure's alone.
+# Without what the game never asks of SDL: YUV and run-length-encoded surfaces, blits from
+# paletted ones, and the software renderer (a page draws with WebGL).
+sdl_lean="-DSDL_HAVE_YUV=0 -DSDL_HAVE_RLE=0 -DSDL_HAVE_BLIT_0=0 -DSDL_HAVE_BLIT_1=0 -DSDL_VIDEO_RENDER_SW=0"
 (log="$work/sdl2.log"; cmake_lib sdl2 "$(src libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON \
-  -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF -DSDL_HIDAPI=OFF) &
+  -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF -DSDL_HIDAPI=OFF \
+  -DCMAKE_C_FLAGS_MINSIZEREL="$size_flags $sdl_lean") &
 sdl2_pid=$!
 # The fonts are TrueType: FreeType's drivers for other formats, its monochrome, SDF and SVG
 # renderers and what only those need stay out. The hinting is the same.
@@ -72,12 +76,6 @@ cmake_lib freetype "$(src freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON 
 cmake_lib box2d "$(src box2d)" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF \
   -DBOX2D_BUILD_DOCS=OFF
 
-# SQLite: Debian ships the full tree; its amalgamation is made with the host compiler and tclsh.
-sqlite_dir="$(src sqlite3)"
-step "sqlite amalgamation" bash -c "cd '$sqlite_dir' && ./configure --disable-tcl >/dev/null && make -j$jobs sqlite3.c"
-step "sqlite build" bash -c "cd '$sqlite_dir' && emcc $size_flags -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_THREADSAFE=0 \
-  -c sqlite3.c -o '$work/sqlite3.o' && emar rcs '$prefix/lib/libsqlite3.a' '$work/sqlite3.o' \
-  && cp sqlite3.h sqlite3ext.h '$prefix/include/'"
 wait "$sdl2_pid" || exit 1
 
 cmake_lib sdl2_image "$(src libsdl2-image)" -DSDL2_DIR="$prefix/lib/cmake/SDL2" \
