@@ -891,7 +891,7 @@ function siteSize() {
 manifestAndIcons();
 const gzipped = siteSize();
 console.log(`     the page's files: ${(gzipped / 1024).toFixed(0)} KB gzipped`);
-check(gzipped <= 2 * 1024 * 1024, 'size: every file the page loads, gzipped, is at most 2 MB in all');
+check(gzipped <= 1.1 * 1024 * 1024, 'size: every file the page loads, gzipped, is at most 1.1 MB in all');
 
 const url = await startServer();
 const started = Date.now();
