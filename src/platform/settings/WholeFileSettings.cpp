@@ -174,6 +174,7 @@ public:
         } else if (found == Found::Unreadable) {
             Log::Error("settings: cannot read " + path_ + " (" + why + "); changes are not saved until it can be written");
             failing_ = true;
+            unread_ = true;
             nextTry_ = Clock::now() + options_.retryEvery;
             return;
         }
@@ -202,6 +203,8 @@ private:
     bool failing_ = false;
     // A damaged file that could not be set aside is never written over.
     bool keepOff_ = false;
+    // The file could not be read at the start: what it holds is read before it is written.
+    bool unread_ = false;
     Clock::time_point nextTry_{};
 };
 
@@ -215,6 +218,15 @@ bool WholeFileSettings::Fail(const std::string& why) {
 
 bool WholeFileSettings::Persist(const Changes& changes) {
     if (keepOff_ || (failing_ && Clock::now() < nextTry_)) return false;
+    if (unread_) {
+        Values values;
+        std::string why;
+        const Found found = ReadSettingsFile(path_, values, why);
+        if (found == Found::Damaged || found == Found::Unreadable) return Fail(why);
+        unread_ = false;
+        stored_ = values;
+        TakeIn(values);
+    }
     Values next = changes.deleteAll ? Values{} : stored_;
     for (const auto& [key, write] : changes.writes) {
         auto old = next.find(key);

@@ -168,4 +168,25 @@ TEST(WholeFileSettings, UnwritablePlacesLeaveTheGamePlayingInMemory) {
     EXPECT_EQ(ReadFile(folder.File("settings.store/photo.jpg")), "a player's own file");
 }
 
+TEST(WholeFileSettings, AFileThatCouldNotBeReadIsReadBeforeItIsWritten) {
+    TempFolder folder;
+    const std::string healthy = HealthyFile(folder);
+    const std::string path = folder.File("settings.store");
+    fs::create_directory(path);
+    LogCapture log;
+    platform::WholeFileSettingsOptions eager;
+    eager.retryEvery = std::chrono::milliseconds(0);
+    auto store = platform::OpenWholeFileSettings(path, eager);
+    store->SetInt("SoundOn", 0);
+    EXPECT_FALSE(store->Save());
+    // The way clears, and the file there holds progress: a write must not wipe it.
+    fs::remove(path);
+    WriteFile(path, healthy);
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(store->GetInt("CompleteScene", -1), 12);
+    auto reopened = Open(path);
+    EXPECT_EQ(reopened->GetInt("CompleteScene", -1), 12);
+    EXPECT_EQ(reopened->GetInt("SoundOn", -1), 0);
+}
+
 }  // namespace
