@@ -40,8 +40,10 @@ step "sources" apt-get source -qq \
 src() { find "$work" -maxdepth 1 -mindepth 1 -type d -name "$1-[0-9]*" | head -1; }
 
 # Built for size, as the page's own code is, and as link-time-optimised objects: the page's
-# link keeps only what the game reaches of them.
+# link keeps only what the game reaches of them. What works every frame (SDL, its mixer, Box2D)
+# is built for speed instead: at -Oz they made a frame's work about a quarter longer.
 size_flags="-Oz -flto -DNDEBUG"
+speed_flags="-O2 -flto -DNDEBUG"
 cmake_lib() {  # name, source dir, cmake options...
   local name="$1" dir="$2"; shift 2
   step "$name configure" emcmake cmake -S "$dir" -B "$work/build-$name" -G "Unix Makefiles" \
@@ -62,7 +64,7 @@ cmake_lib() {  # name, source dir, cmake options...
 sdl_lean="-DSDL_HAVE_YUV=0 -DSDL_HAVE_RLE=0 -DSDL_HAVE_BLIT_0=0 -DSDL_HAVE_BLIT_1=0 -DSDL_VIDEO_RENDER_SW=0"
 (log="$work/sdl2.log"; cmake_lib sdl2 "$(src libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON \
   -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF -DSDL_HIDAPI=OFF -DSDL_SYSTEM_ICONV=OFF \
-  -DCMAKE_C_FLAGS_MINSIZEREL="$size_flags $sdl_lean") &
+  -DCMAKE_C_FLAGS_MINSIZEREL="$speed_flags $sdl_lean") &
 sdl2_pid=$!
 # The fonts are TrueType: FreeType's drivers for other formats, its monochrome, SDF and SVG
 # renderers and what only those need stay out. The hinting is the same.
@@ -75,7 +77,7 @@ FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
 MODULES
 cmake_lib freetype "$(src freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
   -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
-cmake_lib box2d "$(src box2d)" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF \
+cmake_lib box2d "$(src box2d)" -DCMAKE_CXX_FLAGS_MINSIZEREL="$speed_flags" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF \
   -DBOX2D_BUILD_DOCS=OFF
 
 wait "$sdl2_pid" || exit 1
@@ -84,7 +86,7 @@ cmake_lib sdl2_image "$(src libsdl2-image)" -DSDL2_DIR="$prefix/lib/cmake/SDL2" 
   -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
   -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_JPG=OFF \
   -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_AVIF=OFF
-cmake_lib sdl2_mixer "$(src libsdl2-mixer)" -DSDL2_DIR="$prefix/lib/cmake/SDL2" \
+cmake_lib sdl2_mixer "$(src libsdl2-mixer)" -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DCMAKE_C_FLAGS_MINSIZEREL="$speed_flags" \
   -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
   -DSDL2MIXER_WAVE=ON -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
   -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_CMD=OFF
