@@ -59,7 +59,7 @@ cmake_lib() {  # name, source dir, cmake options...
 # need SDL2 are built meanwhile, so the wait is that configure's alone.
 # Without what the game never asks of SDL: YUV and run-length-encoded surfaces, blits from
 # paletted ones, the software renderer (a page draws with WebGL), and the C library's iconv,
-# whose tables of Asian legacy encodings were a sixth of the page (SDL's own converts the
+# whose tables of Asian legacy encodings were a ninth of the page (SDL's own converts the
 # Unicode forms, all the game's texts are).
 sdl_lean="-DSDL_HAVE_YUV=0 -DSDL_HAVE_RLE=0 -DSDL_HAVE_BLIT_0=0 -DSDL_HAVE_BLIT_1=0 -DSDL_VIDEO_RENDER_SW=0"
 (log="$work/sdl2.log"; cmake_lib sdl2 "$(src libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON \
