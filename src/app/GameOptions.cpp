@@ -40,7 +40,7 @@ constexpr GameOption kGameOptions[] = {
          line.frames = OptionWholeNumber(use.option, use.Value(), 0, 1'000'000'000);
      }},
     {.name = "--scene", .valueName = "NAME", .takes = OptionTakes::OneValue, .group = OptionGroup::Running,
-     .meaning = "the scene to open: `game` (default) or `adtest`",
+     .meaning = "the scene to open: `game` (default), `editor` (the level editor) or `adtest`",
      .apply = [](CommandLine& line, const OptionUse& use) { line.scene = use.Value(); }},
     {.name = "--size", .valueName = "WxH", .takes = OptionTakes::OneValue, .group = OptionGroup::Running,
      .meaning = "window (or headless screen) size in pixels, default 540x960; with `--generate-levels`, "

@@ -7,6 +7,8 @@
 #include "app/AppIdentity.h"
 #include "app/SceneDump.h"
 #include "app/checker/Autoplay.h"
+#include "app/checker/EditorProof.h"
+#include "game/editor/LevelProver.h"
 #include "game/GameStatics.h"
 #include "game/Registration.h"
 #include "game/levels/CodedLevels.h"
@@ -49,10 +51,13 @@ long long VideoFrames(const platform::ads::AdsConfig& ads) {
 
 }  // namespace
 
-GameRunner::GameRunner(const CommandLine& commandLine, RunnerOverrides overrides) : cl_(commandLine) {
+GameRunner::GameRunner(const CommandLine& commandLine, RunnerOverrides overrides)
+    : cl_(commandLine), nested_(platform::Engine::HasCurrent()) {
     RegisterAllBehaviours();
     NameDataFolder();
-    ResetGameStatics();
+    // A game run inside another one shares its ad services, and so the broker's state.
+    if (nested_) ResetSceneStatics();
+    else ResetGameStatics();
     if (!cl_.logFile.empty() && !platform::Log::OpenFile(cl_.logFile))
         platform::Log::Error("cannot open the log file " + cl_.logFile);
     if (overrides.quietLog) platform::Log::SetStderr(false);
@@ -111,6 +116,7 @@ void GameRunner::StartGame(RunnerOverrides& overrides) {
         CodedLevels::Play(*decoded.level);
         platform::Log::Info("playing a level from its code");
     }
+    if (!nested_) InstallEditorProver();
     if (!cl_.dailyDate.empty()) {
         const std::optional<model::CivilDate> day = model::ParseIsoDate(cl_.dailyDate);
         if (!day || !DailyLevels::Play(*day)) throw std::runtime_error("--daily: no daily puzzle of " + cl_.dailyDate);
@@ -124,10 +130,25 @@ void GameRunner::StartGame(RunnerOverrides& overrides) {
     if (cl_.dev)
         for (platform::GameObject* o : engine_->GetScene().Objects())
             if (o->Name() == "DevControls" || o->Path() == "ClockObject/MessageText") o->SetActive(true);
+    SetHostHooks();
+}
+
+void GameRunner::SetHostHooks() {
     platform::SetPageHook("dumpScene", [this] { return DumpScene(*engine_).dump(1); });
 }
 
+void GameRunner::InstallEditorProver() {
+    // Each try of a proof starts a game of its own, which takes over the page's hooks and the
+    // log's console; they are this game's again once it has started.
+    InstallLevelProver(checker::MakeEditorProver(*engine_, engine_->GetTemplates().Root(),
+                                                 [this, console = platform::Log::StderrEnabled()] {
+                                                     SetHostHooks();
+                                                     platform::Log::SetStderr(console);
+                                                 }));
+}
+
 GameRunner::~GameRunner() {
+    if (!nested_) InstallLevelProver(nullptr);
     // Sound has finished opening before the window stops SDL's video. The scene goes
     // before the ad services that its behaviours talk to.
     engine_->Audio().Poll(true);

@@ -54,6 +54,8 @@ private:
     // The replay, the ads and the scene, once the engine is made.
     void StartGame(RunnerOverrides& overrides);
     void FeedReplay();
+    void SetHostHooks();
+    void InstallEditorProver();
     void RunWindow();
     int Finish();
 
@@ -63,6 +65,9 @@ private:
     std::unique_ptr<platform::ads::SimulatedAdNetwork> ads_;
     std::map<long long, std::vector<platform::ReplayEvent>> replay_;
     std::shared_ptr<checker::Autoplay> autoplay_;
+    // A game started while another one runs (a try of the level editor's proof) leaves the
+    // editor's proof and the process-wide hooks to the game it runs inside.
+    bool nested_ = false;
 };
 
 // The game as the binary plays it: built from the command line and run to its end. Content

@@ -1,5 +1,7 @@
 #include "app/SceneDump.h"
 
+#include <cmath>
+
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -30,6 +32,13 @@ nlohmann::json DumpScene(platform::Engine& engine) {
                       {"active", o->IsActive()},
                       {"behaviours", behaviours}};
         if (o->text) entry["text"] = o->text->text;
+        if (o->pointer && o->pointer->enabled) {
+            // What a finger can hit, in world units: a circle's diameter both ways.
+            const platform::Vec3 w = o->WorldScale();
+            const platform::Vec2 area =
+                o->pointer->circle ? platform::Vec2{2 * o->pointer->radius, 2 * o->pointer->radius} : o->pointer->size;
+            entry["tap"] = {area.x * std::abs(w.x), area.y * std::abs(w.y)};
+        }
         objects.push_back(std::move(entry));
     }
     out["objects"] = std::move(objects);

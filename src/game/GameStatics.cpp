@@ -16,6 +16,11 @@
 #include "game/ui/RollTrailScript.h"
 
 void ResetGameStatics() {
+    ResetSceneStatics();
+    AdsHandleScript::ResetStatics();
+}
+
+void ResetSceneStatics() {
     StatusControlScript::ResetStatics();
     LevelRecords::ResetStatics();
     PackProgress::ResetStatics();
@@ -27,7 +32,6 @@ void ResetGameStatics() {
     TimeHandleScript::ResetStatics();
     WarpScript::ResetStatics();
     TouchInputScript::ResetStatics();
-    AdsHandleScript::ResetStatics();
     DebugLogScript::ResetStatics();
     RollTrailScript::ResetStatics();
 }

@@ -4,3 +4,6 @@
 // process that plays more than one game (the level checker, autoplay checks, tests) calls
 // this before each new game, and it calls every one of those resets.
 void ResetGameStatics();
+// The same but for the ad broker's state, which lasts the process as the ad services do (their
+// handlers are subscribed once): what a new scene, or a game run inside another one, starts from.
+void ResetSceneStatics();

@@ -8,4 +8,5 @@ void RegisterGameBehaviours(platform::BehaviourRegistry& registry) {
     RegisterLivesBehaviours(registry);
     RegisterAdsBehaviours(registry);
     RegisterUiBehaviours(registry);
+    RegisterEditorBehaviours(registry);
 }

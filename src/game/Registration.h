@@ -10,6 +10,7 @@ void RegisterPiecesBehaviours(platform::BehaviourRegistry& registry);
 void RegisterLivesBehaviours(platform::BehaviourRegistry& registry);
 void RegisterAdsBehaviours(platform::BehaviourRegistry& registry);
 void RegisterUiBehaviours(platform::BehaviourRegistry& registry);
+void RegisterEditorBehaviours(platform::BehaviourRegistry& registry);
 
 // All of the above, in that order.
 void RegisterGameBehaviours(platform::BehaviourRegistry& registry);

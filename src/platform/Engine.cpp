@@ -60,6 +60,8 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() { return gCurrent != nullptr; }
 
+void Engine::MakeCurrent() { gCurrent = this; }
+
 void Engine::Post(std::function<void()> work) {
     std::lock_guard lock(postMutex_);
     posted_.push_back(std::move(work));

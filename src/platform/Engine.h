@@ -56,6 +56,9 @@ public:
 
     static Engine& Current();
     static bool HasCurrent();
+    // Makes this engine the current one again: a game run inside another one (a level proved
+    // in a headless game while the editor shows) hands the main thread back this way.
+    void MakeCurrent();
 
     // Runs one frame of `dt` seconds (kFrameTime headless). `draw` asks for step 8.
     void Frame(float dt = kFrameTime, bool draw = false);

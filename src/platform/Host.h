@@ -52,4 +52,13 @@ bool FilesKept();
 // one set under a name holds. Unused on the desktop.
 void SetPageHook(const std::string& name, std::function<std::string()> hook);
 
+// Hands a text with a link to the player's device to pass on: the system share sheet in a
+// phone's browser when it has one, else the clipboard (the desktop's through SDL). The desktop
+// copies `text`, which names the link itself; a page shares `text` and `url`, a `url` relative
+// to the page made whole in both (where `text` holds it as given). False when
+// nothing took it (no clipboard: a headless run). The last text handed over is kept in
+// LastSharedText() either way, for the game's tests.
+bool ShareText(const std::string& text, const std::string& url);
+const std::string& LastSharedText();
+
 }  // namespace platform

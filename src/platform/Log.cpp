@@ -15,6 +15,7 @@ struct LogState {
     std::ofstream file;
     std::vector<std::pair<int, Log::Sink>> sinks;
     int nextId = 1;
+    int onlyTo = 0;  // a sink that alone hears every line, or 0
 };
 
 LogState& State() {
@@ -25,6 +26,11 @@ LogState& State() {
 void Write(Log::Level level, const std::string& line) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
+    if (s.onlyTo != 0) {
+        for (auto& [id, sink] : s.sinks)
+            if (id == s.onlyTo) sink(level, line);
+        return;
+    }
     const char* prefix = level == Log::Level::Error ? "error: " : "";
     if (s.toStderr) WriteConsoleLine(level == Log::Level::Error, line);
     if (s.file.is_open()) s.file << prefix << line << '\n' << std::flush;
@@ -56,6 +62,18 @@ void Log::SetStderr(bool enabled) {
     s.toStderr = enabled;
 }
 
+void Log::OnlyTo(int id) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.onlyTo = id;
+}
+
+bool Log::StderrEnabled() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.toStderr;
+}
+
 int Log::AddSink(Sink sink) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
@@ -67,6 +85,7 @@ void Log::RemoveSink(int id) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     std::erase_if(s.sinks, [id](const auto& entry) { return entry.first == id; });
+    if (s.onlyTo == id) s.onlyTo = 0;
 }
 
 LogCapture::LogCapture()

@@ -20,9 +20,13 @@ public:
     static void CloseFile();
     // Silences standard error (tests and tools that only want captured lines).
     static void SetStderr(bool enabled);
+    static bool StderrEnabled();
     // Adds a sink; returns an id for RemoveSink.
     static int AddSink(Sink sink);
     static void RemoveSink(int id);
+    // Until called again with 0, every line goes to that sink alone: nothing to the console,
+    // the file or the other sinks (a game run inside another one keeps its lines to itself).
+    static void OnlyTo(int sinkId);
 };
 
 // Collects every log line while it lives; handy in tests.

@@ -85,6 +85,14 @@ void Scene::LoadScene(const std::string& name) {
     for (GameObject* r : roots) Awaken(*r);
 }
 
+void Scene::Clear() {
+    for (auto& o : objects_) Destroy(o.get());
+    startQueue_.clear();
+    delayed_.clear();
+    FlushDestroyed();
+    camera_ = Camera{};
+}
+
 void Scene::ReadCamera(const nlohmann::json& c, const checked::Where& w) {
     checked::OnlyKeys(c, w, {"size", "position", "background"});
     // Read whole before any of it is kept, so a refused camera leaves the old one as it was.

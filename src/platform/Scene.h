@@ -43,6 +43,9 @@ public:
     // each built once and thrown away, so a damaged one stops the load here rather than
     // leaving a hole in the middle of play) and its objects.
     void LoadScene(const std::string& name);
+    // Removes every object, start step and delayed call at once, between frames: the next
+    // LoadScene starts from an empty scene and the camera as a new scene's.
+    void Clear();
     // Builds a template's tree and removes it again at once; throws TemplateError.
     void CheckTemplate(const std::string& templatePath);
 

@@ -1,13 +1,16 @@
 // Situations the monkey found, played again on purpose through the real game.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "game/flow/GameControlScript.h"
 #include "game/flow/StatusControlScript.h"
 #include "platform/Scene.h"
 #include "reliability/support/GameInvariants.h"
 #include "reliability/support/GameUnderTest.h"
+#include "reliability/support/ThreadedAds.h"
 
 namespace reliability {
 namespace {
@@ -133,6 +136,38 @@ TEST_F(MonkeyFindings, AVideoOutcomeAfterTheWaitLeavesTheLevelInPlay) {
     EXPECT_EQ(SCS::GetRemainLife(), SCS::MAX_LIFE);
     Play(120);
     EXPECT_EQ(SCS::sGameStatus, SCS::MADE_PUZZLE);
+}
+
+// Leaving the game for the level editor while the banner still loads, the ad services
+// answering from their own thread: the banner that went with the game's scene must hear
+// nothing more. Its load landing on freed memory left the ad thread asleep on a lock no one
+// held, and the game hung when it stopped that thread at the end.
+TEST_F(MonkeyFindings, LeavingForTheEditorWhileTheBannerLoadsLetsTheAdThreadStop) {
+    std::unique_ptr<ThreadedAds> threaded;
+    RunSetup setup;
+    setup.startLevel = 5;  // four levels done: the game's scene loads a banner
+    setup.beforeScene = [&](platform::Engine&) {
+        threaded = std::make_unique<ThreadedAds>(1);
+        threaded->Install();
+    };
+    setup.beforeShutdown = [&] { threaded.reset(); };
+    game = std::make_unique<GameUnderTest>(setup);
+    auto playUntilFound = [&](const std::string& path) {
+        for (int i = 0; i < 120 && !Scene().FindPath(path); ++i) game->Frame();
+        return Scene().FindPath(path);
+    };
+    for (int round = 0; round < 4; ++round) {
+        ASSERT_NE(playUntilFound("MenuButton"), nullptr) << "round " << round << ": the game's scene";
+        game->Engine().GetInput().QueueKey("Escape");
+        game->Frame();
+        Tap(Scene().FindPath("MenuButton/MenuPanel/EditorButton"));
+        ASSERT_NE(playUntilFound("LevelEditor/BackButton"), nullptr) << "round " << round << ": the editor";
+        // The banner's load answers within 30 ms: it comes while the editor is open.
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        for (int i = 0; i <= 31; ++i) game->Frame();  // past the hold-off on taps after a scene change
+        Tap(Scene().FindPath("LevelEditor/BackButton"));
+    }
+    game.reset();  // stops the ad thread, which must not be stuck
 }
 
 }  // namespace

@@ -22,9 +22,11 @@ struct Screen {
     int width, height;
 };
 
-// A desktop window of the default size, a 360-wide phone, a tall one, a tablet held upright.
-constexpr Screen kScreens[] = {
-    {"Window540x960", 540, 960}, {"Phone360x800", 360, 800}, {"Phone412x915", 412, 915}, {"Tablet768x1024", 768, 1024}};
+// A desktop window of the default size, 360-wide phones from a little taller than 9:16 (a
+// browser page its toolbars shorten) to tall, a tall wider one, a tablet held upright.
+constexpr Screen kScreens[] = {{"Window540x960", 540, 960}, {"Phone360x660", 360, 660}, {"Phone360x680", 360, 680},
+                               {"Phone360x740", 360, 740}, {"Phone390x760", 390, 760}, {"Phone360x800", 360, 800},
+                               {"Phone412x915", 412, 915}, {"Tablet768x1024", 768, 1024}};
 
 // What a finger can aim at now: each big enough, clear of the edges, none over another but
 // the buttons a panel carries.

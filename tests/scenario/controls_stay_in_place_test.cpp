@@ -28,6 +28,9 @@ struct Screen {
 };
 
 constexpr Screen kScreens[] = {{"Window540x960", 540, 960, false},
+                               {"Phone360x680", 360, 680, true},
+                               {"Phone360x740", 360, 740, true},
+                               {"Phone390x760", 390, 760, true},
                                {"Phone360x800", 360, 800, true},
                                {"Phone412x915", 412, 915, true},
                                {"Tablet768x1024", 768, 1024, false}};

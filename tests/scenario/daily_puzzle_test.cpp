@@ -11,6 +11,7 @@
 #include "game/levels/LevelLookup.h"
 #include "model/daily/CivilDate.h"
 #include "model/levels/CellCode.h"
+#include "platform/Clock.h"
 #include "platform/clock/PackedDate.h"
 #include "scenario/support/PlayKit.h"
 
@@ -190,6 +191,26 @@ TEST(DailyCalendar, ShowsTheLast30DaysWithTheirMarksAndPlaysTheDayTapped) {
     EXPECT_EQ(game.LevelLabel(), "Daily 1/1");
     ASSERT_TRUE(LevelLookup::Current().daily);
     EXPECT_EQ(*LevelLookup::Current().daily, (CivilDate{2027, 1, 1}));
+}
+
+TEST(DailyCalendar, LeftOpenOverMidnightTurnsToTheNewDay) {
+    PlayGame game(PlayOptions{.completeScene = 4, .scramble = true,
+                              .clockUtc = platform::clock::CivilToTicks(2027, 1, 5, 23, 59, 30)});
+    ASSERT_TRUE(game.WaitForPuzzle(60 * 30));
+    game.Press("MenuButton");
+    game.Press("MenuButton/MenuPanel/DailyButton");
+    platform::GameObject* panel = game.scene().FindPath("MenuButton/DailyPanel");
+    ASSERT_TRUE(panel && panel->IsActive());
+    ASSERT_EQ(panel->Find("Span")->text->text, "2026-12-07 - 2027-01-05");
+
+    game.Clock().Advance(platform::kTicksPerMinute);
+    game.Step(60 * 2);
+    EXPECT_EQ(panel->Find("Span")->text->text, "2026-12-08 - 2027-01-06");
+    EXPECT_EQ(panel->Find("DayCell_30/Number")->text->text, "6");
+    EXPECT_EQ(panel->Find("DayCell_29")->sprite->sprite, "daily_cell_missed") << "yesterday, not won";
+    // Today's button plays the day the calendar shows.
+    game.Press("MenuButton/DailyPanel/TodayButton");
+    EXPECT_TRUE(game.log().Contains("daily: 2027-01-06 as the daily"));
 }
 
 TEST(DailyCalendar, SpeaksJapanese) {

@@ -18,9 +18,13 @@ struct ScreenShape {
     int width, height;
 };
 
-// From the tallest phone to a tablet held upright.
-constexpr ScreenShape kShapes[] = {
-    {"Tall9x21", 540, 1260}, {"Phone9x16", 540, 960}, {"Modern9x19_5", 1080, 2340}, {"Tablet3x4", 1536, 2048}};
+// From the tallest phone to a tablet held upright, and a page a little taller than 9:16,
+// whose picture is moved up to make room for the row of controls.
+constexpr ScreenShape kShapes[] = {{"Tall9x21", 540, 1260},
+                                   {"Phone9x16", 540, 960},
+                                   {"Page360x680", 360, 680},
+                                   {"Modern9x19_5", 1080, 2340},
+                                   {"Tablet3x4", 1536, 2048}};
 
 // The world rectangle a sprite covers, turned and scaled with its object.
 platform::Rect Covered(const platform::GameObject& object) {

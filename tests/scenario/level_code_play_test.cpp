@@ -1,10 +1,14 @@
 // A level played from its code: the same board as the shipped level, won by the same taps,
 // its stars under a key of its own, and no progress of the game's levels or the packs moved.
+// Its hints steer toward the shipped level's wins; a code of a layout the game does not ship
+// has no proved win, and its hint says so instead of guessing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/LevelCodeCommand.h"
+#include "game/ui/HintButtonScript.h"
 #include "game/levels/CodedLevels.h"
 #include "game/levels/LevelLookup.h"
 #include "model/levels/LevelCode.h"
@@ -40,6 +44,39 @@ TEST(LevelCodePlay, IsWonByTheShippedTapsAndMovesNoProgress) {
     // Then the game goes on with the level due.
     ASSERT_TRUE(game.WaitForPuzzle(60 * 30));
     EXPECT_EQ(game.LevelLabel(), "Level:6");
+}
+
+bool LoggedAnError(const PlayGame& game) {
+    const auto& lines = game.log().Lines();
+    return std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("error: ", 0) == 0; });
+}
+
+TEST(LevelCodePlay, HintsLeadAShippedLevelsCodeToTheBasket) {
+    // One of the game's own levels, and a pack's whose wins are only in its pack file.
+    for (const char* shipped : {"12", "Hard:40"}) {
+        SCOPED_TRACE(shipped);
+        PlayGame game(PlayOptions{.scramble = true, .levelCode = model::EncodeLevel(ShippedLevel(DONUT_SOURCE_ASSETS, shipped))});
+        ASSERT_TRUE(game.WaitForPuzzle(60 * 30));
+        ASSERT_TRUE(LevelLookup::Current().fromCode);
+        EXPECT_TRUE(game.WinByHints());
+        const auto& lines = game.log().Lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("hint: tap (", 0) == 0; }));
+        EXPECT_FALSE(LoggedAnError(game));
+    }
+}
+
+TEST(LevelCodePlay, TheHintOfALayoutNoLevelShipsSaysItKnowsNoWin) {
+    // A shipped board with a slide more to spend is a level of its own: no win of it is proved.
+    model::CodedLevel coded = ShippedLevel(DONUT_SOURCE_ASSETS, "Hard:40");
+    ++coded.level.moves;
+    PlayGame game(PlayOptions{.scramble = true, .levelCode = model::EncodeLevel(coded)});
+    ASSERT_TRUE(game.WaitForPuzzle(60 * 30));
+    game.Tap(game.scene().Find("HintButton")->WorldPosition().xy());
+    game.Step();
+    EXPECT_TRUE(game.log().Contains("hint: no win of this level is known"));
+    EXPECT_EQ(game.scene().Find("HintButton")->Find("HintMessage/Text")->text->text, "No hint: no win of this level is known");
+    EXPECT_EQ(game.scene().Find(HintButtonScript::kFingerName), nullptr);
+    EXPECT_FALSE(LoggedAnError(game));
 }
 
 TEST(LevelCodePlay, ADamagedCodeStopsTheGameBeforeItStartsAndSaysWhy) {

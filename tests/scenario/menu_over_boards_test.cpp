@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "scenario/support/PlayKit.h"
 #include "scenario/support/ScreenShots.h"
 
 namespace lives_ads {

@@ -148,7 +148,7 @@ TEST(Menu, OpensAndClosesWithTheGearAndEscAndTakesTheTapsWhileOpen) {
             game.Tap(at);
             ++tapped;
         }
-    EXPECT_GE(tapped, 3) << "tiles under the panel's cream, clear of its buttons";
+    EXPECT_GE(tapped, 2) << "tiles under the panel's cream, clear of its buttons";
     game.Step(kSlideFrames);
     EXPECT_EQ(StatusControlScript::sMoveCounter, moves) << "no tap reaches the board under the menu";
     EXPECT_TRUE(panel->IsActive()) << "the panel itself takes the taps";

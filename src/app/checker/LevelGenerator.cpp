@@ -5,13 +5,14 @@
 #include <cstdio>
 #include <optional>
 #include <ostream>
-#include <random>
 #include <set>
 #include <stdexcept>
 
 #include "app/checker/LevelSearch.h"
 #include "app/checker/RealTry.h"
+#include "app/checker/ScrambleWalk.h"
 #include "app/checker/TapPlans.h"
+#include "app/checker/TurnSettings.h"
 #include "app/checker/WinSearch.h"
 #include "game/board/LevelBoards.h"
 #include "game/levels/ExtraLevels.h"
@@ -29,7 +30,6 @@ using levelpack::WritePack;
 using tapboard::ReplayPlayerTaps;
 using tapboard::Tap;
 using tapboard::TapBoard;
-using tapboard::TapTile;
 namespace {
 
 using SMS = SceneMakeScript;
@@ -40,8 +40,6 @@ constexpr int kSlack = 1;
 // A candidate whose slide search would need more layouts tried than this is given up, so
 // every kept level had its search run to the end.
 constexpr std::size_t kLayoutLimit = 4000;
-// Likewise for the combinations of turns and mirrors that need no slide.
-constexpr long kTurnComboLimit = 256;
 // A roll into a basket under the donut's own column with less sideways travel than this (in
 // cells) is a straight drop, not a puzzle.
 constexpr float kStraightDrop = 1.5f;
@@ -77,17 +75,6 @@ Pool PoolFor(BoardSize size, int builtIn) {
     return pool;
 }
 
-class Random {
-public:
-    explicit Random(std::uint64_t seed) : engine_(seed) {}
-    // From 0 to n - 1, the same on every platform for a seed.
-    int Below(int n) { return n <= 1 ? 0 : static_cast<int>(engine_() % static_cast<std::uint64_t>(n)); }
-    bool Chance(double p) { return static_cast<double>(engine_() >> 11) * 0x1.0p-53 < p; }
-
-private:
-    std::mt19937_64 engine_;
-};
-
 TableLevel RandomBoard(BoardSize size, const Pool& pool, Random& random) {
     TableLevel level;
     level.board = Grid<model::Cell>(size.lines, size.columns);
@@ -113,33 +100,6 @@ TableLevel RandomBoard(BoardSize size, const Pool& pool, Random& random) {
     return level;
 }
 
-// A random walk of slides from the solved board, now and then a turn of a tile that cannot
-// slide; never straight back where the last slide came from.
-std::vector<Tap> RandomScramble(const TapBoard& solved, int slides, Random& random) {
-    TapBoard board = solved;
-    std::vector<Tap> taps;
-    Tap back{-1, -1};
-    for (int done = 0, guard = 0; done < slides && guard < slides * 20; ++guard) {
-        std::vector<Tap> slide, turn;
-        for (int l = 0; l < board.Lines(); ++l)
-            for (int c = 0; c < board.Columns(); ++c) {
-                if (board.CanSlide(l, c, 1)) {
-                    if (Tap{l, c} != back) slide.push_back({l, c});
-                } else if (board.At(l, c).turns || board.At(l, c).mirrors) {
-                    turn.push_back({l, c});
-                }
-            }
-        const bool turning = !turn.empty() && random.Chance(0.25);
-        const std::vector<Tap>& from = turning ? turn : slide;
-        if (from.empty()) break;
-        const Tap tap = from[static_cast<std::size_t>(random.Below(static_cast<int>(from.size())))];
-        back = board.Empty();
-        if (board.ScrambleTap(tap.first, tap.second, 1)) ++done;
-        taps.push_back(tap);
-    }
-    return taps;
-}
-
 void Install(int index, const TableLevel& level) {
     gExtraLevels = {level};
     PutLevelInTable(static_cast<std::size_t>(index), level);
@@ -160,31 +120,11 @@ bool Robust(int index, const std::vector<Tap>& taps) {
 // True when some setting of the tiles that turn or mirror without sliding wins as it stands;
 // `tooMany` when there are more settings than the search takes.
 bool TurnsAloneWin(int index, const TapBoard& start, bool& tooMany) {
-    std::vector<std::pair<Tap, int>> dials;  // cell, settings it has
-    long combos = 1;
-    for (int l = 0; l < start.Lines(); ++l)
-        for (int c = 0; c < start.Columns(); ++c) {
-            const TapTile& t = start.At(l, c);
-            if (t.empty || start.CanSlide(l, c, 1) || (!t.turns && !t.mirrors)) continue;
-            dials.push_back({{l, c}, t.turns ? 4 : 2});
-            combos *= dials.back().second;
-        }
-    tooMany = combos > kTurnComboLimit;
+    const auto settings = TurnSettings(index, start);
+    tooMany = !settings;
     if (tooMany) return false;
-    std::set<std::string> looks;
-    for (long n = 0; n < combos; ++n) {
-        std::vector<Tap> taps;
-        long rest = n;
-        for (const auto& [cell, settings] : dials) {
-            for (int k = 0; k < rest % settings; ++k) taps.push_back(cell);
-            rest /= settings;
-        }
-        TapBoard after;
-        ReplayPlayerTaps(index, taps, &after);
-        // Tiles that look the same whatever their turn make many settings one layout.
-        if (!looks.insert(after.Looks()).second) continue;
+    for (const std::vector<Tap>& taps : *settings)
         if (Wins(index, taps)) return true;
-    }
     return false;
 }
 

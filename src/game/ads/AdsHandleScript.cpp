@@ -17,10 +17,14 @@ constexpr const char* kPlacementB = "rewardedVideo";
 constexpr float kRetrySeconds = 2.0f;
 
 // Services may report on a thread of their own; every event is handed to the main thread and
-// runs at the start of the next frame, so the game only ever changes state there.
-void OnMainThread(std::function<void()> work) {
-    if (platform::Engine::HasCurrent()) platform::Engine::Current().Post(std::move(work));
+// runs at the start of the next frame, so the game only ever changes state there. The events
+// go to the engine that asked for them (taken on the main thread, when it asks): another
+// engine may be current for a moment, such as a level editor's proof's headless game.
+void OnMainThread(platform::Engine* engine, std::function<void()> work) {
+    if (engine) engine->Post(std::move(work));
 }
+
+platform::Engine* Asking() { return platform::Engine::HasCurrent() ? &platform::Engine::Current() : nullptr; }
 
 }  // namespace
 
@@ -87,17 +91,18 @@ void AdsHandleScript::Awake() {
     serviceA->Initialize(appIdAndroId);
     rewardBasedVideoA = &serviceA->RewardBasedVideo();
     auto& video = *rewardBasedVideoA;
-    video.OnAdLoaded.Subscribe([] { OnMainThread(HandleRewardBasedVideoLoadedA); });
-    video.OnAdFailedToLoad.Subscribe([](std::string message) {
-        OnMainThread([message = std::move(message)] { HandleRewardBasedVideoFailedToLoadA(message); });
+    platform::Engine* engine = Asking();
+    video.OnAdLoaded.Subscribe([engine] { OnMainThread(engine, HandleRewardBasedVideoLoadedA); });
+    video.OnAdFailedToLoad.Subscribe([engine](std::string message) {
+        OnMainThread(engine, [message = std::move(message)] { HandleRewardBasedVideoFailedToLoadA(message); });
     });
-    video.OnAdOpening.Subscribe([] { OnMainThread(HandleRewardBasedVideoOpenedA); });
-    video.OnAdStarted.Subscribe([] { OnMainThread(HandleRewardBasedVideoStartedA); });
-    video.OnAdRewarded.Subscribe([](double amount, std::string type) {
-        OnMainThread([amount, type = std::move(type)] { HandleRewardBasedVideoRewardedA(amount, type); });
+    video.OnAdOpening.Subscribe([engine] { OnMainThread(engine, HandleRewardBasedVideoOpenedA); });
+    video.OnAdStarted.Subscribe([engine] { OnMainThread(engine, HandleRewardBasedVideoStartedA); });
+    video.OnAdRewarded.Subscribe([engine](double amount, std::string type) {
+        OnMainThread(engine, [amount, type = std::move(type)] { HandleRewardBasedVideoRewardedA(amount, type); });
     });
-    video.OnAdClosed.Subscribe([] { OnMainThread(HandleRewardBasedVideoClosedA); });
-    video.OnAdLeavingApplication.Subscribe([] { OnMainThread(HandleRewardBasedVideoLeftApplicationA); });
+    video.OnAdClosed.Subscribe([engine] { OnMainThread(engine, HandleRewardBasedVideoClosedA); });
+    video.OnAdLeavingApplication.Subscribe([engine] { OnMainThread(engine, HandleRewardBasedVideoLeftApplicationA); });
 
     if (!adsStartLoad) {
         AppendLog("\n request in");
@@ -139,7 +144,7 @@ void AdsHandleScript::ShowAdsPriorityA() {
     ShowRewardedAdB();
     // With no video anywhere the offer board is already gone; report a failed video so the
     // game offers again (and the player can wait for the clock) instead of a blank screen.
-    if (!readyB) OnMainThread(OnAdsFailed);
+    if (!readyB) OnMainThread(Asking(), OnAdsFailed);
 }
 
 void AdsHandleScript::ShowAdsPriorityB() {
@@ -197,8 +202,8 @@ void AdsHandleScript::ShowRewardedAdB() {
     platform::Log::Info(ready ? "True" : "False");
     if (!ready) return;
     ads::ShowOptions options;
-    options.resultCallback = [](ads::ShowResult result) {
-        OnMainThread([result] { HandleShowResultB(result); });
+    options.resultCallback = [engine = Asking()](ads::ShowResult result) {
+        OnMainThread(engine, [result] { HandleShowResultB(result); });
     };
     ads::CurrentServiceB()->Show(kPlacementB, std::move(options));
     platform::Log::Info("Show ads with option.");

@@ -1,5 +1,8 @@
 #include "game/ads/BannerHandleScript.h"
 
+#include <functional>
+#include <string>
+
 #include "game/ads/AdsHandleScript.h"
 #include "game/flow/StatusControlScript.h"
 #include "platform/Engine.h"
@@ -10,10 +13,14 @@ namespace {
 
 namespace ads = platform::ads;
 
-// Banner events may come from a service thread; they are logged on the main thread.
-void LogOnMainThread(std::string line) {
-    if (platform::Engine::HasCurrent())
-        platform::Engine::Current().Post([line = std::move(line)] { platform::Log::Info(line); });
+// Banner events may come from a service thread; they are logged on the main thread of the
+// engine whose scene holds the banner, taken when the banner is made: on a service thread the
+// current engine may be another one for a moment (a level editor's proof's headless game).
+std::function<void(std::string)> LoggerOnMainThread() {
+    platform::Engine* engine = platform::Engine::HasCurrent() ? &platform::Engine::Current() : nullptr;
+    return [engine](std::string line) {
+        if (engine) engine->Post([line = std::move(line)] { platform::Log::Info(line); });
+    };
 }
 
 }  // namespace
@@ -35,13 +42,14 @@ void BannerHandleScript::RequestBanner() {
     auto* serviceA = ads::CurrentServiceA();
     bannerView = serviceA->CreateBanner(ads::ConfiguredAdIds().bannerUnitIdA, ads::AdSize::Banner,
                                         ads::AdPosition::Bottom);
-    bannerView->OnAdLoaded.Subscribe([] { LogOnMainThread("HandleAdLoaded event received"); });
-    bannerView->OnAdFailedToLoad.Subscribe([](std::string message) {
-        LogOnMainThread("HandleFailedToReceiveAd event received with message: " + message);
+    auto log = LoggerOnMainThread();
+    bannerView->OnAdLoaded.Subscribe([log] { log("HandleAdLoaded event received"); });
+    bannerView->OnAdFailedToLoad.Subscribe([log](std::string message) {
+        log("HandleFailedToReceiveAd event received with message: " + message);
     });
-    bannerView->OnAdOpening.Subscribe([] { LogOnMainThread("HandleAdOpened event received"); });
-    bannerView->OnAdClosed.Subscribe([] { LogOnMainThread("HandleAdClosed event received"); });
-    bannerView->OnAdLeavingApplication.Subscribe([] { LogOnMainThread("HandleAdLeavingApplication event received"); });
+    bannerView->OnAdOpening.Subscribe([log] { log("HandleAdOpened event received"); });
+    bannerView->OnAdClosed.Subscribe([log] { log("HandleAdClosed event received"); });
+    bannerView->OnAdLeavingApplication.Subscribe([log] { log("HandleAdLeavingApplication event received"); });
     auto request = ads::AdRequest::Builder().Build();
     // Four levels completed or more: five levels done, the level label reads Level:6 or higher.
     if (StatusControlScript::GetCompleteScene() > 3) bannerView->LoadAd(request);

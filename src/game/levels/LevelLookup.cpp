@@ -5,6 +5,7 @@
 
 #include "game/flow/StatusControlScript.h"
 #include "game/levels/CodedLevels.h"
+#include "game/levels/CodedTwin.h"
 #include "game/levels/LevelPacks.h"
 #include "game/levels/SceneMakeScript.h"
 #include "model/levels/Solutions.h"
@@ -71,6 +72,12 @@ model::Level LevelLookup::At(int index) {
         if (coded->winningTaps) {
             level.winKnown = true;
             level.winningTaps = *coded->winningTaps;
+        } else if (const int twin = CodedTwinOf(index); twin >= 0) {
+            const model::Level shipped = At(twin);
+            level.winKnown = shipped.winKnown;
+            level.winningTaps = shipped.winningTaps;
+            level.known = shipped.known;
+            if (level.fewestSlides < 0) level.fewestSlides = shipped.fewestSlides;
         }
         return level;
     }

@@ -1,5 +1,7 @@
 #include "game/ui/ControlLayout.h"
 
+#include <algorithm>
+
 #include "platform/ads/AdServices.h"
 
 namespace control_layout {
@@ -28,6 +30,16 @@ constexpr float kRowInner = 1.2f, kRowOuter = 2.15f;
 static_assert(2 * kRowTap >= kFingerUnits && 2 * kPadTap >= kFingerUnits);
 static_assert(kRowOuter + kRowTap <= 5.625f / 2 - kEdgeUnits);
 
+// The design's top edge and a little above it: Retry's tap area reaches to 0.15 below the
+// edge, and keeps 12 pixels from the screen's on a picture made a little smaller.
+constexpr float kTopKept = 5.0625f;
+// The row's height above the banner's strip.
+constexpr float kRowHeight = kRowGapAboveBanner + 2 * kPadTap;
+constexpr float kBannerShare = platform::ads::kBannerShareOfHalfHeight;
+
+// A framing made to fit the row exactly may miss it by a float's rounding.
+constexpr float kRowFitSlack = 1e-4f;
+
 }  // namespace
 
 Layout For(const platform::Rect& seen) {
@@ -36,7 +48,7 @@ Layout For(const platform::Rect& seen) {
     const float rowY = seen.y + banner + kRowGapAboveBanner + kPadTap;
 
     Layout layout;
-    layout.thumbRow = rowY + kPadTap <= kPlayfieldFloor;
+    layout.thumbRow = rowY + kPadTap <= kPlayfieldFloor + kRowFitSlack;
     if (layout.thumbRow) {
         auto row = [&](float dx, float tap, float disc) { return Place{{middle + dx, rowY}, tap, disc}; };
         layout.undo = row(-kRowOuter, kRowTap, kRowDisc);
@@ -53,6 +65,16 @@ Layout For(const platform::Rect& seen) {
     layout.preview = side(kSideX, -0.7f);
     layout.rollPad = Place{{middle, rowY}, kPadTap, kPadDisc};
     return layout;
+}
+
+Framing FramingForThumbRow(float halfHeightOfShape) {
+    // The row fits below the floor where centreY - (1 - banner share) * halfHeight + the row's
+    // height <= the floor; the design's top stays in view where centreY + halfHeight >= the
+    // top kept. Both at once need this much height at least:
+    const float least = (kTopKept - kPlayfieldFloor + kRowHeight) / (2.0f - kBannerShare);
+    const float halfHeight = std::max(halfHeightOfShape, least);
+    const float highestCentreForRow = kPlayfieldFloor - kRowHeight + (1.0f - kBannerShare) * halfHeight;
+    return {halfHeight, std::min(0.0f, highestCentreForRow)};
 }
 
 }  // namespace control_layout

@@ -30,4 +30,15 @@ struct Layout {
 // The layout for the picture the camera shows (`seen`, the visible world rectangle).
 Layout For(const platform::Rect& seen);
 
+// How the camera frames a portrait screen taller than the design (whose 10 units of height,
+// centred on the world's origin, the camera shows at first): at least as high as the screen's
+// shape allows at the design's width, and high enough for the thumb row below the playfield
+// with the design's top edge still in view. A screen not tall enough for the row with the
+// picture centred sees a picture a little smaller than the design's width allows, moved up.
+struct Framing {
+    float halfHeight;
+    float centreY;
+};
+Framing FramingForThumbRow(float halfHeightOfShape);
+
 }  // namespace control_layout

@@ -19,6 +19,8 @@ using S = StatusControlScript;
 namespace {
 
 constexpr float kPitch = 0.64f;
+// Frames between two looks at the clock: the new day is shown within a second of midnight.
+constexpr int kLookEvery = 60;
 constexpr float kTopRow = 1.3f;  // from the panel's centre
 
 std::string CellName(int n) { return "DayCell_" + std::to_string(n + 1); }
@@ -55,7 +57,6 @@ void DailyScript::Refresh() {
     if (!made_) MakeCells();
     const model::CivilDate today = DailyRecords::Today();
     const bool available = DailyLevels::PoolSize() > 0;
-    // The cells keep the days shown until the next refresh, past midnight too.
     firstShown_ = model::DayNumber(DayOfCell(today, 0));
     const long long firstMonday = MondayOf(DayOfCell(today, 0));
     for (int n = 0; n < kDays; ++n) {
@@ -92,6 +93,12 @@ void DailyScript::Refresh() {
         else
             LocalizedTextScript::Set(*button, "今日のパズルを遊ぶ", "Play today's puzzle");
     }
+}
+
+void DailyScript::Update(float) {
+    if (!made_ || ++framesSinceLook_ < kLookEvery) return;
+    framesSinceLook_ = 0;
+    if (model::DayNumber(DailyRecords::Today()) != firstShown_ + kDays - 1) Refresh();
 }
 
 void DailyScript::OnClickToday() { Play(DailyRecords::Today()); }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/ui/ControlLayout.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
@@ -29,10 +30,18 @@ void DisplaySettingScript::Awake() {
     platform::Camera& camera = scene().MainCamera();
     if (rectR < 1.0f) {
         camera.viewport = {(1.0f - rectR) * 0.5f, 0.0f, rectR, 1.0f};
+        sizeR = 1.0f;
     } else {
         // The camera may carry a narrowed viewport from an earlier, wider start.
         camera.viewport = {0.0f, 0.0f, 1.0f, 1.0f};
-        camera.orthographicSize = (1.0f / (aspect / a)) * camera.orthographicSize;
+        sizeR = 1.0f / (aspect / a);
+        if (verticalDisp && rectR > 1.0f) {
+            const control_layout::Framing framing =
+                control_layout::FramingForThumbRow(sizeR * camera.orthographicSize);
+            sizeR = framing.halfHeight / camera.orthographicSize;
+            camera.position.y = framing.centreY;
+        }
+        camera.orthographicSize = sizeR * camera.orthographicSize;
     }
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 // Fits the fixed portrait design (9:16) to the real screen once, when its object is created:
 // a wider screen gets a centred viewport with bands left and right, a taller one a camera
-// that sees more height so the whole design width stays on screen. Later changes of the
-// screen size are picked up by the next scene start, not mid-game.
+// that sees more height so the whole design width stays on screen. A portrait screen taller
+// than 9:16 sees at least the height the thumb row of controls needs below the board (beside
+// the board a phone has no room for a finger's circle): where the screen is not tall enough
+// for that by its shape, the picture is a little smaller, shows a little more than the
+// design's width, still centred across, and is moved up to keep the design's top edge in view.
+// Later changes of the screen size are picked up by the next scene start, not mid-game.
 #include "platform/Behaviour.h"
 
 class DisplaySettingScript : public platform::Behaviour {
@@ -18,5 +22,6 @@ public:
     float sh = 0;   // screen height in pixels, at creation
     float sw = 0;   // screen width in pixels, at creation
     float rectR = 0;  // design aspect / screen aspect, at creation
+    float sizeR = 1;  // how much higher than the design the camera sees, at creation
     bool verticalDisp = true;
 };

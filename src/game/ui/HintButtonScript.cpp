@@ -77,6 +77,12 @@ void HintButtonScript::Point(platform::Vec3 at) {
     }
 }
 
+void HintButtonScript::Say(const std::string& text) {
+    platform::GameObject* label = gameObject().Find("HintMessage/Text");
+    if (label && label->text) label->text->text = text;
+    messageLeft_ = kMessageSeconds;
+}
+
 void HintButtonScript::Update(float dt) {
     const bool playing = S::sGameStatus == S::MADE_PUZZLE;
     BlockMovingScript* board = Board();
@@ -116,6 +122,16 @@ void HintButtonScript::OnClickHint() {
     if (board == nullptr || S::sGameStatus != S::MADE_PUZZLE || S::GetMovingBlockStatus() != S::STOP) return;
     const model::Level& level = LevelLookup::Current();
     tapboard::HintGoal* goal = tapboard::LevelGoal(level);
+    if (goal == nullptr && !level.HasWinningTaps()) {
+        // A level from a code that is none of the shipped ones: nothing proves a win of it,
+        // and a hint toward a layout the game has never seen win would be a guess.
+        platform::Log::Info("hint: no win of this level is known");
+        // It helps in nothing, so the try keeps its stars.
+        Clear();
+        tapsWhenShown_ = board->takenTaps.size();
+        Say(LocalizeScript::TranslateWord("このレベルのヒントはありません", "No hint: no win of this level is known"));
+        return;
+    }
     tapboard::TapBoard now;
     if (goal == nullptr || !ModelOfPlay(*board, level, now)) {
         platform::Log::Error("hint: no model of level " + std::to_string(level.index + 1));
@@ -143,19 +159,15 @@ void HintButtonScript::OnClickHint() {
         const bool backWins = !board->takenTaps.empty() &&
                               goal->Next(tapboard::ScrambledBoard(level), level.table.moves).kind !=
                                   tapboard::Hint::Kind::NoWin;
-        platform::GameObject* label = gameObject().Find("HintMessage/Text");
         if (backWins) {
             platform::Log::Info("hint: no win from here, undo back to the start");
-            if (label && label->text)
-                label->text->text = LocalizeScript::TranslateWord("ここからは届きません。元に戻して最初から",
-                                                                  "No win from here: undo back to the start");
+            Say(LocalizeScript::TranslateWord("ここからは届きません。元に戻して最初から",
+                                              "No win from here: undo back to the start"));
         } else {
             platform::Log::Info("hint: no win within the moves left");
-            if (label && label->text)
-                label->text->text = LocalizeScript::TranslateWord("残りの手数では届きません。再挑戦しよう",
-                                                                  "No win within the moves left: Retry");
+            Say(LocalizeScript::TranslateWord("残りの手数では届きません。再挑戦しよう",
+                                              "No win within the moves left: Retry"));
         }
-        messageLeft_ = kMessageSeconds;
         if (platform::GameObject* to = scene().Find(backWins ? "UndoButton" : "TryAgainButton"))
             Point(to->WorldPosition());
         break;

@@ -2,10 +2,12 @@
 // The hint button: points the finger at the next tap toward a win from the board as it
 // stands, found on the board model (HintSearch) toward the nearest of the level's known
 // winning layouts, within the moves left. When none is within them it says so and points at
-// undo when the scrambled start still reaches one (undo is free), else at Retry.
+// undo when the scrambled start still reaches one (undo is free), else at Retry. A level from
+// a code that is none of the shipped levels has no proved win: the hint says so.
 // H on a keyboard does the same. A hint marks the try (LevelRecords), which then earns at
 // most one star.
 #include <cstddef>
+#include <string>
 
 #include "game/board/BoardLookup.h"
 #include "model/board/TapBoard.h"
@@ -33,6 +35,8 @@ private:
     BlockMovingScript* Board();
     void Clear();
     void Point(platform::Vec3 at);
+    // Shows `text` under the button for a few seconds.
+    void Say(const std::string& text);
 
     BoardLookup board_;
     platform::ObjectRef finger_;

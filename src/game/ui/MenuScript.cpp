@@ -1,5 +1,6 @@
 #include "game/ui/MenuScript.h"
 
+#include "game/flow/SceneSwitch.h"
 #include "game/ui/DailyScript.h"
 #include "game/ui/LevelSelectScript.h"
 #include "game/ui/PieceCardScript.h"
@@ -95,3 +96,5 @@ void MenuScript::OnClickHowToPlay() {
     SetOpen(kLevelSelect, false);
     PieceCardScript::ShowLesson(scene());
 }
+
+void MenuScript::OnClickEditor() { SwitchScene("editor"); }

@@ -15,6 +15,8 @@ public:
     void OnClickLevels();
     void OnClickDaily();
     void OnClickHowToPlay();
+    // Leaves the game for the level editor.
+    void OnClickEditor();
 
     bool IsOpen() const;
     // Closes a piece card (as its tap does) or Retry's question (playing on); false when

@@ -19,7 +19,8 @@ void RegisterPlayerAidBehaviours(platform::BehaviourRegistry& registry) {
         .Method("OnClickClose", &MenuScript::OnClickClose)
         .Method("OnClickLevels", &MenuScript::OnClickLevels)
         .Method("OnClickDaily", &MenuScript::OnClickDaily)
-        .Method("OnClickHowToPlay", &MenuScript::OnClickHowToPlay);
+        .Method("OnClickHowToPlay", &MenuScript::OnClickHowToPlay)
+        .Method("OnClickEditor", &MenuScript::OnClickEditor);
     registry.Add<LevelSelectScript>("LevelSelectScript");
     registry.Add<DailyScript>("DailyScript").Method("OnClickToday", &DailyScript::OnClickToday);
     registry.Add<KeyFocusScript>("KeyFocusScript");

@@ -32,4 +32,20 @@ bool FilesKept() { return true; }
 
 void SetPageHook(const std::string&, std::function<std::string()>) {}
 
+namespace {
+std::string& Shared() {
+    static std::string text;
+    return text;
+}
+}  // namespace
+
+bool ShareText(const std::string& text, const std::string&) {
+    Shared() = text;
+    // The clipboard belongs to SDL's video part, which only a window starts.
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
+    return SDL_SetClipboardText(text.c_str()) == 0;
+}
+
+const std::string& LastSharedText() { return Shared(); }
+
 }  // namespace platform

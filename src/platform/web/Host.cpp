@@ -51,6 +51,35 @@ bool FilesKept() {
 
 void SetPageHook(const std::string& name, std::function<std::string()> hook) { PageHooks()[name] = std::move(hook); }
 
+namespace {
+std::string& Shared() {
+    static std::string text;
+    return text;
+}
+}  // namespace
+
+bool ShareText(const std::string& text, const std::string& url) {
+    Shared() = text;
+    // Called from a tap's handler, so the browser counts it as the player's own gesture, which
+    // both the share sheet and the clipboard ask for. Either answers later; the page does not
+    // wait. A link relative to the page is made whole first.
+    return EM_ASM_INT({
+        var url = new URL(UTF8ToString($1), location.href).href;
+        var text = UTF8ToString($0).split(UTF8ToString($1)).join(url);
+        if (navigator.share) {
+            navigator.share({text: text, url: url}).catch(function () {});
+            return 1;
+        }
+        if (navigator.clipboard && navigator.clipboard.writeText) {
+            navigator.clipboard.writeText(text).catch(function () {});
+            return 1;
+        }
+        return 0;
+    }, text.c_str(), url.c_str()) != 0;
+}
+
+const std::string& LastSharedText() { return Shared(); }
+
 }  // namespace platform
 
 // Called by the page's script: the hook's answer, or null for an unknown name. The text lives

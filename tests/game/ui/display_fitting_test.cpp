@@ -24,18 +24,25 @@ struct Screen {
     float rectR;
     platform::Rect viewport;
     float sizeFactor;
+    float across;   // world units seen across
+    float centreY;  // of the picture
 };
 
 TEST(DisplayFitting, EachScreenShapeGetsItsViewportOrItsTallerView) {
     const Screen screens[] = {
-        {1080, 1920, true, 1.0f, {0, 0, 1, 1}, 1.0f},           // exactly 9:16: nothing changes
-        {720, 1280, true, 1.0f, {0, 0, 1, 1}, 1.0f},
-        {1080, 2160, true, 1.125f, {0, 0, 1, 1}, 1.125f},       // taller phones see more height
-        {1080, 2340, true, 1.21875f, {0, 0, 1, 1}, 1.21875f},
-        {1536, 2048, true, 0.75f, {0.125f, 0, 0.75f, 1}, 1.0f}, // 3:4 tablet: centred, bands beside
-        {1920, 1080, false, 1.0f, {0, 0, 1, 1}, 1.0f},          // a landscape design on 16:9
-        {2560, 1080, false, 0.75f, {0.125f, 0, 0.75f, 1}, 1.0f},
-        {1440, 1080, false, 1.3333334f, {0, 0, 1, 1}, 1.3333334f},
+        {1080, 1920, true, 1.0f, {0, 0, 1, 1}, 1.0f, 5.625f, 0},             // exactly 9:16: nothing changes
+        {720, 1280, true, 1.0f, {0, 0, 1, 1}, 1.0f, 5.625f, 0},
+        {1080, 2304, true, 1.2f, {0, 0, 1, 1}, 1.2f, 5.625f, 0},             // taller phones see more height
+        {1080, 2340, true, 1.21875f, {0, 0, 1, 1}, 1.21875f, 5.625f, 0},
+        // Not tall enough for the thumb row below the board with the picture centred: moved up,
+        // and where even then it is not, a little smaller too, showing more than the width.
+        {1080, 2160, true, 1.125f, {0, 0, 1, 1}, 1.125f, 5.625f, -0.315f},
+        {1080, 2280, true, 1.1875f, {0, 0, 1, 1}, 1.1875f, 5.625f, -0.0525f},
+        {1080, 1930, true, 1.0052084f, {0, 0, 1, 1}, 1.0980978f, 6.1447961f, -0.4279891f},
+        {1536, 2048, true, 0.75f, {0.125f, 0, 0.75f, 1}, 1.0f, 5.625f, 0},  // 3:4 tablet: centred, bands beside
+        {1920, 1080, false, 1.0f, {0, 0, 1, 1}, 1.0f, 17.777778f, 0},       // a landscape design on 16:9
+        {2560, 1080, false, 0.75f, {0.125f, 0, 0.75f, 1}, 1.0f, 17.777778f, 0},
+        {1440, 1080, false, 1.3333334f, {0, 0, 1, 1}, 1.3333334f, 17.777778f, 0},
     };
     for (const Screen& s : screens) {
         SCOPED_TRACE(testing::Message() << s.w << "x" << s.h << (s.portrait ? " portrait" : " landscape"));
@@ -45,15 +52,21 @@ TEST(DisplayFitting, EachScreenShapeGetsItsViewportOrItsTallerView) {
         EXPECT_FLOAT_EQ(fit.sw, static_cast<float>(s.w));
         EXPECT_FLOAT_EQ(fit.sh, static_cast<float>(s.h));
         EXPECT_FLOAT_EQ(fit.rectR, s.rectR);
+        EXPECT_NEAR(fit.sizeR, s.sizeFactor, 1e-5f);
         const platform::Rect& vp = kit.camera().viewport;
         EXPECT_FLOAT_EQ(vp.x, s.viewport.x);
         EXPECT_FLOAT_EQ(vp.y, s.viewport.y);
         EXPECT_FLOAT_EQ(vp.w, s.viewport.w);
         EXPECT_FLOAT_EQ(vp.h, s.viewport.h);
-        EXPECT_FLOAT_EQ(kit.camera().orthographicSize, 5.0f * s.sizeFactor);
-        // The whole design width is on screen either way: 9 units across per 16 up.
+        EXPECT_NEAR(kit.camera().orthographicSize, 5.0f * s.sizeFactor, 1e-5f);
+        EXPECT_NEAR(kit.camera().position.y, s.centreY, 1e-5f);
+        EXPECT_FLOAT_EQ(kit.camera().position.x, 0.0f);
+        // The whole design is on screen either way: at least 9 units across per 16 up, its top
+        // edge and its bottom one in view.
         const float visibleWidth = 2 * kit.camera().orthographicSize * (vp.w * s.w) / s.h;
-        EXPECT_NEAR(visibleWidth / (2 * 5.0f), s.portrait ? 0.5625f : 1.7777778f, 1e-4f);
+        EXPECT_NEAR(visibleWidth, s.across, 1e-4f);
+        EXPECT_GE(kit.camera().position.y + kit.camera().orthographicSize + 1e-5f, 5.0f);
+        EXPECT_LE(kit.camera().position.y - kit.camera().orthographicSize, -5.0f);
     }
 }
 

@@ -170,3 +170,53 @@ TEST_F(LifecycleTest, ABehaviourIsFoundByKindOnceAddedAndByItsBaseKind) {
     const Quitter& quitter = o.AddBehaviour<Quitter>();
     EXPECT_EQ(o.GetBehaviour<const Quitter>(), &quitter);
 }
+
+TEST_F(LifecycleTest, ClearingTheSceneDropsEveryObjectStartAndDelayedCallBeforeTheNextLoad) {
+    auto& kept = engine->GetScene().CreateObject("old");
+    auto& tracer = kept.AddBehaviour<Tracer>();
+    tracer.tag = "old";
+    tracer.Invoke("Ping", 0.0f);
+    engine->GetScene().MainCamera().orthographicSize = 9;
+    engine->GetScene().Clear();
+    gTrace.clear();
+    engine->Frame();
+    EXPECT_TRUE(gTrace.empty()) << "no start, step or delayed call of the old scene runs";
+    EXPECT_EQ(engine->GetScene().ObjectCount(), 0u);
+    EXPECT_EQ(engine->GetScene().MainCamera().orthographicSize, platform::Camera{}.orthographicSize);
+}
+
+TEST(EngineCurrent, AnEngineMadeInsideAnotherHandsTheMainThreadBackWhenAskedTo) {
+    TempAssets assets;
+    auto make = [&] {
+        platform::EngineServices s;
+        s.templates = std::make_unique<platform::Templates>(assets.Root());
+        return std::make_unique<platform::Engine>(std::move(s));
+    };
+    auto outer = make();
+    auto inner = make();
+    EXPECT_EQ(&platform::Engine::Current(), inner.get());
+    inner.reset();
+    EXPECT_FALSE(platform::Engine::HasCurrent());
+    outer->MakeCurrent();
+    EXPECT_EQ(&platform::Engine::Current(), outer.get());
+}
+
+TEST(LogOnlyTo, KeepsEveryLineToOneSinkUntilLifted) {
+    platform::LogCapture everyone;
+    std::vector<std::string> alone;
+    const int id = platform::Log::AddSink([&](platform::Log::Level, const std::string& line) { alone.push_back(line); });
+    platform::Log::OnlyTo(id);
+    platform::Log::Info("inside");
+    platform::Log::OnlyTo(0);
+    platform::Log::Info("outside");
+    platform::Log::RemoveSink(id);
+    EXPECT_EQ(alone, (std::vector<std::string>{"inside", "outside"}));
+    EXPECT_FALSE(everyone.Contains("inside"));
+    EXPECT_TRUE(everyone.Contains("outside"));
+    // A sink removed while it alone hears the log gives the log back to everyone.
+    const int gone = platform::Log::AddSink([](platform::Log::Level, const std::string&) {});
+    platform::Log::OnlyTo(gone);
+    platform::Log::RemoveSink(gone);
+    platform::Log::Info("after");
+    EXPECT_TRUE(everyone.Contains("after"));
+}

@@ -156,6 +156,12 @@ std::string StatusWatch::AfterFrame(const std::vector<std::string>& log) {
     bool changed = false;
     for (; read_ < log.size(); ++read_) {
         const std::string& line = log[read_];
+        // A scene opened afresh (the editor, or the game's scene again) starts from no status.
+        if (line.rfind("scene: ", 0) == 0) {
+            current_ = SCS::BEFORE;
+            changed = true;
+            continue;
+        }
         if (line.rfind(prefix, 0) != 0) continue;
         auto found = byName.find(line.substr(prefix.size()));
         if (found == byName.end()) return "unknown status in \"" + line + "\"";

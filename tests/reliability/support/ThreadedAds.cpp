@@ -12,7 +12,7 @@ using namespace platform::ads;
 
 class Video final : public RewardedVideoA {
 public:
-    explicit Video(ThreadedAds& net) : net_(net) {}
+    explicit Video(AdTasks& net) : net_(net) {}
     void LoadAd(const AdRequest&, const std::string&) override {
         net_.Later(net_.Between(2, 30), [this] {
             if (net_.Between(0, 9) == 0) {
@@ -39,24 +39,25 @@ public:
     }
 
 private:
-    ThreadedAds& net_;
+    AdTasks& net_;
     std::atomic<bool> loaded_{false};
 };
 
 class Banner final : public BannerViewA {
 public:
-    explicit Banner(ThreadedAds& net) : net_(net) {}
+    explicit Banner(std::shared_ptr<AdTasks> net) : net_(std::move(net)) {}
+    ~Banner() override { net_->Forget(this); }
     void LoadAd(const AdRequest&) override {
-        net_.Later(net_.Between(2, 30), [this] { OnAdLoaded.Emit(); });
+        net_->Later(net_->Between(2, 30), [this] { OnAdLoaded.Emit(); }, this);
     }
 
 private:
-    ThreadedAds& net_;
+    std::shared_ptr<AdTasks> net_;
 };
 
 class ServiceAOnThread final : public ServiceA {
 public:
-    explicit ServiceAOnThread(ThreadedAds& net) : net_(net), video_(net) {}
+    explicit ServiceAOnThread(std::shared_ptr<AdTasks> net) : net_(std::move(net)), video_(*net_) {}
     void Initialize(const std::string&) override {}
     RewardedVideoA& RewardBasedVideo() override { return video_; }
     std::unique_ptr<BannerViewA> CreateBanner(const std::string&, AdSize, AdPosition) override {
@@ -64,13 +65,13 @@ public:
     }
 
 private:
-    ThreadedAds& net_;
+    std::shared_ptr<AdTasks> net_;
     Video video_;
 };
 
 class ServiceBOnThread final : public ServiceB {
 public:
-    explicit ServiceBOnThread(ThreadedAds& net) : net_(net) {}
+    explicit ServiceBOnThread(AdTasks& net) : net_(net) {}
     bool IsReady(const std::string&) const override { return net_.Between(0, 3) != 0; }
     void Show(const std::string&, ShowOptions options) override {
         auto report = std::move(options.resultCallback);
@@ -81,47 +82,45 @@ public:
     }
 
 private:
-    ThreadedAds& net_;
+    AdTasks& net_;
 };
 
 }  // namespace
 
-ThreadedAds::ThreadedAds(std::uint64_t seed) : random_(seed) {
-    a_ = std::make_unique<ServiceAOnThread>(*this);
-    b_ = std::make_unique<ServiceBOnThread>(*this);
-    worker_ = std::thread([this] { Run(); });
-}
-
-ThreadedAds::~ThreadedAds() { Stop(); }
-
-void ThreadedAds::Install() { InstallAdServices(a_.get(), b_.get(), AdIds{"app", "video", "banner", "", "", "", ""}); }
-
-void ThreadedAds::Stop() {
+void AdTasks::Later(int ms, std::function<void()> work, const void* owner) {
     {
         std::lock_guard lock(mutex_);
-        if (stopping_ && !worker_.joinable()) return;
-        stopping_ = true;
+        if (stopping_) return;
+        tasks_.push_back({std::chrono::steady_clock::now() + std::chrono::milliseconds(ms), std::move(work), owner});
     }
     wake_.notify_all();
-    if (worker_.joinable()) worker_.join();
-    InstallAdServices(nullptr, nullptr, AdIds{});
 }
 
-int ThreadedAds::Between(int low, int high) {
+void AdTasks::Forget(const void* owner) {
+    std::unique_lock lock(mutex_);
+    std::erase_if(tasks_, [owner](const Task& task) { return task.owner == owner; });
+    finished_.wait(lock, [&] { return running_ != owner; });
+}
+
+int AdTasks::Between(int low, int high) {
     std::lock_guard lock(mutex_);
     return std::uniform_int_distribution<int>(low, high)(random_);
 }
 
-void ThreadedAds::Later(int ms, std::function<void()> work) {
+void AdTasks::Stop() {
     {
         std::lock_guard lock(mutex_);
-        if (stopping_) return;
-        tasks_.push_back({std::chrono::steady_clock::now() + std::chrono::milliseconds(ms), std::move(work)});
+        stopping_ = true;
     }
     wake_.notify_all();
 }
 
-void ThreadedAds::Run() {
+bool AdTasks::Stopped() {
+    std::lock_guard lock(mutex_);
+    return stopping_;
+}
+
+void AdTasks::Run() {
     std::unique_lock lock(mutex_);
     while (!stopping_) {
         auto next = std::min_element(tasks_.begin(), tasks_.end(), [](const Task& x, const Task& y) { return x.due < y.due; });
@@ -137,10 +136,30 @@ void ThreadedAds::Run() {
         }
         Task task = std::move(*next);
         tasks_.erase(next);
+        running_ = task.owner;
         lock.unlock();
         task.work();
         lock.lock();
+        running_ = nullptr;
+        finished_.notify_all();
     }
+}
+
+ThreadedAds::ThreadedAds(std::uint64_t seed) : tasks_(std::make_shared<AdTasks>(seed)) {
+    a_ = std::make_unique<ServiceAOnThread>(tasks_);
+    b_ = std::make_unique<ServiceBOnThread>(*tasks_);
+    worker_ = std::thread([tasks = tasks_] { tasks->Run(); });
+}
+
+ThreadedAds::~ThreadedAds() { Stop(); }
+
+void ThreadedAds::Install() { InstallAdServices(a_.get(), b_.get(), AdIds{"app", "video", "banner", "", "", "", ""}); }
+
+void ThreadedAds::Stop() {
+    if (tasks_->Stopped() && !worker_.joinable()) return;
+    tasks_->Stop();
+    if (worker_.joinable()) worker_.join();
+    InstallAdServices(nullptr, nullptr, AdIds{});
 }
 
 }  // namespace reliability

@@ -1,13 +1,17 @@
 // Browser tests of the web build: Debian's chromium, headless, against build-web/site served
 // on 127.0.0.1 by a server this script starts and stops.
 //   node test.mjs SITE_DIR
-// Prints one line per check and the figures (first frame, sizes); exits non-zero on a failure.
+// Each scenario is a test of node's own runner; within one, every check prints a line (and the
+// figures: first frame, sizes) and the scenario fails at its end with all its failed checks, so
+// one run shows every fault. Exits non-zero on a failure.
+import {AsyncLocalStorage} from 'node:async_hooks';
 import {spawn} from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
+import {after, before, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
@@ -18,13 +22,25 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '../../..');
 const site = path.resolve(process.argv[2] || path.join(root, 'build-web/site'));
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'donutdrop-browser-'));
-const failures = [];
+// The failed checks of the scenario running, scenarios that run at once kept apart; a check
+// made outside any (from an event the browser sent late) fails the run at its end.
+const failedChecks = new AsyncLocalStorage();
+const strayFailures = [];
 
 function check(ok, what) {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures.push(what);
+  if (!ok) (failedChecks.getStore() ?? strayFailures).push(what);
   return ok;
 }
+
+// A scenario's body as a test: it fails with every check that failed, or with what it threw.
+const checked = (body) => () => {
+  const failed = [];
+  return failedChecks.run(failed, async () => {
+    await body();
+    if (failed.length) throw new Error(`${failed.length} failed:\n  ` + failed.join('\n  '));
+  });
+};
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -579,6 +595,68 @@ async function sharedLevelByLink(url, browser) {
   }
 }
 
+// The level editor in a desktop window, by mouse: from the menu, level 2's board is built from
+// the palette and proved over many frames with a progress bar while the page keeps drawing;
+// the proved level's link goes to the clipboard.
+async function editorProvesAndShares(url, browser) {
+  const context = await browser.createBrowserContext();
+  try {
+    await context.overridePermissions(new URL(url).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    const log = newLog();
+    const {page} = await open(context, desktop, url, log);
+    await firstFrame(page);
+    await waitFor('the puzzle', async () => log.count(/^status:MADE_PUZZLE$/) > 0);
+    await readPieceCards(page, false);
+    const at = async (objectPath) => {
+      const o = (await dump(page)).objects.find((x) => x.active && x.path === objectPath);
+      if (!o) throw new Error('editor: no ' + objectPath + ' on screen');
+      return o.position;
+    };
+    const press = async (objectPath) => {
+      await tapAt(page, await at(objectPath), false);
+      await sleep(150);
+    };
+    await press('MenuButton');
+    await press('MenuButton/MenuPanel/EditorButton');
+    await waitFor('the editor', async () => log.count(/^scene: editor$/) > 0);
+    await sleep(700);  // taps are held off for a moment after a scene change
+    // Level 2: "MF NO [MR]", "NO [MF] NO", "SP MF MF"; the donut above column 2, the basket under 0.
+    await press('LevelEditor/Pick_5');
+    for (const cell of ['0_0', '1_1', '2_1', '2_2']) await press('LevelEditor/Board/Cell_' + cell);
+    await press('LevelEditor/Pick_6');
+    await press('LevelEditor/Board/Cell_0_2');
+    await press('LevelEditor/Tool_Fix');
+    for (const cell of ['0_2', '1_1']) await press('LevelEditor/Board/Cell_' + cell);
+    // The bar's length in every frame the page draws.
+    await page.evaluate(() => {
+      window.barSeen = [];
+      const look = () => {
+        const d = JSON.parse(window.donutdrop.dumpScene());
+        const fill = d.objects.find((o) => o.active && o.name === 'ProgressFill');
+        if (fill) window.barSeen.push([d.frame, fill.position[0]]);
+        requestAnimationFrame(look);
+      };
+      requestAnimationFrame(look);
+    });
+    await press('LevelEditor/ProveButton');
+    await waitFor('the proof', async () => log.count(/^editor: (proved|refused)/) > 0, 60000);
+    const verdict = log.find((l) => /^editor: (proved|refused)/.test(l.text)).text;
+    check(/^editor: proved /.test(verdict), `editor: level 2's board is proved in the browser (${verdict})`);
+    const seen = await page.evaluate(() => window.barSeen);
+    const frames = new Set(seen.map(([frame]) => frame)).size, lengths = new Set(seen.map(([, x]) => x.toFixed(3))).size;
+    check(frames >= 2 && lengths >= 2,
+          `editor: the bar grows over the frames the page draws while it proves (${lengths} lengths in ${frames} frames)`);
+    const code = verdict.split(' ')[2];
+    await press('LevelEditor/ShareButton');
+    let copied = '';
+    await waitFor('the clipboard', async () => (copied = await page.evaluate(() => navigator.clipboard.readText())) !== '');
+    check(copied.includes(new URL('index.html#level=' + code, url).href), `editor: Share copies the link (${copied})`);
+    check(log.errors.length === 0, 'editor: no errors in the console' + (log.errors.length ? ': ' + log.errors.join(' | ') : ''));
+  } finally {
+    await context.close();
+  }
+}
+
 async function refitOnTurnAndResize(url, browser) {
   const context = await browser.createBrowserContext();
   try {
@@ -605,6 +683,38 @@ async function refitOnTurnAndResize(url, browser) {
       await page.close();
     }
     noErrors('refit', [log]);
+  } finally {
+    await context.close();
+  }
+}
+
+// On a phone a little taller than 9:16 (a 360-wide page, as its toolbars shorten it) the
+// controls of play stand in the row at the bottom, each a finger's size to tap (48 CSS px)
+// and 12 CSS px clear of the page's edges.
+async function thumbRowOnShorterPhones(url, browser) {
+  const context = await browser.createBrowserContext();
+  const logs = [];
+  try {
+    for (const [width, height] of [[360, 740], [360, 680]]) {
+      const log = newLog();
+      logs.push(log);
+      const {page} = await open(context, {...phone, width, height, deviceScaleFactor: 3}, url, log);
+      await waitFor('the puzzle', async () => log.count(/^status:MADE_PUZZLE$/) > 0);
+      const d = await dump(page);
+      for (const name of ['UndoButton', 'HintButton', 'RollPad', 'PreviewButton', 'MenuButton']) {
+        const o = named(d, name);
+        if (!check(o && o.tap, `thumb row ${width}x${height}: ${name} can be tapped`)) continue;
+        const [x, y] = await toPage(page, o.position);
+        const [right, bottom] = await toPage(page, [o.position[0] + o.tap[0] / 2, o.position[1] - o.tap[1] / 2]);
+        const [w, h] = [2 * (right - x), 2 * (bottom - y)];
+        check(Math.min(w, h) >= 47.99 && x - w / 2 >= 11.99 && x + w / 2 <= width - 11.99 &&
+              y + h / 2 <= height - 11.99 && y > 0.75 * height,
+              `thumb row ${width}x${height}: ${name} at the bottom, ${w.toFixed(1)}x${h.toFixed(1)} CSS px, ` +
+              `${Math.min(x - w / 2, width - x - w / 2).toFixed(1)} px from the side`);
+      }
+      await page.close();
+    }
+    noErrors('thumb row', logs);
   } finally {
     await context.close();
   }
@@ -716,7 +826,11 @@ async function levelInNewTab(context, url, log) {
 // The developer's controls store the progress of `levels` more levels at once; the level then
 // due, as its label reads.
 async function jumpAhead(page, log, levels) {
-  await waitFor('the puzzle', async () => log.count(/^status:MADE_PUZZLE$/) > 0);
+  // After a win the next level's puzzle (and any card of its new pieces) is still to come: the
+  // controls are tapped on it, not on the scene that is leaving.
+  await waitFor('the puzzle', async () =>
+    log.count(/^status:MADE_PUZZLE$/) > log.count(/^status:GO_TO_NEXT$/), 20000);
+  await waitForRest(page);
   await readPieceCards(page, true);
   const controls = await dump(page);
   for (let i = 0; i < levels; ++i) await tapAt(page, named(controls, 'LevelUp').position, true);
@@ -888,39 +1002,53 @@ function siteSize() {
   }
   return total;
 }
-manifestAndIcons();
-const gzipped = siteSize();
-console.log(`     the page's files: ${(gzipped / 1024).toFixed(0)} KB gzipped`);
-check(gzipped <= 1.1 * 1024 * 1024, 'size: every file the page loads, gzipped, is at most 1.1 MB in all');
+test('the manifest and its icons', checked(manifestAndIcons));
+test('the page\'s weight', checked(() => {
+  const gzipped = siteSize();
+  console.log(`     the page's files: ${(gzipped / 1024).toFixed(0)} KB gzipped`);
+  check(gzipped <= 1.1 * 1024 * 1024, 'size: every file the page loads, gzipped, is at most 1.1 MB in all');
+}));
 
-const url = await startServer();
-const started = Date.now();
-try {
-  await precompressedServing(url);
-  const phoneProfile = path.join(scratch, 'phone');
-  await phoneByTouch(url, phoneProfile);
-  await offlineVisit(url, phoneProfile);
-  await deadNetworkVisit(url, phoneProfile);
-  await newBuildReplacesOld(url, phoneProfile);
-  await startServer();
-  await killedAfterWin(url, path.join(scratch, 'killed'));
-  await desktopByMouse(url, path.join(scratch, 'desktop'));
-  await packsAfterTheLastLevel(url, path.join(scratch, 'packs'));
-  await framesDuringPlay(url, path.join(scratch, 'frames'));
+let url;
+before(async () => { url = await startServer(); });
+after(async () => {
+  await stopServer();
+  fs.rmSync(scratch, {recursive: true, force: true});
+  if (strayFailures.length) throw new Error('checks outside a scenario failed:\n  ' + strayFailures.join('\n  '));
+});
+
+// One phone's profile through its visits: by touch, offline, on a dead network, after a new build.
+const phoneProfile = path.join(scratch, 'phone');
+test('precompressed files served as they are', checked(() => precompressedServing(url)));
+test('a phone played by touch', checked(() => phoneByTouch(url, phoneProfile)));
+test('an offline visit', checked(() => offlineVisit(url, phoneProfile)));
+test('a visit on a dead network', checked(() => deadNetworkVisit(url, phoneProfile)));
+test('a new build replaces the old', checked(async () => {
+  try {
+    await newBuildReplacesOld(url, phoneProfile);
+  } finally {
+    await startServer();
+  }
+}));
+test('the browser killed after a win', checked(() => killedAfterWin(url, path.join(scratch, 'killed'))));
+test('a desktop played by mouse', checked(() => desktopByMouse(url, path.join(scratch, 'desktop'))));
+test('the packs after the last level', checked(() => packsAfterTheLastLevel(url, path.join(scratch, 'packs'))));
+test('frames during play', checked(() => framesDuringPlay(url, path.join(scratch, 'frames'))));
+// At once: each in browser contexts of its own, which share no storage.
+test('one browser, many contexts', {concurrency: true}, async (t) => {
   const browser = await launch(path.join(scratch, 'storage'));
   try {
-    // At once: each in browser contexts of its own, which share no storage.
-    await Promise.all([twoTabs(url, browser), storageTakenAway(url, browser), storageRefused(url, browser),
-                       refitOnTurnAndResize(url, browser), touchesThatAreNoTaps(url, browser),
-                       sharedLevelByLink(url, browser)]);
+    await Promise.all([
+      t.test('two tabs', checked(() => twoTabs(url, browser))),
+      t.test('the storage taken away', checked(() => storageTakenAway(url, browser))),
+      t.test('the storage refusing writes', checked(() => storageRefused(url, browser))),
+      t.test('refit on a turn and a resize', checked(() => refitOnTurnAndResize(url, browser))),
+      t.test('touches that are no taps', checked(() => touchesThatAreNoTaps(url, browser))),
+      t.test('the thumb row on shorter phones', checked(() => thumbRowOnShorterPhones(url, browser))),
+      t.test('a shared level by link', checked(() => sharedLevelByLink(url, browser))),
+      t.test('the editor proves a level and shares it', checked(() => editorProvesAndShares(url, browser))),
+    ]);
   } finally {
     await browser.close();
   }
-} catch (e) {
-  check(false, 'the browser tests ran to the end: ' + (e.stack || e));
-} finally {
-  await stopServer();
-  fs.rmSync(scratch, {recursive: true, force: true});
-}
-console.log(`browser tests: ${failures.length ? failures.length + ' failed' : 'all passed'} in ${Math.round((Date.now() - started) / 1000)} s`);
-process.exit(failures.length ? 1 : 0);
+});
