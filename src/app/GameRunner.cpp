@@ -70,7 +70,7 @@ GameRunner::GameRunner(const CommandLine& commandLine, RunnerOverrides overrides
     platform::EngineServices s;
     s.templates = std::make_unique<platform::Templates>(
         cl_.assets.empty() ? FindGameAssets("donutdrop") : cl_.assets, overrides.content);
-    s.settings = overrides.settings ? std::move(overrides.settings) : platform::OpenSqliteSettings(cl_.settingsPath);
+    s.settings = overrides.settings ? std::move(overrides.settings) : platform::OpenGameSettings(cl_.settingsPath);
     s.clock = overrides.clock ? std::move(overrides.clock) : platform::MakeSystemClock();
     if (!cl_.language.empty()) platform::SetLanguageOverride(cl_.language);
     s.language = platform::DetectLanguage();

@@ -1,8 +1,8 @@
 #pragma once
-// A typed key-value store of integers and strings, kept in a SQLite file. Reading a key
-// as the other type gives the default, as a typed preferences store does. Writes are held
-// in memory until Save(), which commits them in one transaction; a Save() with nothing
-// changed touches nothing. A damaged file is reported, set aside and replaced by an empty store.
+// A typed key-value store of integers and strings, kept in a file (a SQLite file on the
+// desktop). Reading a key as the other type gives the default, as a typed preferences store
+// does. Writes are held in memory until Save(), which commits them in one transaction; a
+// Save() with nothing changed touches nothing. A damaged file is reported, set aside and replaced by an empty store.
 //
 // Other programs may share the file (a second game, the settings command): a commit writes
 // only the keys this store changed, on top of what is stored at that moment, and Update()
@@ -53,6 +53,10 @@ public:
 
 // The store in a SQLite file; `path` empty means the user's data folder (SDL_GetPrefPath).
 std::unique_ptr<SettingsStore> OpenSqliteSettings(const std::string& path);
+// The game's store: the SQLite file on the desktop; in a browser page, whose files live in
+// memory and are copied to the browser's storage, a small file written whole at each commit
+// (settings/WholeFileSettings.h), so that the page carries no database engine.
+std::unique_ptr<SettingsStore> OpenGameSettings(const std::string& path);
 // A store held in memory only, for tests.
 std::unique_ptr<SettingsStore> MakeMemorySettings();
 // The names the user's data folder is filed under, as SDL_GetPrefPath takes them: on a
@@ -63,8 +67,8 @@ struct DataFolderNames {
 };
 // Names the folder of the default file; the app does so once, before it opens a store.
 void SetDataFolderNames(DataFolderNames names);
-// The default file: <pref path>/settings.sqlite. Throws std::logic_error while the folder
-// has no names.
-std::string DefaultSettingsPath();
+// The default file: <pref path>/settings.sqlite (or another name in that folder). Throws
+// std::logic_error while the folder has no names.
+std::string DefaultSettingsPath(const std::string& fileName = "settings.sqlite");
 
 }  // namespace platform

@@ -32,7 +32,11 @@ Templates::Templates(std::string assetsRoot, std::shared_ptr<SharedContent> shar
     : root_(std::move(assetsRoot)), content_(shared ? std::move(shared) : std::make_shared<SharedContent>()) {}
 
 std::string Templates::SpriteFile(const std::string& sprite) const { return root_ + "/sprites/" + Checked(sprite) + ".svg"; }
-std::string Templates::SoundFile(const std::string& clip) const { return root_ + "/sounds/" + Checked(clip) + ".wav"; }
+std::string Templates::SoundFile(const std::string& clip) const {
+    // A copy of the content may keep a long clip as Ogg Vorbis instead (the page's does).
+    const std::string stem = root_ + "/sounds/" + Checked(clip);
+    return fs::is_regular_file(stem + ".ogg") ? stem + ".ogg" : stem + ".wav";
+}
 std::string Templates::TemplateFile(const std::string& path) const { return root_ + "/templates/" + Checked(path) + ".json"; }
 std::string Templates::SceneFileName(const std::string& name) const { return root_ + "/scenes/" + Checked(name) + ".json"; }
 

@@ -69,7 +69,7 @@ public:
 
     // File locations of the other asset kinds.
     std::string SpriteFile(const std::string& sprite) const;   // assets/sprites/<p>.svg
-    std::string SoundFile(const std::string& clip) const;      // assets/sounds/<p>.wav
+    std::string SoundFile(const std::string& clip) const;      // assets/sounds/<p>.wav (or .ogg)
     std::string TemplateFile(const std::string& path) const;   // assets/templates/<p>.json
     std::string SceneFileName(const std::string& name) const;  // assets/scenes/<n>.json
 

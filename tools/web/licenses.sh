@@ -6,7 +6,7 @@ out="$1"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 # The packages whose works the page's code holds or its data packs (THIRD-PARTY.md).
 packages=(libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libfreetype6
-  libbox2d2 libsqlite3-0 nlohmann-json3-dev emscripten fonts-quicksand fonts-vlgothic)
+  libbox2d2 nlohmann-json3-dev emscripten fonts-quicksand fonts-vlgothic)
 mkdir -p "$out/licenses"
 cp "$root/LICENSE" "$out/licenses/donutdrop.txt"
 items="<li><a href=\"licenses/donutdrop.txt\">Donut Drop</a> (MIT)</li>"

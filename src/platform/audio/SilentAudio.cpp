@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Templates.h"
 #include "platform/audio/ClipName.h"
+#include "platform/audio/OggFile.h"
 #include "platform/audio/WavFile.h"
 
 namespace platform {
@@ -31,7 +32,7 @@ public:
             Log::Error("audio: refused clip name \"" + clip + "\"");
         } else {
             std::string file = templates_.SoundFile(clip);
-            WavLength wav = ReadWavLength(file);
+            WavLength wav = IsOggFile(file) ? ReadOggVorbisLength(file) : ReadWavLength(file);
             if (!wav.problem.empty()) Log::Error("audio: " + file + " " + wav.problem);
             seconds = wav.seconds;
         }

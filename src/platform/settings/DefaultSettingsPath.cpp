@@ -23,14 +23,14 @@ std::optional<DataFolderNames>& Names() {
 
 void SetDataFolderNames(DataFolderNames names) { Names() = std::move(names); }
 
-std::string DefaultSettingsPath() {
+std::string DefaultSettingsPath(const std::string& fileName) {
     if (!Names()) throw std::logic_error("settings: the user data folder has no names yet");
     const DataFolderNames& names = *Names();
     // SDL_GetPrefPath needs no SDL_Init; it creates the folder when missing.
     if (char* pref = SDL_GetPrefPath(names.organisation.c_str(), names.application.c_str())) {
         std::string folder = pref;
         SDL_free(pref);
-        return folder + "settings.sqlite";
+        return folder + fileName;
     }
     std::string reason = SDL_GetError();
     std::string folder;
@@ -41,7 +41,7 @@ std::string DefaultSettingsPath() {
     }
     Log::Error("settings: no user data folder from SDL (" + reason + "); using " +
                (folder.empty() ? std::string("the current folder") : folder));
-    return folder + "settings.sqlite";
+    return folder + fileName;
 }
 
 }  // namespace platform

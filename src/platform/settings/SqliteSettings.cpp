@@ -94,21 +94,15 @@ std::uint32_t NewStoreMark() {
     return pick(random);
 }
 
-class SqliteSettings final : public CachedSettings {
+class SqliteSettings final : public CachedSettings, public FollowsStoredCopies {
 public:
     SqliteSettings(std::string path, SqliteSettingsOptions options) : path_(std::move(path)), options_(options) {}
-    ~SqliteSettings() override {
-        if (sLive == this) sLive = nullptr;
-    }
-
-    // The store the page's copy hooks act on.
-    static inline SqliteSettings* sLive = nullptr;
     void FollowStoredCopies() {
         RememberCommits();
-        sLive = this;
+        FollowCopies();
     }
-    bool FilesReplaced(const std::string& incomingRoot);
-    void CopyHolds(std::uint64_t commit) { ForgetCommitsUpTo(commit); }
+    bool FilesReplaced(const std::string& incomingRoot) override;
+    void CopyHolds(std::uint64_t commit) override { ForgetCommitsUpTo(commit); }
 
     // Opens the file, sets a damaged one aside, or reads what it can of one that cannot be
     // written; the store works in every case.
@@ -506,16 +500,6 @@ std::unique_ptr<SettingsStore> OpenSqliteSettings(const std::string& path, const
 
 std::unique_ptr<SettingsStore> OpenSqliteSettings(const std::string& path) {
     return OpenSqliteSettings(path, SqliteSettingsOptions{});
-}
-
-std::uint64_t SettingsCommitsMade() { return SqliteSettings::sLive ? SqliteSettings::sLive->CommitCount() : 0; }
-
-void SettingsCopyHolds(std::uint64_t commit) {
-    if (SqliteSettings::sLive) SqliteSettings::sLive->CopyHolds(commit);
-}
-
-bool SettingsFilesReplaced(const std::string& incomingRoot) {
-    return SqliteSettings::sLive && SqliteSettings::sLive->FilesReplaced(incomingRoot);
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/SettingsStore.h"
+#include "platform/settings/StoredCopies.h"
 
 namespace platform {
 
@@ -23,18 +24,5 @@ struct SqliteSettingsOptions {
 };
 
 std::unique_ptr<SettingsStore> OpenSqliteSettings(const std::string& path, const SqliteSettingsOptions& timing);
-
-// For a browser page, whose settings file lives in memory and is copied to the browser's
-// storage, which every tab of the game writes. They act on the game's settings file store
-// (the one opened last) and do nothing when there is none.
-// How many commits the store has made: the copy handed over after commit N holds all of them.
-std::uint64_t SettingsCommitsMade();
-// The browser's storage holds everything up to commit N: those need not be kept any longer.
-void SettingsCopyHolds(std::uint64_t commit);
-// Another tab stored a newer copy, put under `incomingRoot` at the files' own paths: the
-// store closes its file, takes the copy's files in their place, reads them, and commits again
-// on top this tab's commits the storage does not hold yet, by their rules (a mark that only
-// grows keeps the larger value). False when the new file cannot be opened.
-bool SettingsFilesReplaced(const std::string& incomingRoot);
 
 }  // namespace platform

@@ -4,7 +4,7 @@
 //
 // Each write-back is one IndexedDB transaction made at once, inside the program's call: the
 // commit is on its way to the browser's storage before that frame's work ends, and the files
-// of one commit (a database and its log) land together or not at all.
+// of one commit (the settings file and any file set aside beside it) land together or not at all.
 //
 // Every tab of the game has its own copy in memory and all of them write the same storage. A
 // version stored with the files names the copy stored; a tab writes over it only when its
@@ -241,9 +241,9 @@ function takeIn(mustWrite) {
 function replaceCopy(copy) {
   removeTree(userData.incoming);
   Object.keys(copy.files).forEach(function (path) {
-    // The settings file and its log go where the program takes them from; files set aside
+    // The settings file goes where the program takes it from; files set aside
     // by the other tab join this tab's own.
-    if (/\.sqlite(-wal)?$/.test(path)) writeUserFile(userData.incoming + path, copy.files[path]);
+    if (/\.store$/.test(path)) writeUserFile(userData.incoming + path, copy.files[path]);
     else if (!FS.analyzePath(path).exists) writeUserFile(path, copy.files[path]);
   });
   userData.known = new Set([copy.version]);

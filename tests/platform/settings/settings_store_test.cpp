@@ -1,5 +1,7 @@
-// What every settings store promises, run against the memory store and the SQLite file.
+// What every settings store promises, run against the memory store, the SQLite file and the
+// page's whole file.
 #include "platform/SettingsStore.h"
+#include "platform/settings/WholeFileSettings.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -14,15 +16,13 @@ using testing_support::TempFolder;
 
 struct StoreKind {
     const char* name;
-    bool onDisk;
+    std::function<std::unique_ptr<SettingsStore>(const TempFolder&)> open;
+    bool onDisk = true;
 };
 
 class SettingsStoreTest : public ::testing::TestWithParam<StoreKind> {
 protected:
-    std::unique_ptr<SettingsStore> Open() {
-        return GetParam().onDisk ? platform::OpenSqliteSettings(folder_.File("settings.sqlite"))
-                                 : platform::MakeMemorySettings();
-    }
+    std::unique_ptr<SettingsStore> Open() { return GetParam().open(folder_); }
     TempFolder folder_;
 };
 
@@ -128,20 +128,25 @@ TEST_P(SettingsStoreTest, KeysAndValuesAreStoredVerbatim) {
     EXPECT_EQ(store->GetInt("'); DROP TABLE settings; --", 0), 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, SettingsStoreTest,
-                         ::testing::Values(StoreKind{"Memory", false}, StoreKind{"SqliteFile", true}),
+const StoreKind kMemory{"Memory", [](const TempFolder&) { return platform::MakeMemorySettings(); }, false};
+const StoreKind kSqliteFile{"SqliteFile",
+                            [](const TempFolder& f) { return platform::OpenSqliteSettings(f.File("settings.sqlite")); }};
+const StoreKind kWholeFile{"WholeFile", [](const TempFolder& f) {
+                               return platform::OpenWholeFileSettings(f.File("settings.store"), {});
+                           }};
+
+INSTANTIATE_TEST_SUITE_P(Stores, SettingsStoreTest, ::testing::Values(kMemory, kSqliteFile, kWholeFile),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// ---- Behaviour only the file has: what reaches the disk, and when.
+// ---- Behaviour only the files have: what reaches the disk, and when.
 
-class SqliteSettingsTest : public ::testing::Test {
+class FileSettingsTest : public ::testing::TestWithParam<StoreKind> {
 protected:
-    std::unique_ptr<SettingsStore> Open() { return platform::OpenSqliteSettings(path_); }
+    std::unique_ptr<SettingsStore> Open() { return GetParam().open(folder_); }
     TempFolder folder_;
-    std::string path_ = folder_.File("settings.sqlite");
 };
 
-TEST_F(SqliteSettingsTest, SavesOnlyWhenSomethingChanged) {
+TEST_P(FileSettingsTest, SavesOnlyWhenSomethingChanged) {
     auto store = Open();
     // Each step: what to do, then the commit count expected after a Save().
     const struct {
@@ -169,7 +174,7 @@ TEST_F(SqliteSettingsTest, SavesOnlyWhenSomethingChanged) {
     }
 }
 
-TEST_F(SqliteSettingsTest, ReopenSeesSavedValuesOnly) {
+TEST_P(FileSettingsTest, ReopenSeesSavedValuesOnly) {
     {
         auto store = Open();
         store->SetInt("CompleteScene", 4);
@@ -185,7 +190,7 @@ TEST_F(SqliteSettingsTest, ReopenSeesSavedValuesOnly) {
     EXPECT_EQ(store->CommitCount(), 0u);
 }
 
-TEST_F(SqliteSettingsTest, UnsavedDeleteAllLeavesTheFileAlone) {
+TEST_P(FileSettingsTest, UnsavedDeleteAllLeavesTheFileAlone) {
     {
         auto store = Open();
         store->SetInt("CompleteScene", 4);
@@ -194,6 +199,18 @@ TEST_F(SqliteSettingsTest, UnsavedDeleteAllLeavesTheFileAlone) {
     }
     EXPECT_EQ(Open()->GetInt("CompleteScene", -1), 4);
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, FileSettingsTest, ::testing::Values(kSqliteFile, kWholeFile),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Only the SQLite file is shared with other programs.
+
+class SqliteSettingsTest : public ::testing::Test {
+protected:
+    std::unique_ptr<SettingsStore> Open() { return platform::OpenSqliteSettings(path_); }
+    TempFolder folder_;
+    std::string path_ = folder_.File("settings.sqlite");
+};
 
 TEST_F(SqliteSettingsTest, TwoOpenStoresKeepEachOthersKeys) {
     // The settings command may change a key while the game runs; each save writes only

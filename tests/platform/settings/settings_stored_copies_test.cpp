@@ -3,6 +3,7 @@
 // over them what it committed that the storage does not hold: neither tab's win is lost.
 #include "platform/SettingsStore.h"
 #include "platform/settings/SqliteSettings.h"
+#include "platform/settings/WholeFileSettings.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -33,36 +34,58 @@ struct TwoTabsCase {
     bool thisTabsFirstCommitKept = false;
 };
 
+// The desktop's SQLite file (which a page kept before) and the page's whole file.
+struct Backend {
+    const char* name;
+    const char* file;
+    std::function<std::unique_ptr<SettingsStore>(const std::string& path, bool follow)> open;
+};
+const Backend kBackends[] = {
+    {"SqliteFile", "settings.sqlite",
+     [](const std::string& path, bool follow) {
+         platform::SqliteSettingsOptions options;
+         options.followStoredCopies = follow;
+         return platform::OpenSqliteSettings(path, options);
+     }},
+    {"WholeFile", "settings.store",
+     [](const std::string& path, bool follow) {
+         platform::WholeFileSettingsOptions options;
+         options.followStoredCopies = follow;
+         return platform::OpenWholeFileSettings(path, options);
+     }},
+};
+
 class StoredCopiesTest : public ::testing::TestWithParam<TwoTabsCase> {};
 
 TEST_P(StoredCopiesTest, NeitherTabLosesAWin) {
-    TempFolder folder;
-    const std::string otherTab = folder.File("other/settings.sqlite");
-    const std::string thisTab = folder.File("this/settings.sqlite");
-    const std::string storage = folder.File("storage/settings.sqlite");
-    fs::create_directories(folder.File("other"));
-    fs::create_directories(folder.File("this"));
-    platform::SqliteSettingsOptions follow;
-    follow.followStoredCopies = true;
-    auto tab = platform::OpenSqliteSettings(thisTab, follow);
-    tab->SetInt("SoundOn", 0);
-    ASSERT_TRUE(tab->Save());
-    if (GetParam().thisTabsFirstCommitKept) platform::SettingsCopyHolds(platform::SettingsCommitsMade());
-    {
-        auto other = platform::OpenSqliteSettings(otherTab);
-        GetParam().otherTab(*other);
-        ASSERT_TRUE(other->Save());
-        CopyFiles(otherTab, storage);
+    for (const Backend& backend : kBackends) {
+        SCOPED_TRACE(backend.name);
+        TempFolder folder;
+        const std::string otherTab = folder.File("other/") + backend.file;
+        const std::string thisTab = folder.File("this/") + backend.file;
+        const std::string storage = folder.File("storage/") + backend.file;
+        fs::create_directories(folder.File("other"));
+        fs::create_directories(folder.File("this"));
+        auto tab = backend.open(thisTab, /*follow=*/true);
+        tab->SetInt("SoundOn", 0);
+        ASSERT_TRUE(tab->Save());
+        if (GetParam().thisTabsFirstCommitKept) platform::SettingsCopyHolds(platform::SettingsCommitsMade());
+        {
+            auto other = backend.open(otherTab, /*follow=*/false);
+            GetParam().otherTab(*other);
+            ASSERT_TRUE(other->Save());
+            CopyFiles(otherTab, storage);
+        }
+        GetParam().thisTab(*tab);
+        ASSERT_TRUE(tab->Save());
+        // The page finds the storage newer than this tab's copy and hands its files over.
+        CopyFiles(storage, folder.File("incoming") + thisTab);
+        ASSERT_TRUE(platform::SettingsFilesReplaced(folder.File("incoming")));
+        for (const auto& [key, value] : GetParam().expected) EXPECT_EQ(tab->All()[key], value) << key;
+        tab.reset();
+        auto reread = backend.open(thisTab, /*follow=*/false)->All();
+        for (const auto& [key, value] : GetParam().expected) EXPECT_EQ(reread[key], value) << key << " on disk";
     }
-    GetParam().thisTab(*tab);
-    ASSERT_TRUE(tab->Save());
-    // The page finds the storage newer than this tab's copy and hands its files over.
-    CopyFiles(storage, folder.File("incoming") + thisTab);
-    ASSERT_TRUE(platform::SettingsFilesReplaced(folder.File("incoming")));
-    for (const auto& [key, value] : GetParam().expected) EXPECT_EQ(tab->All()[key], value) << key;
-    tab.reset();
-    auto reread = platform::OpenSqliteSettings(thisTab)->All();
-    for (const auto& [key, value] : GetParam().expected) EXPECT_EQ(reread[key], value) << key << " on disk";
 }
 
 using V = SettingsStore::Value;

@@ -547,7 +547,7 @@ async function desktopByMouse(url, profile) {
         const files = tx.objectStore('files');
         files.getAllKeys().onsuccess = (e) => {
           for (const key of e.target.result) {
-            if (key.endsWith('/settings.sqlite')) files.put(new TextEncoder().encode('not a database '.repeat(300)), key);
+            if (key.endsWith('/settings.store')) files.put(new TextEncoder().encode('not settings '.repeat(300)), key);
             else files.delete(key);
           }
         };
@@ -559,15 +559,15 @@ async function desktopByMouse(url, profile) {
     log.errors.length = 0;
     await page.reload({waitUntil: 'load'});
     check(await levelAfterLoad(page) === 'Level:1', 'damaged: the game starts afresh at Level:1');
-    check(log.some((l) => /is damaged .*moved to .*settings\.sqlite\.corrupt-1/.test(l.text)),
-          'damaged: the console says the file was set aside as settings.sqlite.corrupt-1');
+    check(log.some((l) => /is damaged .*moved to .*settings\.store\.corrupt-1/.test(l.text)),
+          'damaged: the console says the file was set aside as settings.store.corrupt-1');
     const kept = await page.evaluate(() => new Promise((resolve) => {
       const open = indexedDB.open('user-data');
       open.onsuccess = () => {
         open.result.transaction('files').objectStore('files').getAllKeys().onsuccess = (e) => resolve(e.target.result);
       };
     }));
-    check(kept.some((k) => k.endsWith('/settings.sqlite.corrupt-1')), 'damaged: the set-aside file is kept in IndexedDB');
+    check(kept.some((k) => k.endsWith('/settings.store.corrupt-1')), 'damaged: the set-aside file is kept in IndexedDB');
   } finally {
     await browser.close();
   }
@@ -1040,7 +1040,7 @@ test('the manifest and its icons', checked(manifestAndIcons));
 test('the page\'s weight', checked(() => {
   const gzipped = siteSize();
   console.log(`     the page's files: ${(gzipped / 1024).toFixed(0)} KB gzipped`);
-  check(gzipped <= 2 * 1024 * 1024, 'size: every file the page loads, gzipped, is at most 2 MB in all');
+  check(gzipped <= 1.1 * 1024 * 1024, 'size: every file the page loads, gzipped, is at most 1.1 MB in all');
 }));
 
 let url;
