@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <sstream>
-#include <stdexcept>
 
 #include "game/editor/OwnLevels.h"
 #include "model/board/HintSearch.h"
@@ -12,15 +11,6 @@
 namespace own_levels {
 
 namespace {
-
-// The same text for the same layout, whatever three-star mark a code carries.
-std::optional<std::string> LayoutCode(const TableLevel& level) {
-    try {
-        return model::EncodeLevel(model::CodedLevel{level, -1});
-    } catch (const std::invalid_argument&) {
-        return std::nullopt;
-    }
-}
 
 std::vector<std::string> Lines(const platform::SettingsStore& store) {
     std::vector<std::string> out;
@@ -72,11 +62,11 @@ void KeepWin(platform::SettingsStore& store, const std::string& code, const std:
 }
 
 std::optional<OwnWins> OwnWinsOf(const platform::SettingsStore& store, const TableLevel& level) {
-    const std::optional<std::string> layout = LayoutCode(level);
+    const std::optional<std::string> layout = model::LayoutCode(level);
     if (!layout) return std::nullopt;
     std::optional<std::string> code;
     for (const std::string& kept : Codes(store))
-        if (LayoutCode(model::DecodeLevel(kept).level->level) == layout) code = kept;
+        if (model::LayoutCode(model::DecodeLevel(kept).level->level) == layout) code = kept;
     if (!code) return std::nullopt;
 
     OwnWins own;
