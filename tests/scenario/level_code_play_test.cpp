@@ -4,7 +4,6 @@
 // has no proved win, and its hint says so instead of guessing.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "app/LevelCodeCommand.h"
@@ -46,11 +45,6 @@ TEST(LevelCodePlay, IsWonByTheShippedTapsAndMovesNoProgress) {
     EXPECT_EQ(game.LevelLabel(), "Level:6");
 }
 
-bool LoggedAnError(const PlayGame& game) {
-    const auto& lines = game.log().Lines();
-    return std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("error: ", 0) == 0; });
-}
-
 TEST(LevelCodePlay, HintsLeadAShippedLevelsCodeToTheBasket) {
     // One of the game's own levels, and a pack's whose wins are only in its pack file.
     for (const char* shipped : {"12", "Hard:40"}) {
@@ -59,9 +53,8 @@ TEST(LevelCodePlay, HintsLeadAShippedLevelsCodeToTheBasket) {
         ASSERT_TRUE(game.WaitForPuzzle(60 * 30));
         ASSERT_TRUE(LevelLookup::Current().fromCode);
         EXPECT_TRUE(game.WinByHints());
-        const auto& lines = game.log().Lines();
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("hint: tap (", 0) == 0; }));
-        EXPECT_FALSE(LoggedAnError(game));
+        EXPECT_TRUE(game.LoggedLineStarting("hint: tap ("));
+        EXPECT_FALSE(game.LoggedAnError());
     }
 }
 
@@ -76,7 +69,7 @@ TEST(LevelCodePlay, TheHintOfALayoutNoLevelShipsSaysItKnowsNoWin) {
     EXPECT_TRUE(game.log().Contains("hint: no win of this level is known"));
     EXPECT_EQ(game.scene().Find("HintButton")->Find("HintMessage/Text")->text->text, "No hint: no win of this level is known");
     EXPECT_EQ(game.scene().Find(HintButtonScript::kFingerName), nullptr);
-    EXPECT_FALSE(LoggedAnError(game));
+    EXPECT_FALSE(game.LoggedAnError());
 }
 
 TEST(LevelCodePlay, ADamagedCodeStopsTheGameBeforeItStartsAndSaysWhy) {

@@ -1,6 +1,7 @@
 // The level editor, played through the real game: opened from the menu, a board built by taps
 // on its palette and cells, proved in the real physics over many frames, kept in the store,
-// played and shared by its code; and boards the proof refuses, each with the player's reason.
+// played and shared by its code, its hints steering toward the wins the proof found on the
+// device that proved it and on no other; and boards the proof refuses, each with the player's reason.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -8,8 +9,10 @@
 #include <vector>
 
 #include "game/editor/LevelEditorScript.h"
+#include "game/editor/OwnLevelWins.h"
 #include "game/editor/OwnLevels.h"
 #include "game/levels/LevelLookup.h"
+#include "game/ui/HintButtonScript.h"
 #include "model/levels/CellCode.h"
 #include "model/levels/LevelCode.h"
 #include "model/levels/LevelSheets.h"
@@ -103,6 +106,37 @@ private:
     PlayGame& game_;
 };
 
+// The code of a level proved in the editor, opened on a device that kept what the editor kept
+// (both keys, the code alone as a build before the proof's taps were kept, or nothing at all).
+void ProvedCodePlaysByItsHints(const std::string& code, const std::string& keptLevels, const std::string& keptWins) {
+    struct Device {
+        const char* name;
+        bool levels, wins;
+    };
+    for (const Device d : {Device{"KeptBoth", true, true}, Device{"KeptTheCodeAlone", true, false}, Device{"NeverProvedIt", false, false}}) {
+        SCOPED_TRACE(d.name);
+        PlayGame game(PlayOptions{.scramble = true, .seed = [&](platform::SettingsStore& store) {
+                                      if (d.levels) store.SetString(own_levels::kLevelsKey, keptLevels);
+                                      if (d.wins) store.SetString(own_levels::kWinsKey, keptWins);
+                                  }, .levelCode = code});
+        ASSERT_TRUE(game.WaitForPuzzle(60 * 30));
+        ASSERT_TRUE(LevelLookup::Current().fromCode);
+        if (d.levels) {
+            EXPECT_TRUE(game.WinByHints());
+            EXPECT_TRUE(game.LoggedLineStarting("hint: tap ("));
+        } else {
+            // A board from elsewhere could be anything: no hint points at a layout unproved.
+            game.Tap(game.scene().Find("HintButton")->WorldPosition().xy());
+            game.Step();
+            EXPECT_TRUE(game.log().Contains("hint: no win of this level is known"));
+            EXPECT_EQ(game.scene().Find("HintButton")->Find("HintMessage/Text")->text->text,
+                      "No hint: no win of this level is known");
+            EXPECT_EQ(game.scene().Find(HintButtonScript::kFingerName), nullptr);
+        }
+        EXPECT_FALSE(game.LoggedAnError());
+    }
+}
+
 TEST(LevelEditor, ProvesAShippedBoardRebuiltByTapsKeepsItAndPlaysAndSharesItsCode) {
     PlayGame game(PlayOptions{.scramble = true});
     EditorPlay editor(game);
@@ -147,6 +181,14 @@ TEST(LevelEditor, ProvesAShippedBoardRebuiltByTapsKeepsItAndPlaysAndSharesItsCod
     ASSERT_TRUE(game.WaitForPuzzle(60 * 30));
     EXPECT_TRUE(LevelLookup::Current().fromCode);
     EXPECT_EQ(game.LevelLabel(), "Shared");
+
+    // What the proof found comes back with it: the hints lead it to the basket (once the
+    // panel's cover has let taps through).
+    game.Step(play::kHoldOffFrames + 2);
+    EXPECT_TRUE(game.WinByHints());
+    EXPECT_TRUE(game.LoggedLineStarting("hint: tap ("));
+    EXPECT_FALSE(game.LoggedAnError());
+    ProvedCodePlaysByItsHints(code, game.StoredString(own_levels::kLevelsKey), game.StoredString(own_levels::kWinsKey));
 }
 
 struct Refusal {

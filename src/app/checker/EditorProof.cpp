@@ -309,6 +309,7 @@ private:
         if (next_ <= robust_.size()) return;
         verdict_.proved = true;
         verdict_.level = model::CodedLevel{level_, fewest_};
+        verdict_.winningTaps = candidates_.front().taps;
         try {
             (void)model::EncodeLevel(verdict_.level);
         } catch (const std::invalid_argument& e) {

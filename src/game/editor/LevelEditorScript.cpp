@@ -6,6 +6,7 @@
 
 #include "game/GameStore.h"
 #include "game/editor/EditorButton.h"
+#include "game/editor/OwnLevelWins.h"
 #include "game/editor/OwnLevels.h"
 #include "game/editor/OwnLevelsPanel.h"
 #include "game/editor/TilePicture.h"
@@ -201,6 +202,7 @@ void LevelEditorScript::Finish(const ProofVerdict& verdict) {
     const std::string code = model::EncodeLevel(verdict.level);
     code_ = code;
     own_levels::Keep(GameStore(), code);
+    own_levels::KeepWin(GameStore(), code, verdict.winningTaps);
     platform::Log::Info("editor: proved " + code + " (fewest slides " + std::to_string(verdict.level.fewestSlides) +
                         ", budget " + std::to_string(verdict.level.level.moves) + ")");
     const std::string n = std::to_string(verdict.level.fewestSlides);

@@ -7,7 +7,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "model/board/TapBoard.h"
 #include "model/levels/LevelCode.h"
 #include "model/levels/TableLevel.h"
 
@@ -16,6 +18,8 @@
 struct ProofVerdict {
     bool proved = false;
     model::CodedLevel level;  // the board as built, its scramble, its budget and three-star mark
+    // The taps of the proved win from the scramble, the fewest slides that held in every try.
+    std::vector<tapboard::Tap> winningTaps;
     std::string whyJpn;
     std::string whyEng;
 };

@@ -1,7 +1,6 @@
 #include "game/levels/CodedTwin.h"
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "game/levels/LevelLookup.h"
@@ -10,15 +9,7 @@
 
 namespace {
 
-// A level's code without its mark is the same text for the same layout: quarter turns are
-// written the way every level sheet and pack writes them, whatever angle stands for them.
-std::optional<std::string> LayoutCode(int index) {
-    try {
-        return model::EncodeLevel(model::CodedLevel{LevelLookup::TableEntry(index).table, -1});
-    } catch (const std::invalid_argument&) {
-        return std::nullopt;
-    }
-}
+std::optional<std::string> LayoutCode(int index) { return model::LayoutCode(LevelLookup::TableEntry(index).table); }
 
 }  // namespace
 

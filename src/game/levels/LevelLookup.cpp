@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "game/editor/OwnLevelWins.h"
 #include "game/flow/StatusControlScript.h"
 #include "game/levels/CodedLevels.h"
 #include "game/levels/CodedTwin.h"
@@ -78,6 +79,10 @@ model::Level LevelLookup::At(int index) {
             level.winningTaps = shipped.winningTaps;
             level.known = shipped.known;
             if (level.fewestSlides < 0) level.fewestSlides = shipped.fewestSlides;
+        } else if (auto own = own_levels::OwnWinsOf(platform::Engine::Current().Settings(), level.table)) {
+            level.winKnown = true;
+            level.winningTaps = own->winningTaps;
+            level.known = own->known;
         }
         return level;
     }

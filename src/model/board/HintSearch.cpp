@@ -375,4 +375,16 @@ int FewestSlidesFrom(HintGoal& goal, const TapBoard& start, int budget) {
     return h.kind == Hint::Kind::NoWin ? -1 : h.slides;
 }
 
+std::optional<std::vector<Tap>> TapsToGoal(HintGoal& goal, TapBoard start, int budget) {
+    goal.GrowTableToCover(start);
+    std::vector<Tap> taps;
+    for (int moves = budget;;) {
+        const Hint h = goal.Next(start, moves);
+        if (h.kind == Hint::Kind::Roll) return taps;
+        if (h.kind == Hint::Kind::NoWin) return std::nullopt;
+        taps.push_back(h.cell);
+        start.PlayerTap(h.cell.first, h.cell.second, moves);
+    }
+}
+
 }  // namespace tapboard

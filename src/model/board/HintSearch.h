@@ -11,6 +11,7 @@
 // everything else and come last.
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,5 +74,8 @@ private:
 // The fewest slides from `start` to one of `goal`'s layouts within `budget`, -1 when none (the
 // three-star mark). Grows the goal's table as far as the search needs.
 int FewestSlidesFrom(HintGoal& goal, const TapBoard& start, int budget);
+// The taps the hints give from `start` to one of `goal`'s layouts within `budget`, fewest
+// slides first; none when no layout is within it. Grows the goal's table as far as it needs.
+std::optional<std::vector<Tap>> TapsToGoal(HintGoal& goal, TapBoard start, int budget);
 
 }  // namespace tapboard

@@ -184,4 +184,12 @@ DecodedLevel DecodeLevel(std::string_view code) {
     return {coded, ""};
 }
 
+std::optional<std::string> LayoutCode(const TableLevel& level) {
+    try {
+        return EncodeLevel(CodedLevel{level, -1});
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace model

@@ -38,6 +38,10 @@ DecodedLevel DecodeLevel(std::string_view code);
 std::optional<std::vector<std::uint8_t>> LevelCodeBytes(std::string_view code);
 std::string LevelCodeText(std::vector<std::uint8_t> bytesWithoutChecksum);
 
+// The code of a level without a three-star mark: the same text for the same layout (quarter
+// turns are written the same whatever angle stands for them); none when it cannot be written.
+std::optional<std::string> LayoutCode(const TableLevel& level);
+
 // A checksum of the code's level, the same for the same level: names its own best stars.
 std::uint32_t LevelCodeId(const CodedLevel& coded);
 

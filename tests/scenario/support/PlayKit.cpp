@@ -1,5 +1,6 @@
 #include "scenario/support/PlayKit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -132,6 +133,11 @@ void PlayGame::Press(const std::string& path) {
 void PlayGame::GiveUpTheTry() {
     Press("TryAgainButton");
     if (scene().Find("RetryQuestion(Clone)") != nullptr) Press("RetryQuestion(Clone)/GiveUpButton");
+}
+
+bool PlayGame::LoggedLineStarting(const std::string& prefix) const {
+    const auto& lines = game_.Log().Lines();
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
 }
 
 bool PlayGame::WinByHints() {

@@ -111,6 +111,9 @@ public:
     void GiveUpTheTry();
     // Plays the level in play by the hint button's finger and rolls; true on a win.
     bool WinByHints();
+    // Whether a line logged so far starts with `prefix`.
+    bool LoggedLineStarting(const std::string& prefix) const;
+    bool LoggedAnError() const { return LoggedLineStarting("error: "); }
 
 private:
     testing_support::TestGame game_;
