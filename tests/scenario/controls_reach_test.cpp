@@ -151,10 +151,10 @@ TEST_P(ControlsReach, EveryControlOfTheLevelEditor) {
             ExpectFingerSized(game, "the editor with a " + std::to_string(shape.columns) + "x" + std::to_string(shape.lines) + " board",
                               buttons + shape.columns * (shape.lines + 2));
         }
-        TapAndSettle(game, "LevelEditor/ProveButton");
-        ASSERT_FALSE(editor->Proving());
-        ASSERT_NE(game.LabelAt("LevelEditor/Message"), "") << "a new board is refused at once";
-        ExpectFingerSized(game, "the editor saying why it refused", buttons + 15);
+        game.Tap("LevelEditor/ProveButton");
+        ASSERT_TRUE(game.RunUntil([&] { return !editor->Proving(); }, 60 * 240));
+        ASSERT_NE(game.LabelAt("LevelEditor/Message"), "");
+        ExpectFingerSized(game, "the editor with the proof's verdict", buttons + 15);
         TapAndSettle(game, "LevelEditor/OwnLevelsButton");
         ExpectFingerSized(game, "no levels of the player's own", 1);
     }

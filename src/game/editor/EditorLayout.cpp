@@ -52,8 +52,13 @@ Layout For(const platform::Rect& seen, float unitsPerPixel) {
     l.oneButtonRow = choice.oneRow;
     l.boardWidth = std::min(kMostBoard, 2 * half);
     l.boardHeight = std::clamp(room, 0.0f, l.boardWidth);
-    // What the board leaves over is shared above and below the whole editor.
-    float y = top - std::max(0.0f, room - l.boardHeight) / 2;
+    l.paletteStepX = 2 * half / kPaletteColumns;
+    // What the board leaves over first makes the palette's cells square, then is shared above
+    // and below the whole editor.
+    float spare = std::max(0.0f, room - l.boardHeight);
+    l.paletteStepY = f + std::clamp(l.paletteStepX - f, 0.0f, spare / kPaletteRows);
+    spare -= (l.paletteStepY - f) * kPaletteRows;
+    float y = top - spare / 2;
     if (l.title) {
         l.titleY = y - kTitleHeight / 2;
         y -= kTitleHeight;
@@ -63,11 +68,9 @@ Layout For(const platform::Rect& seen, float unitsPerPixel) {
     l.strip = f;
     l.boardTop = y - f;
     y = l.boardTop - l.boardHeight - f - choice.gap;
-    l.paletteStepX = 2 * half / kPaletteColumns;
-    l.paletteStepY = f;
     l.paletteTile = std::min(l.paletteStepX, l.paletteStepY) - 0.12f;
-    l.paletteY = y - f / 2;
-    y -= kPaletteRows * f + choice.gap;
+    l.paletteY = y - l.paletteStepY / 2;
+    y -= kPaletteRows * l.paletteStepY + choice.gap;
     l.toolsY = y - f / 2;
     l.actionsY = choice.oneRow ? l.toolsY : l.toolsY - f - choice.gap;
     y = l.actionsY - f / 2 - choice.gap;
