@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/LevelCodeCommand.h"
+#include "game/editor/LevelEditorScript.h"
+#include "game/editor/OwnLevels.h"
+#include "model/editor/LevelDraft.h"
+#include "model/levels/LevelCode.h"
 #include "scenario/support/LivesAndAdsPlay.h"
 #include "scenario/support/TapTargets.h"
 
@@ -118,6 +123,51 @@ TEST_P(ControlsReach, EveryButtonOfTheMenusAndBoards) {
         TapAndSettle(game, "FinishObject(Clone)/ResetButton");
         ExpectFingerSized(game, "the final screen's question", 2);
     }
+}
+
+TEST_P(ControlsReach, EveryControlOfTheLevelEditor) {
+    const Screen screen = GetParam();
+    SettingsFile settings;
+    PlayOptions options = On(screen);
+    options.scene = "editor";
+    auto codeOf = [](int level) { return model::EncodeLevel(ShippedLevel(DONUT_SOURCE_ASSETS, std::to_string(level))); };
+    // Level 2's board on the editor, which takes the proof many frames.
+    settings.Seed([&](platform::SettingsStore& s) { s.SetString(own_levels::kDraftKey, codeOf(2)); });
+    {
+        PlayedGame game(settings, options);
+        game.Frames(2);
+        auto* editor = game.scene().FindPath("LevelEditor")->GetBehaviour<LevelEditorScript>();
+        ASSERT_NE(editor, nullptr);
+        const std::size_t buttons = 3 + model::LevelDraft::Palette().size() + 6;
+        game.Tap("LevelEditor/ProveButton");
+        ASSERT_TRUE(editor->Proving()) << game.LabelAt("LevelEditor/Message");
+        ExpectFingerSized(game, "the editor proving", buttons + 15);
+        TapAndSettle(game, "LevelEditor/ShareButton");
+        ExpectFingerSized(game, "the editor saying why it cannot share", buttons + 15);
+        // Every board size, the 5 x 5 board's cells the smallest.
+        for (std::size_t n = 0; n < model::LevelDraft::Shapes().size(); ++n) {
+            TapAndSettle(game, "LevelEditor/SizeButton");
+            const model::BoardShape shape = editor->Draft().Shape();
+            ExpectFingerSized(game, "the editor with a " + std::to_string(shape.columns) + "x" + std::to_string(shape.lines) + " board",
+                              buttons + shape.columns * (shape.lines + 2));
+        }
+        game.Tap("LevelEditor/ProveButton");
+        ASSERT_TRUE(game.RunUntil([&] { return !editor->Proving(); }, 60 * 240));
+        ASSERT_NE(game.LabelAt("LevelEditor/Message"), "");
+        ExpectFingerSized(game, "the editor with the proof's verdict", buttons + 15);
+        TapAndSettle(game, "LevelEditor/OwnLevelsButton");
+        ExpectFingerSized(game, "no levels of the player's own", 1);
+    }
+    // A full list of the player's own levels.
+    settings.Seed([&](platform::SettingsStore& s) {
+        for (int level = 1; level <= 8; ++level)
+            own_levels::Keep(s, codeOf(level));
+    });
+    PlayedGame game(settings, options);
+    game.Frames(2);
+    TapAndSettle(game, "LevelEditor/OwnLevelsButton");
+    ASSERT_NE(game.scene().FindPath("OwnLevelsPanel/Own_8_Share"), nullptr);
+    ExpectFingerSized(game, "the player's own levels", 1 + 8 * 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ControlsReach, ::testing::ValuesIn(kScreens),

@@ -22,19 +22,9 @@ namespace {
 
 using Tool = LevelEditorScript::Tool;
 
-// The layout, in the world units of the 9:16 design (5.625 wide, 10 high).
-constexpr float kBoardTop = 2.75f;
-constexpr float kBoardWidth = 4.0f;
-constexpr float kStrip = 0.5f;  // the rows above and below the board for the donut and basket
-constexpr float kPaletteY = -2.05f;
-constexpr float kPalettePitch = 0.6f;
-constexpr float kPaletteTile = 0.52f;
-constexpr int kPaletteColumns = 9;
-constexpr float kToolsY = -3.35f;
-constexpr float kActionsY = -4.05f;
-constexpr float kMessageY = -4.62f;
 constexpr float kBarWidth = 4.4f;
 constexpr float kBarHeight = 0.2f;
+constexpr float kFrame = 0.08f;  // the board's wood around its cells
 
 struct ToolInfo {
     Tool tool;
@@ -48,14 +38,28 @@ constexpr ToolInfo kTools[] = {{Tool::Turn, "Tool_Turn", "回す", "Turn"},
 
 std::string SizeText(model::BoardShape s) { return std::to_string(s.columns) + "×" + std::to_string(s.lines); }
 
-float Cell(const model::LevelDraft& d) { return kBoardWidth / static_cast<float>(d.Shape().columns); }
-
-platform::Vec3 CellCentre(const model::LevelDraft& d, int line, int column) {
-    const float s = Cell(d);
-    return {(static_cast<float>(column) - d.Shape().columns * 0.5f + 0.5f) * s, kBoardTop - (static_cast<float>(line) + 0.5f) * s, 0};
+// A square cell as large as the layout's board room allows the shape.
+float Cell(const editor_layout::Layout& l, const model::LevelDraft& d) {
+    return std::min(l.boardWidth / static_cast<float>(d.Shape().columns), l.boardHeight / static_cast<float>(d.Shape().lines));
 }
 
-float BoardBottom(const model::LevelDraft& d) { return kBoardTop - Cell(d) * static_cast<float>(d.Shape().lines); }
+platform::Vec3 CellCentre(const editor_layout::Layout& l, const model::LevelDraft& d, int line, int column) {
+    const float s = Cell(l, d);
+    const float centreX = (l.left + l.right) / 2;
+    return {centreX + (static_cast<float>(column) - d.Shape().columns * 0.5f + 0.5f) * s,
+            l.boardTop - (static_cast<float>(line) + 0.5f) * s, 0};
+}
+
+float BoardBottom(const editor_layout::Layout& l, const model::LevelDraft& d) {
+    return l.boardTop - Cell(l, d) * static_cast<float>(d.Shape().lines);
+}
+
+editor_layout::Layout LayoutHere() {
+    platform::Engine& engine = platform::Engine::Current();
+    const platform::Camera& camera = engine.GetScene().MainCamera();
+    return editor_layout::For(camera.VisibleWorld(engine.ScreenWidth(), engine.ScreenHeight()),
+                              camera.UnitsPerPixel(engine.ScreenHeight()));
+}
 
 platform::GameObject& MakeArea(platform::Scene& scene, platform::GameObject* parent, const std::string& name,
                                platform::Vec3 at, platform::Vec2 size, int order, std::function<void()> click) {
@@ -132,46 +136,64 @@ void LevelEditorScript::Start() {
     if (auto decoded = model::DecodeLevel(GameStore().GetString(own_levels::kDraftKey, "")); decoded.level)
         draft_ = model::LevelDraft::FromLevel(decoded.level->level);
 
-    SetText(MakeLabel(s, root, "Title", {0, 4.5f, 0}, 0.36f, 60), "レベルを作る", "Make a level");
+    layout_ = LayoutHere();
+    const editor_layout::Layout& l = layout_;
+    const float f = l.finger, middle = (l.left + l.right) / 2;
+    if (l.title) SetText(MakeLabel(s, root, "Title", {middle, l.titleY, 0}, 0.34f, 60), "レベルを作る", "Make a level");
+    // Back at the left edge, My levels at the right, the size between them.
     ButtonLook top;
-    top.size = {1.3f, 0.56f};
-    MakeButton(s, root, "BackButton", {-2.0f, 3.85f, 0}, top, "もどる", "Back", [this] { Back(); });
-    top.size = {1.4f, 0.56f};
+    top.size = {1.25f, f};
+    MakeButton(s, root, "BackButton", {l.left + 0.625f, l.topRowY, 0}, top, "もどる", "Back", [this] { Back(); });
+    top.size = {1.4f, f};
     top.sprite = "tab_button";
-    MakeButton(s, root, "SizeButton", {-0.5f, 3.85f, 0}, top, "", "", [this] { NextSize(); });
-    top.size = {1.85f, 0.56f};
+    MakeButton(s, root, "SizeButton", {(l.left + 1.25f + l.right - 1.85f) / 2, l.topRowY, 0}, top, "", "",
+               [this] { NextSize(); });
+    top.size = {1.85f, f};
     top.sprite = "menu_item_half";
-    MakeButton(s, root, "OwnLevelsButton", {1.75f, 3.85f, 0}, top, "作ったレベル", "My levels", [this] { ShowOwnLevels(true); });
+    MakeButton(s, root, "OwnLevelsButton", {l.right - 0.925f, l.topRowY, 0}, top, "作ったレベル", "My levels",
+               [this] { ShowOwnLevels(true); });
 
     const auto& palette = model::LevelDraft::Palette();
     for (std::size_t i = 0; i < palette.size(); ++i) {
         const model::BN kind = palette[i];
-        const int row = static_cast<int>(i) / kPaletteColumns, column = static_cast<int>(i) % kPaletteColumns;
-        const platform::Vec3 at{(static_cast<float>(column) - (kPaletteColumns - 1) / 2.0f) * kPalettePitch,
-                                kPaletteY - static_cast<float>(row) * kPalettePitch, 0};
-        platform::GameObject& pick = MakeArea(s, root, "Pick_" + std::to_string(kind), at, {kPalettePitch, kPalettePitch}, 50,
-                                              [this, kind] { Pick(kind); });
-        MakeTilePicture(s, model::Cell{kind, 0, false}, at, kPaletteTile, 40, &pick);
+        const int row = static_cast<int>(i) / editor_layout::kPaletteColumns;
+        const int column = static_cast<int>(i) % editor_layout::kPaletteColumns;
+        const platform::Vec3 at{l.left + (static_cast<float>(column) + 0.5f) * l.paletteStepX,
+                                l.paletteY - static_cast<float>(row) * l.paletteStepY, 0};
+        platform::GameObject& pick = MakeArea(s, root, "Pick_" + std::to_string(kind), at,
+                                              {l.paletteStepX, l.paletteStepY}, 50, [this, kind] { Pick(kind); });
+        MakeTilePicture(s, model::Cell{kind, 0, false}, at, l.paletteTile, 40, &pick);
     }
-    MakeSprite(s, root, "PickRing", "editor_pick", {0, 0, 0}, {kPalettePitch, kPalettePitch}, 48);
+    const float ring = l.paletteTile + 0.1f;
+    MakeSprite(s, root, "PickRing", "editor_pick", {0, 0, 0}, {ring, ring}, 48);
 
+    // Three tools and three actions: two rows of three, or on a short screen one row of six.
+    const float step = (l.right - l.left) / (l.oneButtonRow ? 6.0f : 3.0f);
+    const auto place = [&](int i, float y) {
+        const int column = l.oneButtonRow ? i : i % 3;
+        return platform::Vec3{l.left + (static_cast<float>(column) + 0.5f) * step, y, 0};
+    };
     ButtonLook tool;
     tool.sprite = "tab_button";
+    tool.size = {step - (l.oneButtonRow ? 0.06f : 0.15f), f};
+    if (l.oneButtonRow) tool.textSize = 0.19f;
     for (std::size_t i = 0; i < std::size(kTools); ++i) {
         const Tool t = kTools[i].tool;
-        MakeButton(s, root, kTools[i].name, {(static_cast<float>(i) - 1) * 1.8f, kToolsY, 0}, tool, kTools[i].jpn,
-                   kTools[i].eng, [this, t] { ChooseTool(tool_ == t ? Tool::Place : t); });
+        MakeButton(s, root, kTools[i].name, place(static_cast<int>(i), l.toolsY), tool, kTools[i].jpn, kTools[i].eng,
+                   [this, t] { ChooseTool(tool_ == t ? Tool::Place : t); });
     }
-    ButtonLook action;
+    ButtonLook action = tool;
     action.sprite = "menu_item_close";
-    MakeButton(s, root, "ProveButton", {-1.8f, kActionsY, 0}, action, "証明する", "Prove", [this] { Prove(); });
+    MakeButton(s, root, "ProveButton", place(3, l.actionsY), action, "証明する", "Prove", [this] { Prove(); });
     action.sprite = "menu_item_half";
-    MakeButton(s, root, "PlayButton", {0, kActionsY, 0}, action, "遊ぶ", "Play", [this] { Play(); });
-    MakeButton(s, root, "ShareButton", {1.8f, kActionsY, 0}, action, "シェア", "Share", [this] { Share(); });
+    MakeButton(s, root, "PlayButton", place(4, l.actionsY), action, "遊ぶ", "Play", [this] { Play(); });
+    MakeButton(s, root, "ShareButton", place(5, l.actionsY), action, "シェア", "Share", [this] { Share(); });
 
-    MakeLabel(s, root, "Message", {0, kMessageY, 0}, 0.19f, 60, 5.4f);
-    MakeSprite(s, root, "ProgressTrack", "editor_bar_track", {0, kMessageY, 0}, {kBarWidth, kBarHeight}, 58).SetActive(false);
-    MakeSprite(s, root, "ProgressFill", "editor_bar_fill", {0, kMessageY, 0}, {0, kBarHeight}, 59).SetActive(false);
+    const platform::Vec3 message{middle, l.messageY, 0};
+    const float bar = std::min(kBarWidth, l.right - l.left);
+    MakeLabel(s, root, "Message", message, 0.19f, 60, l.messageWidth);
+    MakeSprite(s, root, "ProgressTrack", "editor_bar_track", message, {bar, kBarHeight}, 58).SetActive(false);
+    MakeSprite(s, root, "ProgressFill", "editor_bar_fill", message, {0, kBarHeight}, 59).SetActive(false);
     Say("タイルを選んで盤に置きましょう", "Pick a tile, then tap the board to place it");
     Redraw();
 }
@@ -224,9 +246,11 @@ void LevelEditorScript::ShowProgress(float part) {
     if (fill) fill->SetActive(shown && part > 0);
     if (message) message->SetActive(!shown);
     if (!shown || !fill || !fill->sprite) return;
-    const float w = kBarWidth * std::clamp(part, 0.0f, 1.0f);
+    const float bar = track && track->sprite ? track->sprite->size.x : kBarWidth;
+    const float w = bar * std::clamp(part, 0.0f, 1.0f);
     fill->sprite->size = {w, kBarHeight};
-    fill->SetWorldPosition({-kBarWidth / 2 + w / 2, kMessageY, 0});
+    const platform::Vec3 at = track ? track->WorldPosition() : fill->WorldPosition();
+    fill->SetWorldPosition({at.x - bar / 2 + w / 2, at.y, 0});
 }
 
 void LevelEditorScript::Changed() {
@@ -244,26 +268,31 @@ void LevelEditorScript::Redraw() {
     if (platform::GameObject* old = gameObject().Find("Board")) s.Destroy(old);
     platform::GameObject& board = s.CreateObject("Board", &gameObject());
     const model::BoardShape shape = draft_.Shape();
-    const float cell = Cell(draft_);
-    // The frame: the board's wood, a little wider than its cells.
-    const float height = cell * static_cast<float>(shape.lines);
-    MakeSprite(s, &board, "Frame", "editor_frame", {0, kBoardTop - height / 2, 0}, {kBoardWidth + 0.16f, height + 0.16f}, 5);
-    for (int l = 0; l < shape.lines; ++l)
+    const editor_layout::Layout& l = layout_;
+    const float cell = Cell(l, draft_);
+    const float middle = (l.left + l.right) / 2;
+    const float height = cell * static_cast<float>(shape.lines), width = cell * static_cast<float>(shape.columns);
+    MakeSprite(s, &board, "Frame", "editor_frame", {middle, l.boardTop - height / 2, 0},
+               {width + 2 * kFrame, height + 2 * kFrame}, 5);
+    for (int line = 0; line < shape.lines; ++line)
         for (int c = 0; c < shape.columns; ++c) {
-            const platform::Vec3 at = CellCentre(draft_, l, c);
-            platform::GameObject& area = MakeArea(s, &board, "Cell_" + std::to_string(l) + "_" + std::to_string(c), at,
-                                                  {cell, cell}, 30, [this, l, c] { TapCell(l, c); });
-            MakeTilePicture(s, draft_.At(l, c), at, cell, 10, &area);
+            const platform::Vec3 at = CellCentre(l, draft_, line, c);
+            platform::GameObject& area = MakeArea(s, &board, "Cell_" + std::to_string(line) + "_" + std::to_string(c), at,
+                                                  {cell, cell}, 30, [this, line, c] { TapCell(line, c); });
+            MakeTilePicture(s, draft_.At(line, c), at, cell, 10, &area);
         }
+    // The strips' tap areas are a finger high; their slots are drawn as the design's.
+    const float slot = std::min(0.4f, l.strip * 0.8f);
     for (int c = 0; c < shape.columns; ++c) {
-        const float x = CellCentre(draft_, 0, c).x;
-        const platform::Vec3 above{x, kBoardTop + kStrip / 2 + 0.08f, 0}, below{x, BoardBottom(draft_) - kStrip / 2 - 0.08f, 0};
-        platform::GameObject& donut = MakeArea(s, &board, "DonutSlot_" + std::to_string(c), above, {cell, kStrip}, 30,
+        const float x = CellCentre(l, draft_, 0, c).x;
+        const platform::Vec3 above{x, l.boardTop + kFrame + l.strip / 2, 0};
+        const platform::Vec3 below{x, BoardBottom(l, draft_) - kFrame - l.strip / 2, 0};
+        platform::GameObject& donut = MakeArea(s, &board, "DonutSlot_" + std::to_string(c), above, {cell, l.strip}, 30,
                                                [this, c] { SetDonut(c); });
-        platform::GameObject& basket = MakeArea(s, &board, "BasketSlot_" + std::to_string(c), below, {cell, kStrip}, 30,
+        platform::GameObject& basket = MakeArea(s, &board, "BasketSlot_" + std::to_string(c), below, {cell, l.strip}, 30,
                                                 [this, c] { SetBasket(c); });
-        MakeSprite(s, &donut, "Slot", "editor_slot", above, {cell * 0.9f, kStrip * 0.8f}, 6);
-        MakeSprite(s, &basket, "Slot", "editor_slot", below, {cell * 0.9f, kStrip * 0.8f}, 6);
+        MakeSprite(s, &donut, "Slot", "editor_slot", above, {cell * 0.9f, slot}, 6);
+        MakeSprite(s, &basket, "Slot", "editor_slot", below, {cell * 0.9f, slot}, 6);
         // The donut hangs a quarter cell right of its column's centre, as the game hangs it.
         if (c == draft_.Donut())
             MakeSprite(s, &donut, "Donut", "donut", {x + cell / 4, above.y, 0}, {0.42f, 0.42f}, 20);

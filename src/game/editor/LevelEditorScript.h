@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "game/editor/EditorLayout.h"
 #include "game/editor/LevelProver.h"
 #include "model/editor/LevelDraft.h"
 #include "platform/Behaviour.h"
@@ -53,6 +54,7 @@ private:
     void ShowProgress(float part);
     void Finish(const ProofVerdict& verdict);
 
+    editor_layout::Layout layout_;
     model::LevelDraft draft_;
     model::BN pick_ = model::SLOPE_MID_FLAT;
     Tool tool_ = Tool::Place;

@@ -7,8 +7,12 @@ namespace {
 
 constexpr const char* kPanel = "OwnLevelsPanel";
 constexpr int kOrder = 400;
-constexpr float kTop = 2.35f;
-constexpr float kPitch = 0.72f;
+// Rows and buttons a finger's size on the shortest phone held (its 48 pixels are 0.8 units
+// where the picture is a little smaller than the design's width).
+constexpr float kTop = 3.0f;
+constexpr float kPitch = 0.9f;
+constexpr float kButtonHeight = 0.85f;
+constexpr float kWoodTop = 4.5f, kWoodBottom = -4.05f;
 constexpr std::size_t kRows = 8;
 
 // "1. 4×4 ★ 3 slides" of a kept level: its size and three-star mark.
@@ -50,20 +54,22 @@ void OpenOwnLevelsPanel(platform::Scene& scene, const std::vector<std::string>& 
     platform::GameObject& board = scene.CreateObject("Board", &panel);
     platform::SpriteRenderer wood;
     wood.sprite = "menu_panel";
-    wood.size = {5.2f, 7.4f};
+    const float woodHeight = kWoodTop - kWoodBottom;
+    board.SetWorldPosition({0, (kWoodTop + kWoodBottom) / 2, 0});
+    wood.size = {5.2f, woodHeight};
     wood.sortingOrder = kOrder + 1;
     board.sprite = wood;
     platform::PointerArea hold;  // a tap on the panel between its buttons closes nothing
-    hold.size = {5.2f, 7.4f};
+    hold.size = {5.2f, woodHeight};
     hold.sortingOrder = kOrder + 1;
     board.pointer = hold;
 
-    SetText(MakeLabel(scene, &panel, "Title", {0, 3.15f, 0}, 0.34f, kOrder + 3), "作ったレベル", "My levels");
+    SetText(MakeLabel(scene, &panel, "Title", {0, 3.9f, 0}, 0.34f, kOrder + 3), "作ったレベル", "My levels");
     ButtonLook close;
     close.sprite = "close_button";
-    close.size = {0.6f, 0.6f};
+    close.size = {kButtonHeight, kButtonHeight};
     close.order = kOrder + 4;
-    MakeButton(scene, &panel, "CloseButton", {2.3f, 3.4f, 0}, close, "", "", actions.close);
+    MakeButton(scene, &panel, "CloseButton", {2.15f, 3.9f, 0}, close, "", "", actions.close);
 
     if (codes.empty()) {
         SetText(MakeLabel(scene, &panel, "Empty", {0, 1.2f, 0}, 0.22f, kOrder + 3, 4.6f),
@@ -71,7 +77,7 @@ void OpenOwnLevelsPanel(platform::Scene& scene, const std::vector<std::string>& 
         return;
     }
     ButtonLook small;
-    small.size = {0.95f, 0.5f};
+    small.size = {0.95f, kButtonHeight};
     small.order = kOrder + 4;
     small.textSize = 0.19f;
     for (std::size_t i = 0; i < codes.size() && i < kRows; ++i) {
