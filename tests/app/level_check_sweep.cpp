@@ -12,6 +12,7 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "model/daily/DailyPool.h"
 #include "model/levels/LevelPack.h"
 #include "support/TempFolder.h"
 
@@ -71,26 +72,28 @@ TEST(LevelCheck, EveryLevelIsWonByTheRealGame) {
     }
 }
 
-// Every level of the daily puzzle's seven pools, proved in full (half a minute).
-TEST(LevelCheck, EveryDailyLevelIsWonByTheRealGame) {
-    // Every 7th level of each pool (15 a pool): the check also plays every layout below each
-    // level's mark, which over all 735 would take a quarter of an hour. The pools' marks come
-    // from the generator as it was before it searched turns too, so a shorter win found there
-    // is reported (SHORT) but not counted here: the pools are to be solved again.
-    std::string packs;
-    for (const char* day : {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"})
-        packs += std::string(" --pack ") + DONUT_SOURCE_ASSETS + "/daily/" + day + ".json";
-    BinaryRun r = RunBinary("--check-levels --sample 7" + packs);
-    EXPECT_EQ(Count(r.output, "winnable: "), 7) << r.output;
-    for (std::size_t at = r.output.find("winnable: "); at != std::string::npos; at = r.output.find("winnable: ", at + 1)) {
-        int won = 0, checked = 0;
-        ASSERT_EQ(std::sscanf(r.output.c_str() + at, "winnable: %d/%d", &won, &checked), 2);
-        EXPECT_EQ(checked, 15);
-        EXPECT_EQ(won, checked);
-    }
+// Every level of the daily puzzle's seven pools, proved in full: each wins robustly from its
+// scrambled start, which does not win as it stands, and no layout with fewer slides than its
+// three-star mark wins (SHORT). One pool a test, so they run side by side.
+class DailyPoolCheck : public testing::TestWithParam<int> {};
+
+TEST_P(DailyPoolCheck, EveryLevelIsWonByTheRealGameWithinItsMark) {
+    const std::string pool = model::DailyPoolPath(std::string(DONUT_SOURCE_ASSETS) + "/daily", GetParam());
+    BinaryRun r = RunBinary("--check-levels --pack " + pool);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    int won = 0, checked = 0;
+    const std::size_t summary = r.output.find("winnable: ");
+    ASSERT_NE(summary, std::string::npos) << r.output;
+    ASSERT_EQ(std::sscanf(r.output.c_str() + summary, "winnable: %d/%d", &won, &checked), 2);
+    EXPECT_EQ(checked, static_cast<int>(levelpack::ReadPack(pool).levels.size()));
+    EXPECT_EQ(won, checked);
+    EXPECT_EQ(r.output.find("SHORT"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("LOST"), std::string::npos) << r.output;
-    EXPECT_EQ(Count(r.output, "scrambled starts that already win: 0"), 7) << r.output;
+    EXPECT_NE(r.output.find("scrambled starts that already win: 0"), std::string::npos) << r.output;
 }
+
+INSTANTIATE_TEST_SUITE_P(Weekdays, DailyPoolCheck, testing::Range(0, model::kDailyWeekdays),
+                         [](const auto& info) { return std::string(model::kDailyPoolNames[info.param]); });
 
 // --check-levels on a copy of the shipped content whose solutions file `edit` changed.
 BinaryRun CheckWithEditedSolutions(const std::function<void(std::string&)>& edit) {
