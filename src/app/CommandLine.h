@@ -36,6 +36,7 @@ struct CommandLine {
     int count = 10;                    // levels to generate
     std::string boardSizes = "3x3";    // CxL[,CxL...]: the boards to generate
     int minSlides = 3, maxSlides = 99; // --slides MIN[-MAX]: fewest slides a generated level needs
+    bool slidesGiven = false;          // --slides named: --solve-levels --pack keeps re-marked levels in it
     std::string packName = "generated";
     std::string mergePacks;            // --merge-packs OUT IN...: the packs' levels, once each, by difficulty
     std::vector<std::string> mergeInputs;

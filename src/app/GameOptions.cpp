@@ -28,6 +28,7 @@ void ApplySlidesUse(CommandLine& line, const OptionUse& use) {
     line.maxSlides = dash == std::string::npos
                          ? 99
                          : static_cast<int>(OptionWholeNumber(use.option, text.substr(dash + 1), line.minSlides, 40));
+    line.slidesGiven = true;
 }
 
 constexpr GameOption kGameOptions[] = {
@@ -131,7 +132,8 @@ constexpr GameOption kGameOptions[] = {
      .apply = [](CommandLine& line, const OptionUse& use) { line.count = OptionInt(use, 1, 100'000); }},
     {.name = "--slides", .valueName = "MIN[-MAX]", .takes = OptionTakes::OneValue, .group = OptionGroup::LevelTools,
      .meaning = "with `--generate-levels` or `--merge-packs`: only levels whose fewest slides lie from MIN "
-                "to MAX, default 3 or more",
+                "to MAX, default 3 or more; with `--solve-levels --pack`: a level that wins with fewer slides "
+                "than it says is kept when its fewest lie there, marked with them",
      .apply = ApplySlidesUse},
     {.name = "--name", .valueName = "NAME", .takes = OptionTakes::OneValue, .group = OptionGroup::LevelTools,
      .meaning = "with `--generate-levels` or `--merge-packs`: the new pack's name, default `generated`",

@@ -12,6 +12,8 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "model/daily/DailyPool.h"
+#include "model/levels/LevelPack.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -70,26 +72,28 @@ TEST(LevelCheck, EveryLevelIsWonByTheRealGame) {
     }
 }
 
-// Every level of the daily puzzle's seven pools, proved in full (half a minute).
-TEST(LevelCheck, EveryDailyLevelIsWonByTheRealGame) {
-    // Every 7th level of each pool (15 a pool): the check also plays every layout below each
-    // level's mark, which over all 735 would take a quarter of an hour. The pools' marks come
-    // from the generator as it was before it searched turns too, so a shorter win found there
-    // is reported (SHORT) but not counted here: the pools are to be solved again.
-    std::string packs;
-    for (const char* day : {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"})
-        packs += std::string(" --pack ") + DONUT_SOURCE_ASSETS + "/daily/" + day + ".json";
-    BinaryRun r = RunBinary("--check-levels --sample 7" + packs);
-    EXPECT_EQ(Count(r.output, "winnable: "), 7) << r.output;
-    for (std::size_t at = r.output.find("winnable: "); at != std::string::npos; at = r.output.find("winnable: ", at + 1)) {
-        int won = 0, checked = 0;
-        ASSERT_EQ(std::sscanf(r.output.c_str() + at, "winnable: %d/%d", &won, &checked), 2);
-        EXPECT_EQ(checked, 15);
-        EXPECT_EQ(won, checked);
-    }
+// Every level of the daily puzzle's seven pools, proved in full: each wins robustly from its
+// scrambled start, which does not win as it stands, and no layout with fewer slides than its
+// three-star mark wins (SHORT). One pool a test, so they run side by side.
+class DailyPoolCheck : public testing::TestWithParam<int> {};
+
+TEST_P(DailyPoolCheck, EveryLevelIsWonByTheRealGameWithinItsMark) {
+    const std::string pool = model::DailyPoolPath(std::string(DONUT_SOURCE_ASSETS) + "/daily", GetParam());
+    BinaryRun r = RunBinary("--check-levels --pack " + pool);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    int won = 0, checked = 0;
+    const std::size_t summary = r.output.find("winnable: ");
+    ASSERT_NE(summary, std::string::npos) << r.output;
+    ASSERT_EQ(std::sscanf(r.output.c_str() + summary, "winnable: %d/%d", &won, &checked), 2);
+    EXPECT_EQ(checked, static_cast<int>(levelpack::ReadPack(pool).levels.size()));
+    EXPECT_EQ(won, checked);
+    EXPECT_EQ(r.output.find("SHORT"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("LOST"), std::string::npos) << r.output;
-    EXPECT_EQ(Count(r.output, "scrambled starts that already win: 0"), 7) << r.output;
+    EXPECT_NE(r.output.find("scrambled starts that already win: 0"), std::string::npos) << r.output;
 }
+
+INSTANTIATE_TEST_SUITE_P(Weekdays, DailyPoolCheck, testing::Range(0, model::kDailyWeekdays),
+                         [](const auto& info) { return std::string(model::kDailyPoolNames[info.param]); });
 
 // --check-levels on a copy of the shipped content whose solutions file `edit` changed.
 BinaryRun CheckWithEditedSolutions(const std::function<void(std::string&)>& edit) {
@@ -164,6 +168,53 @@ TEST(LevelPacks, GeneratedForASeedTheSameEveryTimeProvedAndPlayed) {
     EXPECT_EQ(a.exitCode, 0) << a.output;
     EXPECT_NE(a.output.find("autoplay: level 30 won"), std::string::npos) << a.output;
     EXPECT_NE(a.output.find("final screen after 1 wins and 0 lost tries"), std::string::npos) << a.output;
+}
+
+// A pack level that says more slides than it needs, as the generator's levels did before it
+// searched every turn: Easy's first (3 slides, a budget of 4) said to take 4 in a budget of 5.
+// Solved again it is left out, or, with a range of slides it still fits, kept with its true
+// mark and the budget of a generated level, the fewest plus one.
+TEST(LevelPacks, SolvingAgainDropsOrRemarksALevelThatNeedsFewerSlides) {
+    testing_support::TempFolder folder;
+    levelpack::LevelPack pack = levelpack::ReadPack(std::string(DONUT_SOURCE_ASSETS) + "/packs/easy.json");
+    pack.levels.resize(1);
+    levelpack::PackLevel& level = pack.levels.front();
+    ASSERT_EQ(level.slides, 3);
+    ASSERT_EQ(level.moves, 4);
+    level.slides = 4;
+    level.moves = 5;
+    level.known = {};
+    const std::string in = folder.File("in.json");
+    ASSERT_TRUE(levelpack::WritePack(in, pack));
+    struct Case {
+        const char* slides;  // the --slides option, if any
+        bool kept;
+    };
+    for (const Case& c : {Case{"", false}, Case{" --slides 3-4", true}, Case{" --slides 4-5", false}}) {
+        const std::string out = folder.File("out.json");
+        BinaryRun r = RunBinary("--solve-levels " + out + " --pack " + in + c.slides);
+        ASSERT_EQ(r.exitCode, 0) << c.slides << "\n" << r.output;
+        const levelpack::LevelPack solved = levelpack::ReadPack(out);
+        if (!c.kept) {
+            EXPECT_NE(r.output.find("level 1 dropped: a layout with 3 slides wins, it says 4"), std::string::npos)
+                << c.slides << "\n" << r.output;
+            EXPECT_TRUE(solved.levels.empty()) << c.slides;
+            continue;
+        }
+        EXPECT_NE(r.output.find("level 1 marked 3 slides, it said 4"), std::string::npos) << r.output;
+        ASSERT_EQ(solved.levels.size(), 1u) << r.output;
+        const levelpack::PackLevel& kept = solved.levels.front();
+        EXPECT_EQ(kept.slides, 3);
+        EXPECT_EQ(kept.moves, 4);
+        EXPECT_TRUE(kept.known.searched && kept.known.bound.complete);
+        ASSERT_FALSE(kept.known.wins.empty());
+        for (const tapboard::KnownWin& w : kept.known.wins) EXPECT_LE(w.slides, 4);
+        // As shipped, the kept level is proved by the checker: its mark the true fewest.
+        BinaryRun check = RunBinary("--check-levels --pack " + out);
+        EXPECT_EQ(check.exitCode, 0) << check.output;
+        EXPECT_EQ(check.output.find("SHORT"), std::string::npos) << check.output;
+        EXPECT_EQ(check.output.find("WRONG"), std::string::npos) << check.output;
+    }
 }
 
 TEST(LevelPacks, ADamagedPackFailsTheCheck) {

@@ -2,6 +2,7 @@
 // donutdrop --check-levels: every level proved winnable by the real game, headless.
 // donutdrop --solve-levels FILE: searches every level's winning layouts afresh and writes them.
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,16 @@ int CheckPack(const std::string& path, int sample, std::ostream& out);
 // each level's winning taps and fewest slides. Returns 0 when every level found a robust win
 // and the file was written.
 int RunLevelSolve(const std::string& assetsRoot, const std::string& path, int jobs, std::ostream& out);
+// The fewest slides a pack's level may need and still belong to it (a weekday's daily pool).
+struct SlideRange {
+    int min = 1, max = 99;
+};
 // The same for the levels of the packs `inputs` (one), written as a pack to `path`: a level
-// that wins with fewer slides than it says, or has no robust win, is dropped.
+// that wins with fewer slides than it says, or has no robust win, is dropped. With `keep`, a
+// level whose fewest slides are fewer than it says but lie in the range is kept, marked with
+// them, its budget cut to the fewest plus one as a generated level's is.
 int RunPackSolve(const std::string& assetsRoot, const std::vector<std::string>& inputs, const std::string& path,
-                 int jobs, std::ostream& out);
+                 int jobs, std::optional<SlideRange> keep, std::ostream& out);
 
 // The number of levels in the table, made by one game (the table lives in the game).
 int LevelCount();

@@ -158,6 +158,13 @@ std::string Line(const Searched& s) {
     return buf;
 }
 
+// A level's wins cut to a smaller budget: those with more slides are out of the player's
+// reach, and a search that stopped beyond the budget has searched all of it.
+void WithinBudget(tapboard::KnownWins& known, int budget) {
+    std::erase_if(known.wins, [budget](const KnownWin& w) { return w.slides > budget; });
+    if (!known.bound.complete && known.bound.next.slides > budget) known.bound = {};
+}
+
 }  // namespace
 
 int LevelCount() { return LevelCountOnce(); }
@@ -209,7 +216,7 @@ int RunLevelSolve(const std::string& assetsRoot, const std::string& path, int jo
 }
 
 int RunPackSolve(const std::string& assetsRoot, const std::vector<std::string>& inputs, const std::string& path,
-                 int jobs, std::ostream& out) {
+                 int jobs, std::optional<SlideRange> keep, std::ostream& out) {
     if (inputs.size() != 1) {
         out << "--solve-levels takes one --pack\n";
         return 2;
@@ -239,7 +246,7 @@ int RunPackSolve(const std::string& assetsRoot, const std::vector<std::string>& 
             out.flush();
         });
     levelpack::LevelPack kept{pack.name, {}};
-    int shorter = 0, frail = 0, failed = 0;
+    int shorter = 0, frail = 0, failed = 0, remarked = 0;
     for (std::size_t i = 0; i < pack.levels.size(); ++i) {
         const auto& s = results[i];
         levelpack::PackLevel level = pack.levels[i];
@@ -248,18 +255,26 @@ int RunPackSolve(const std::string& assetsRoot, const std::vector<std::string>& 
             continue;
         }
         const int fewest = s->known.FewestSlides();
+        tapboard::KnownWins known = s->known;
         if (fewest < level.slides) {
-            ++shorter;
-            out << "level " << i + 1 << " dropped: a layout with " << fewest << " slides wins, it says " << level.slides
-                << "\n";
-            continue;
+            const bool fits = keep && fewest >= keep->min && fewest <= keep->max;
+            if (!fits || !s->robust || BestWin(known)->slides > fewest + 1) {
+                ++shorter;
+                out << "level " << i + 1 << " dropped: a layout with " << fewest << " slides wins, it says "
+                    << level.slides << "\n";
+                continue;
+            }
+            out << "level " << i + 1 << " marked " << fewest << " slides, it said " << level.slides << "\n";
+            ++remarked;
+            level.moves = fewest + 1;
+            WithinBudget(known, level.moves);
         }
         if (!s->robust) {
             ++frail;
             out << "level " << i + 1 << " dropped: no robust win\n";
             continue;
         }
-        level.known = s->known;
+        level.known = known;
         level.slides = fewest;
         level.solution = s->taps;
         level.frames = s->frames;
@@ -271,8 +286,9 @@ int RunPackSolve(const std::string& assetsRoot, const std::vector<std::string>& 
         out << "cannot write " << path << "\n";
         return 1;
     }
-    out << "kept " << kept.levels.size() << "/" << pack.levels.size() << " (" << shorter << " win with fewer slides, "
-        << frail << " without a robust win, " << failed << " unfinished), written to " << path << "\n";
+    out << "kept " << kept.levels.size() << "/" << pack.levels.size() << " (" << remarked
+        << " marked with fewer slides; left out: " << shorter << " win with fewer slides, " << frail
+        << " without a robust win, " << failed << " unfinished), written to " << path << "\n";
     return failed == 0 ? 0 : 1;
 }
 

@@ -47,7 +47,10 @@ std::optional<int> RunLevelTool(const CommandLine& cl, const std::string& assets
         return checker::RunPackMerge(cl.mergePacks, cl.mergeInputs, cl.packName, cl.minSlides, cl.maxSlides,
                                      std::cout);
     if (!cl.solveLevels.empty() && !cl.packs.empty())
-        return checker::RunPackSolve(assets, cl.packs, cl.solveLevels, cl.jobs, std::cout);
+        return checker::RunPackSolve(assets, cl.packs, cl.solveLevels, cl.jobs,
+                                     cl.slidesGiven ? std::optional{checker::SlideRange{cl.minSlides, cl.maxSlides}}
+                                                    : std::nullopt,
+                                     std::cout);
     if (!cl.solveLevels.empty()) return checker::RunLevelSolve(assets, cl.solveLevels, cl.jobs, std::cout);
     if (cl.autoplay && !cl.packs.empty()) overrides = checker::PreparePackAutoplay(cl.packs);
     return std::nullopt;
