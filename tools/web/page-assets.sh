@@ -4,8 +4,10 @@
 # count stays in the file's fact chunk, so the music loops without a gap), or, where that is
 # less than half as large even gzipped (the music), as Ogg Vorbis beside its name (.ogg for
 # .wav; the game takes that one, and SDL_mixer decodes it whole as it loads it; its last page
-# states the samples' count). The desktop keeps its own files. A file is replaced only when it changes, so an unchanged build does not link
-# again.
+# states the samples' count). The daily pools go without their lists of every known win (each
+# level keeps its proved winning taps and its mark): the lists are ten times the rest of the
+# pools, and a first visit downloads every file. The desktop keeps its own files. A file is
+# replaced only when it changes, so an unchanged build does not link again.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="$1"
@@ -33,6 +35,13 @@ while read -r file; do
         touch "$kept"
       fi
       echo "${kept#"$out"/}" >>"$out.made" ;;
+    ./daily/*.json)
+      python3 -c 'import json, sys
+pool = json.load(open(sys.argv[1]))
+for level in pool["levels"]:
+    level.pop("wins", None); level.pop("searched", None)
+json.dump(pool, open(sys.argv[2], "w"), separators=(",", ":"))' "$source" "$target.tmp"
+      replace "$target.tmp" "$target" ;;
     *) cmp -s "$source" "$target" || cp "$source" "$target" ;;
   esac
 done <"$out.list"
