@@ -72,20 +72,22 @@ TEST(LevelCheck, EveryLevelIsWonByTheRealGame) {
     }
 }
 
-// Every level of the daily puzzle's seven pools, proved in full: each wins robustly from its
-// scrambled start, which does not win as it stands, and no layout with fewer slides than its
-// three-star mark wins (SHORT). One pool a test, so they run side by side.
+// A fixed sample of the daily puzzle's seven pools (every 7th level; all 735 take 13 CPU-minutes,
+// proved in full when a pool is made): each wins robustly from its scrambled start, which does
+// not win as it stands, and no layout with fewer slides than its three-star mark wins (SHORT).
+// One pool a test, so they run side by side.
 class DailyPoolCheck : public testing::TestWithParam<int> {};
 
 TEST_P(DailyPoolCheck, EveryLevelIsWonByTheRealGameWithinItsMark) {
     const std::string pool = model::DailyPoolPath(std::string(DONUT_SOURCE_ASSETS) + "/daily", GetParam());
-    BinaryRun r = RunBinary("--check-levels --pack " + pool);
+    constexpr int kEvery = 7;
+    BinaryRun r = RunBinary("--check-levels --sample " + std::to_string(kEvery) + " --pack " + pool);
     EXPECT_EQ(r.exitCode, 0) << r.output;
     int won = 0, checked = 0;
     const std::size_t summary = r.output.find("winnable: ");
     ASSERT_NE(summary, std::string::npos) << r.output;
     ASSERT_EQ(std::sscanf(r.output.c_str() + summary, "winnable: %d/%d", &won, &checked), 2);
-    EXPECT_EQ(checked, static_cast<int>(levelpack::ReadPack(pool).levels.size()));
+    EXPECT_EQ(checked, static_cast<int>(levelpack::ReadPack(pool).levels.size()) / kEvery);
     EXPECT_EQ(won, checked);
     EXPECT_EQ(r.output.find("SHORT"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("LOST"), std::string::npos) << r.output;
