@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "platform/Templates.h"
 #include "platform/render/DisjointRects.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/QuarterTurn.h"
@@ -86,7 +84,7 @@ struct SceneDrawer::Frame {
 };
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, Templates& templates)
-    : renderer_(renderer), templates_(templates), sprites_(renderer, templates), texts_(renderer), turned_(renderer), tinted_(renderer) {}
+    : renderer_(renderer), sprites_(renderer, templates), texts_(renderer), turned_(renderer), tinted_(renderer) {}
 
 // Rasterising an SVG costs about a millisecond a tile, too much to repeat every frame
 // for a sprite that grows or shrinks; such a sprite is drawn from a texture of a nearby
@@ -111,38 +109,6 @@ std::optional<SDL_Rect> SceneDrawer::LastBounds(std::uint64_t key) const {
     auto it = bounds_.find(key);
     if (it == bounds_.end()) return std::nullopt;
     return it->second;
-}
-
-bool SceneDrawer::WarmSlice(Scene& scene, int width, int height) {
-    constexpr int kCallsBeforeWarming = 30;
-    // Made at half its size, a stand-in costs a quarter of the time and still stands in for
-    // the sizes a sprite is mostly drawn at (a quarter of its own to its own). Larger art (a
-    // backdrop) shows from the start, and would take a frame's time on its own.
-    constexpr float kWarmedShare = 0.5f;
-    constexpr int kLargestWarmed = 256 * 256;
-    if (++warmCalls_ <= kCallsBeforeWarming) return true;
-    if (!unwarmed_) {
-        namespace fs = std::filesystem;
-        unwarmed_.emplace();
-        const fs::path folder = fs::path(templates_.SpriteFile("x")).parent_path();
-        std::error_code ec;
-        for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-            if (it->is_regular_file(ec) && it->path().extension() == ".svg")
-                unwarmed_->push_back(fs::relative(it->path(), folder, ec).replace_extension().generic_string());
-    }
-    const float unitsPerPixel = scene.MainCamera().UnitsPerPixel(height);
-    while (!unwarmed_->empty() && unitsPerPixel > 0 && width > 0) {
-        const std::string sprite = std::move(unwarmed_->back());
-        unwarmed_->pop_back();
-        const std::optional<Vec2> natural = sprites_.NaturalSize(sprite);
-        if (!natural) continue;
-        const int w = RoundPixels(kWarmedShare * natural->x / kSvgPixelsPerUnit / unitsPerPixel);
-        const int h = RoundPixels(kWarmedShare * natural->y / kSvgPixelsPerUnit / unitsPerPixel);
-        if (w < 1 || h < 1 || w * h > kLargestWarmed) continue;
-        sprites_.Warm(sprite, w, h);
-        break;
-    }
-    return !unwarmed_->empty();
 }
 
 std::unordered_map<std::uint64_t, SDL_Rect> SceneDrawer::Measure(Scene& scene, int width, int height) {
@@ -270,9 +236,7 @@ std::optional<Placed> SceneDrawer::PlaceSprite(const Frame& frame, GameObject& o
     if (std::fabs(w - h) < 0.5f) wholeW = wholeH = std::max(wholeW, wholeH);
     const int rasterW = std::clamp(wholeW, 1, frame.largestRaster);
     const int rasterH = std::clamp(wholeH, 1, frame.largestRaster);
-    constexpr double kRasterisingPerFrame = 0.004;  // seconds
-    const bool resizing = Resizing(ItemKey(object.Serial(), DrawItem::Sprite), rasterW, rasterH) ||
-                          (spreadRasterising_ && sprites_.SecondsRasterisingThisFrame() > kRasterisingPerFrame);
+    const bool resizing = Resizing(ItemKey(object.Serial(), DrawItem::Sprite), rasterW, rasterH);
     settling_ = settling_ || resizing;
 
     // The texture is made at the drawn size in whole pixels: placed on whole pixels too,

@@ -5,8 +5,6 @@
 // is drawn where a later sprite's opaque pixels will cover it anyway.
 #include <cstdint>
 #include <optional>
-#include <string>
-#include <vector>
 #include <unordered_map>
 
 #include "platform/render/Placed.h"
@@ -43,14 +41,6 @@ public:
     // Whether the last draw showed a sprite from a stand-in of a nearby size: the same scene
     // drawn again a few frames on looks sharper.
     bool Settling() const { return settling_; }
-    // For a screen whose frames must stay short: once a frame has spent its share of time
-    // rasterising, a sprite new in it is drawn from a texture of a nearby size until a later
-    // frame has time for it; WarmSlice makes such textures ahead.
-    void SpreadRasterising() { spreadRasterising_ = true; }
-    // Rasterises the next sprite of the sprites folder at its own size for this screen, one
-    // a call, from the 30th call on (the first frames show without it); false once all are
-    // done.
-    bool WarmSlice(Scene& scene, int width, int height);
 
 private:
     struct Frame;
@@ -64,7 +54,6 @@ private:
     bool Resizing(std::uint64_t key, int width, int height);
 
     SDL_Renderer* renderer_;
-    Templates& templates_;
     SpriteCache sprites_;
     TextCache texts_;
     TurnedCopies turned_;
@@ -78,9 +67,6 @@ private:
     };
     std::unordered_map<std::uint64_t, DrawnSize> drawnSizes_;  // by ItemKey
     std::uint64_t frame_ = 0;
-    bool spreadRasterising_ = false;
-    int warmCalls_ = 0;
-    std::optional<std::vector<std::string>> unwarmed_;  // sprites still to warm, once listed
     std::unordered_map<std::uint64_t, SDL_Rect> bounds_;  // by ItemKey: where the last draw put each item
 };
 

@@ -168,12 +168,6 @@ SDL_Texture* SpriteCache::Texture(const std::string& sprite, int width, int heig
     }
     Source& source = Load(sprite);
     if (!source.ok) return nullptr;
-    const std::uint64_t started = SDL_GetPerformanceCounter();
-    struct Timed {
-        std::uint64_t started;
-        double& total;
-        ~Timed() { total += static_cast<double>(SDL_GetPerformanceCounter() - started) / SDL_GetPerformanceFrequency(); }
-    } timed{started, rasterSeconds_};
     // A size that cannot be made is remembered as such, so it is not retried every frame.
     TexturePtr texture;
     SurfacePtr surface = Rasterise(source.bytes, width, height);
@@ -235,15 +229,9 @@ const PixelFacts* SpriteCache::Facts(SDL_Texture* texture) const {
     return found == facts_.end() ? nullptr : &found->second;
 }
 
-void SpriteCache::Warm(const std::string& sprite, int width, int height) {
-    if (Texture(sprite, width, height) == nullptr) return;
-    textures_[std::make_tuple(sprite, width, height, 0)].kept = true;
-}
-
 void SpriteCache::EndFrame(int keepFrames) {
-    rasterSeconds_ = 0;
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (!it->second.kept && frame_ - it->second.lastUsed > static_cast<std::uint64_t>(keepFrames)) {
+        if (frame_ - it->second.lastUsed > static_cast<std::uint64_t>(keepFrames)) {
             facts_.erase(it->second.texture.get());
             it = textures_.erase(it);
         }

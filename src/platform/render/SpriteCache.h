@@ -40,13 +40,7 @@ public:
     // What the pixels of a texture made here allow; null for any other texture. A texture of
     // one see-through colour has no alpha of its own: it is drawn with the facts' alpha.
     const PixelFacts* Facts(SDL_Texture* texture) const;
-    // Rasterises the sprite at width × height ahead of its first draw and keeps that texture
-    // for good: a stand-in of a nearby size for a sprite shown for the first time in a busy
-    // frame.
-    void Warm(const std::string& sprite, int width, int height);
-    // The time spent rasterising in the frame so far.
-    double SecondsRasterisingThisFrame() const { return rasterSeconds_; }
-    // Ends a frame: textures unused for `keepFrames` frames are released (warmed ones are kept).
+    // Ends a frame: textures unused for `keepFrames` frames are released.
     void EndFrame(int keepFrames = 120);
     std::size_t TextureCount() const { return textures_.size(); }
 
@@ -60,7 +54,6 @@ private:
     struct Entry {
         TexturePtr texture;
         std::uint64_t lastUsed = 0;
-        bool kept = false;  // warmed ahead: never released
     };
     Source& Load(const std::string& sprite);
     // Logs the file as unreadable; the sprite has no size or texture from then on.
@@ -72,7 +65,6 @@ private:
     std::map<std::string, Source> sources_;
     std::map<std::tuple<std::string, int, int, int>, Entry> textures_;  // sprite, width, height, turn code
     std::uint64_t frame_ = 0;
-    double rasterSeconds_ = 0;
     std::unordered_map<SDL_Texture*, PixelFacts> facts_;
 };
 

@@ -86,7 +86,6 @@ struct Window::Impl {
     // made of touches: a touch is a tap when it lifts over what it came down on, and none when
     // the browser cancelled it. Elsewhere SDL's mouse events of a touch press at once.
     bool tapsOnLift = false;
-    bool warming = false;  // sprites are still being rasterised ahead
     struct Tapping {
         long long finger;
         Vec2 downAt;
@@ -108,9 +107,6 @@ struct Window::Impl {
             Log::Info(std::string("window renderer: ") + info.name);
         }
         drawer = std::make_unique<render::SceneDrawer>(renderer.get(), templates);
-        // A page's frames are short also where a sprite is first shown (a win shows many).
-        warming = InBrowserPage();
-        if (warming) drawer->SpreadRasterising();
         // Before the scene is made, which fits its picture to the size the game works in.
         KeepFirstShape();
     }
@@ -232,10 +228,6 @@ void Window::Draw(Scene& scene) {
     const SDL_Point size{picture.w, picture.h};
     if (size.x <= 0 || size.y <= 0) return;
     render::SceneDrawer& drawer = *impl_->drawer;
-    if (impl_->warming) {
-        impl_->warming = drawer.WarmSlice(scene, size.x, size.y);
-        if (impl_->warming && Engine::HasCurrent()) Engine::Current().KeepAwake();
-    }
     // A scene that looks as it did when last drawn is on screen already; one where a few
     // things changed is drawn again only where they were and where they are now. That needs
     // the last frame kept whole in the back frame.

@@ -68,23 +68,6 @@ TEST_F(SpriteCacheTest, UnusedTexturesAreLetGo) {
     EXPECT_NE(cache->Texture("red", 20, 20), nullptr);
 }
 
-// A sprite warmed ahead keeps its texture while unused, and stands in for a resizing or
-// first-shown sprite of a nearby size.
-TEST_F(SpriteCacheTest, WarmedTexturesAreKeptAndStandIn) {
-    cache->Warm("red", 50, 50);
-    for (int frame = 0; frame < 5; ++frame) cache->EndFrame(3);
-    EXPECT_EQ(cache->TextureCount(), 1u);
-    SDL_Texture* warmed = cache->Texture("red", 50, 50);
-    EXPECT_EQ(cache->Texture("red", 70, 70, true), warmed);
-    EXPECT_EQ(cache->SecondsRasterisingThisFrame(), 0.0) << "nothing rasterised since the frame began";
-    cache->Texture("red", 20, 20);
-    EXPECT_GT(cache->SecondsRasterisingThisFrame(), 0.0);
-    cache->EndFrame();
-    EXPECT_EQ(cache->SecondsRasterisingThisFrame(), 0.0);
-    cache->Warm("nowhere", 10, 10);
-    EXPECT_EQ(cache->TextureCount(), 2u);
-}
-
 // A sprite's own size is read from its root element without drawing it, and comes out as
 // the rasteriser would make it at its own size; the forms it cannot read are drawn to learn it.
 TEST_F(SpriteCacheTest, NaturalSizeIsTheSizeTheRasteriserGivesTheFile) {
