@@ -89,9 +89,9 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, Templates& templates)
 // Rasterising an SVG costs about a millisecond a tile, too much to repeat every frame
 // for a sprite that grows or shrinks; such a sprite is drawn from a texture of a nearby
 // size until its size has held for a few frames. New and steady sprites are always crisp.
-bool SceneDrawer::Resizing(std::uint64_t serial, int width, int height) {
+bool SceneDrawer::Resizing(std::uint64_t key, int width, int height) {
     constexpr int kSettleFrames = 3;
-    DrawnSize& drawn = drawnSizes_[serial];
+    DrawnSize& drawn = drawnSizes_[key];
     const bool drawnLastFrame = drawn.frame + 1 == frame_ && drawn.width > 0;
     if (!drawnLastFrame)
         drawn.steadyFrames = kSettleFrames;
@@ -236,7 +236,7 @@ std::optional<Placed> SceneDrawer::PlaceSprite(const Frame& frame, GameObject& o
     if (std::fabs(w - h) < 0.5f) wholeW = wholeH = std::max(wholeW, wholeH);
     const int rasterW = std::clamp(wholeW, 1, frame.largestRaster);
     const int rasterH = std::clamp(wholeH, 1, frame.largestRaster);
-    const bool resizing = Resizing(object.Serial(), rasterW, rasterH);
+    const bool resizing = Resizing(ItemKey(object.Serial(), DrawItem::Sprite), rasterW, rasterH);
     settling_ = settling_ || resizing;
 
     // The texture is made at the drawn size in whole pixels: placed on whole pixels too,
@@ -304,21 +304,37 @@ std::optional<Placed> SceneDrawer::PlaceText(const Frame& frame, GameObject& obj
     const bool ascii = std::all_of(label.text.begin(), label.text.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     const FontFace face = ascii ? FontFace::Latin : FaceForText(label.text, scriptFace_);
-    std::optional<TextImage> image = texts_.Image(label.text, pixelSize, label.bold, label.align, face);
+    // A label whose size changes from frame to frame (one that pops in) is drawn from an image
+    // of a nearby size, stretched, until its size holds: crisp once it stands still.
+    const bool resizing = !frame.measureOnly && Resizing(ItemKey(object.Serial(), DrawItem::Text), pixelSize, pixelSize);
+    settling_ = settling_ || resizing;
+    int madeAt = pixelSize;  // the pixel size the image was made at
+    const auto imageAt = [&](int size) {
+        if (resizing)
+            if (auto nearby = texts_.Nearby(label.text, size, label.bold, label.align, face)) {
+                madeAt = nearby->second;
+                return std::optional<TextImage>(nearby->first);
+            }
+        madeAt = size;
+        return texts_.Image(label.text, size, label.bold, label.align, face);
+    };
+    std::optional<TextImage> image = imageAt(pixelSize);
     if (!image) return std::nullopt;
     if (label.maxWidth > 0) {
         // Too wide for its place: the same text at the size that fits.
         const float widest = label.maxWidth * std::fabs(scale.y) / frame.unitsPerPixel;
-        if (image->width > widest) {
-            const int fitting = std::max(1, static_cast<int>(pixelSize * widest / image->width));
-            image = texts_.Image(label.text, fitting, label.bold, label.align, face);
+        const float wide = image->width * static_cast<float>(pixelSize) / madeAt;
+        if (wide > widest) {
+            const int fitting = std::max(1, static_cast<int>(pixelSize * widest / wide));
+            image = imageAt(fitting);
             if (!image) return std::nullopt;
             pixelSize = fitting;
         }
     }
+    const float stretch = static_cast<float>(pixelSize) / madeAt;
 
-    const float w = image->width * std::fabs(scale.x / scale.y);
-    const float h = static_cast<float>(image->height);
+    const float w = image->width * stretch * std::fabs(scale.x / scale.y);
+    const float h = image->height * stretch;
     const Vec2 anchor = frame.camera->WorldToScreen(object.WorldPosition().xy(), frame.width, frame.height);
     // A mirrored label grows the other way from its anchor.
     TextAlign align = label.align;
@@ -336,7 +352,7 @@ std::optional<Placed> SceneDrawer::PlaceText(const Frame& frame, GameObject& obj
     Placed placed;
     placed.texture = image->texture;
     placed.tint = {label.color.r, label.color.g, label.color.b, label.color.a};
-    const std::string drawn = label.text + '\n' + std::to_string(pixelSize) + (label.bold ? "b" : "") + '\n' +
+    const std::string drawn = label.text + '\n' + std::to_string(madeAt) + (label.bold ? "b" : "") + '\n' +
                               std::to_string(static_cast<int>(label.align)) + std::to_string(static_cast<int>(face));
     if (SDL_Texture* tinted = tinted_.Find(image->texture, drawn, placed.tint)) {
         placed.texture = tinted;

@@ -49,8 +49,9 @@ private:
     std::optional<Placed> PlaceSprite(const Frame& frame, GameObject& object);
     std::optional<Placed> PlaceText(const Frame& frame, GameObject& object);
 
-    // Whether a sprite's on-screen size is changing from frame to frame.
-    bool Resizing(std::uint64_t serial, int width, int height);
+    // Whether an item's on-screen size (a label's: its pixel size) is changing from frame to
+    // frame; by ItemKey.
+    bool Resizing(std::uint64_t key, int width, int height);
 
     SDL_Renderer* renderer_;
     SpriteCache sprites_;
@@ -64,7 +65,7 @@ private:
         std::uint64_t frame = 0;
         int steadyFrames = 0;
     };
-    std::unordered_map<std::uint64_t, DrawnSize> drawnSizes_;  // by object serial
+    std::unordered_map<std::uint64_t, DrawnSize> drawnSizes_;  // by ItemKey
     std::uint64_t frame_ = 0;
     std::unordered_map<std::uint64_t, SDL_Rect> bounds_;  // by ItemKey: where the last draw put each item
 };

@@ -1,6 +1,7 @@
 #include "platform/render/TextCache.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -188,6 +189,21 @@ std::optional<TextImage> TextCache::Image(const std::string& text, int pixelSize
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     entry = TextEntry{std::move(texture), width, height, frame_};
     return TextImage{entry.texture.get(), width, height};
+}
+
+std::optional<std::pair<TextImage, int>> TextCache::Nearby(const std::string& text, int pixelSize, bool bold,
+                                                           TextAlign align, FontFace face) {
+    std::optional<std::pair<TextImage, int>> nearest;
+    // The map is ordered by text, then pixel size: the sizes of this text lie side by side.
+    for (auto it = texts_.lower_bound(std::make_tuple(text, (pixelSize + 1) / 2, false, TextAlign::Left, FontFace::Latin));
+         it != texts_.end() && std::get<0>(it->first) == text && std::get<1>(it->first) <= 2 * pixelSize; ++it) {
+        const auto& [entryText, size, entryBold, entryAlign, entryFace] = it->first;
+        if (entryBold != bold || entryAlign != align || entryFace != face || !it->second.texture) continue;
+        if (nearest && std::abs(size - pixelSize) >= std::abs(nearest->second - pixelSize)) continue;
+        nearest.emplace(TextImage{it->second.texture.get(), it->second.width, it->second.height}, size);
+    }
+    if (nearest) texts_[std::make_tuple(text, nearest->second, bold, align, face)].lastUsed = frame_;
+    return nearest;
 }
 
 void TextCache::EndFrame(int keepFrames) {

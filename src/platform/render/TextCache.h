@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/TextLabel.h"
@@ -32,6 +33,12 @@ public:
     // is available or nothing can be rendered.
     std::optional<TextImage> Image(const std::string& text, int pixelSize, bool bold, TextAlign align,
                                    FontFace face);
+    // An image of the same text already made at a size within half to twice `pixelSize`, the
+    // nearest, with the size it was made at; nothing when there is none. For a label whose
+    // size changes every frame (one that pops in): rendering it anew each frame costs more
+    // than a frame has.
+    std::optional<std::pair<TextImage, int>> Nearby(const std::string& text, int pixelSize, bool bold,
+                                                    TextAlign align, FontFace face);
     // Ends a frame: textures and fonts unused for `keepFrames` frames are released.
     void EndFrame(int keepFrames = 120);
 
