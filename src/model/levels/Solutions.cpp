@@ -1,6 +1,7 @@
 #include "model/levels/Solutions.h"
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -55,8 +56,10 @@ Solutions ReadSolutions(const std::string& path) {
     Solutions out;
     std::ifstream in(path, std::ios::binary);
     if (!in) return out;
+    // Parsed from a string as every other JSON of the game is: one parser in the program.
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     try {
-        json doc = json::parse(in);
+        json doc = json::parse(text);
         for (const json& l : doc.at("levels")) {
             Solution s = ReadSolution(l, path);
             out[s.level] = std::move(s);

@@ -136,7 +136,8 @@ const Solution* SolutionsIndex::Find(int index) {
     const std::string_view entry = std::string_view(text_).substr(span->second.first, span->second.second);
     spans_.erase(span);
     try {
-        slot = ReadSolution(nlohmann::json::parse(entry), path_);
+        // Parsed from a string as every other JSON of the game is: one parser in the program.
+        slot = ReadSolution(nlohmann::json::parse(std::string(entry)), path_);
     } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error(path_ + ": " + e.what());
     }
