@@ -1,5 +1,6 @@
 #include "game/levels/LevelLookup.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "game/levels/LevelPacks.h"
 #include "game/levels/SceneMakeScript.h"
 #include "model/levels/Solutions.h"
+#include "model/levels/SolutionsIndex.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Templates.h"
@@ -17,22 +19,27 @@
 namespace {
 
 using tapboard::Solution;
-using tapboard::Solutions;
 
-const Solutions& StoredSolutions() {
-    static Solutions solutions;
-    static bool read = false;
-    if (!read) {
-        read = true;
-        const std::string path = tapboard::SolutionsPath(platform::Engine::Current().GetTemplates().Root());
+// The stored solutions, a level's entry read when that level is first looked up.
+const Solution* StoredSolution(int index) {
+    static std::unique_ptr<tapboard::SolutionsIndex> stored;
+    static std::string path;
+    if (!stored) {
+        path = tapboard::SolutionsPath(platform::Engine::Current().GetTemplates().Root());
         try {
-            solutions = tapboard::ReadSolutions(path);
+            stored = std::make_unique<tapboard::SolutionsIndex>(path);
         } catch (const std::exception& e) {
             platform::Log::Error(std::string("no hints: ") + e.what());
+            stored = std::make_unique<tapboard::SolutionsIndex>("");
         }
-        if (solutions.empty()) platform::Log::Error("no hints: no winning taps in " + path);
+        if (stored->Empty()) platform::Log::Error("no hints: no winning taps in " + path);
     }
-    return solutions;
+    try {
+        return stored->Find(index);
+    } catch (const std::exception& e) {
+        platform::Log::Error(std::string("no hints: ") + e.what());
+        return nullptr;
+    }
 }
 
 std::optional<model::Level>& Looked() {
@@ -95,8 +102,8 @@ model::Level LevelLookup::At(int index) {
             level.known = *known;
             level.fewestSlides = known->FewestSlides();
         }
-    } else if (auto it = StoredSolutions().find(index); it != StoredSolutions().end()) {
-        const Solution& stored = it->second;
+    } else if (const Solution* found = StoredSolution(index)) {
+        const Solution& stored = *found;
         level.winKnown = true;
         level.winningTaps = stored.taps;
         level.fewestSlides = stored.fewestSlides;

@@ -8,9 +8,10 @@ class LevelLookup {
 public:
     // The level at table index `index`; one the table does not hold comes back with
     // `inTable` false. The game's own levels take their winning taps and marks from the
-    // stored solutions (read once a process); a pack's levels carry their own; a level from
-    // a code takes those of the level it was made from, when the table holds it (CodedTwin),
-    // or those of the player's own level it is, proved on this device (OwnLevelWins).
+    // stored solutions (a level's entry read once a process, when first looked up); a pack's
+    // levels carry their own; a level from a code takes those of the level it was made from,
+    // when the table holds it (CodedTwin), or those of the player's own level it is, proved
+    // on this device (OwnLevelWins).
     static model::Level At(int index);
     // The same without what wins it (no stored solutions read): enough for its boards.
     static model::Level TableEntry(int index);

@@ -1,6 +1,7 @@
 #include "model/levels/Solutions.h"
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -29,32 +30,39 @@ Tap Cell(const json& v, const std::string& path, const char* key) {
 
 std::string SolutionsPath(const std::string& assetsRoot) { return assetsRoot + "/solutions.json"; }
 
+Solution ReadSolution(const json& l, const std::string& path) {
+    Solution s;
+    const int level = Int(l.at("level"), path, "level");
+    if (level < 1) throw std::runtime_error(path + ": level: expected a level number from 1");
+    s.level = level - 1;
+    for (const json& t : l.at("taps")) s.taps.push_back(Cell(t, path, "taps"));
+    if (l.contains("turns"))
+        for (const json& t : l["turns"]) {
+            TurnSetting ts;
+            ts.home = Cell(t.at("cell"), path, "cell");
+            ts.quarterTurns = t.contains("quarterTurns") ? Int(t["quarterTurns"], path, "quarterTurns") : 0;
+            ts.mirrored = t.value("mirrored", false);
+            s.turns.push_back(ts);
+        }
+    if (l.contains("fewestSlides")) {
+        s.fewestSlides = Int(l["fewestSlides"], path, "fewestSlides");
+        if (s.fewestSlides < 0) throw std::runtime_error(path + ": fewestSlides: expected a count from 0");
+    }
+    s.known = ReadKnownWins(l, path + ": level " + std::to_string(level));
+    return s;
+}
+
 Solutions ReadSolutions(const std::string& path) {
     Solutions out;
     std::ifstream in(path, std::ios::binary);
     if (!in) return out;
+    // Parsed from a string as every other JSON of the game is: one parser in the program.
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     try {
-        json doc = json::parse(in);
+        json doc = json::parse(text);
         for (const json& l : doc.at("levels")) {
-            Solution s;
-            const int level = Int(l.at("level"), path, "level");
-            if (level < 1) throw std::runtime_error(path + ": level: expected a level number from 1");
-            s.level = level - 1;
-            for (const json& t : l.at("taps")) s.taps.push_back(Cell(t, path, "taps"));
-            if (l.contains("turns"))
-                for (const json& t : l["turns"]) {
-                    TurnSetting ts;
-                    ts.home = Cell(t.at("cell"), path, "cell");
-                    ts.quarterTurns = t.contains("quarterTurns") ? Int(t["quarterTurns"], path, "quarterTurns") : 0;
-                    ts.mirrored = t.value("mirrored", false);
-                    s.turns.push_back(ts);
-                }
-            if (l.contains("fewestSlides")) {
-                s.fewestSlides = Int(l["fewestSlides"], path, "fewestSlides");
-                if (s.fewestSlides < 0) throw std::runtime_error(path + ": fewestSlides: expected a count from 0");
-            }
-            s.known = ReadKnownWins(l, path + ": level " + std::to_string(level));
-            out[s.level] = s;
+            Solution s = ReadSolution(l, path);
+            out[s.level] = std::move(s);
         }
     } catch (const json::exception& e) {
         throw std::runtime_error(path + ": " + e.what());

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "model/board/TapBoard.h"
 #include "model/levels/KnownWins.h"
 
@@ -27,6 +29,9 @@ using Solutions = std::map<int, Solution>;
 
 // Empty when the file is missing; throws std::runtime_error when it is malformed.
 Solutions ReadSolutions(const std::string& path);
+// One level's entry of the file at `path` (named in errors); throws std::runtime_error or a
+// JSON error when it is malformed.
+Solution ReadSolution(const nlohmann::json& entry, const std::string& path);
 bool WriteSolutions(const std::string& path, const Solutions& solutions);
 std::string SolutionsPath(const std::string& assetsRoot);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include <SDL_mixer.h>
 
 #include "platform/Audio.h"
+#include "platform/Host.h"
 #include "platform/Log.h"
 #include "platform/Templates.h"
 #include "platform/audio/ClipName.h"
@@ -56,7 +58,15 @@ public:
         if (channel >= 0 && channel < kChannels && channel != kMusicChannel) Mix_HaltChannel(channel);
     }
 
+    // In a page, music asked for before the first frame is shown is started on the frame
+    // after it: loading it decodes the whole clip, which would otherwise hold back the first
+    // frame (the desktop opens the device in the background, and has it meanwhile).
     void PlayMusic(const std::string& clip, float volume) override {
+        if (InBrowserPage() && polls_ < kFramesBeforeMusic) {
+            wantedMusic_ = Wanted{clip, volume};
+            music_ = clip;
+            return;
+        }
         const int level = static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
         if (clip == music_ && Mix_Playing(kMusicChannel)) {
             Mix_Volume(kMusicChannel, level);
@@ -72,6 +82,7 @@ public:
     }
 
     void StopMusic() override {
+        wantedMusic_.reset();
         Mix_HaltChannel(kMusicChannel);
         music_.clear();
     }
@@ -82,7 +93,13 @@ public:
     // frames are shown: loading a clip decodes it, a few milliseconds each, which would
     // otherwise land on the frame that first plays it (a win plays several at once).
     void Poll(bool) override {
-        if (++polls_ <= kFramesBeforePreload) return;
+        if (++polls_ == kFramesBeforeMusic && wantedMusic_) {
+            const Wanted wanted = *wantedMusic_;
+            wantedMusic_.reset();
+            music_.clear();
+            PlayMusic(wanted.clip, wanted.volume);
+        }
+        if (polls_ <= kFramesBeforePreload) return;
         if (!preloadListed_) ListClips();
         while (!unloaded_.empty()) {
             const std::string clip = std::move(unloaded_.back());
@@ -95,6 +112,12 @@ public:
 
 private:
     static constexpr int kFramesBeforePreload = 30;
+    // Polled before each frame's drawing: the second poll comes after the first frame.
+    static constexpr int kFramesBeforeMusic = 2;
+    struct Wanted {
+        std::string clip;
+        float volume = 1;
+    };
 
     void ListClips() {
         preloadListed_ = true;
@@ -131,6 +154,7 @@ private:
     Templates& templates_;
     std::map<std::string, Mix_Chunk*> chunks_;  // null for clips that failed to load
     std::vector<std::string> unloaded_;         // clips of the sounds folder to load ahead
+    std::optional<Wanted> wantedMusic_;
     bool preloadListed_ = false;
     int polls_ = 0;
     int rate_ = 0;

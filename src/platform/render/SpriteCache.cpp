@@ -36,6 +36,27 @@ SurfacePtr Rasterise(const std::vector<char>& bytes, int width, int height) {
     return surface;
 }
 
+// A sprite to be made far larger than its own size (a backdrop dimming the whole screen,
+// larger than the screen so that it covers it turned or moved) is first rasterised at its own
+// size. When that is one colour throughout, the sprite is too at any size: it is made as a
+// tile of that colour at once, instead of rasterising millions of pixels only to find them
+// all the same and keep a tile of them. Null for any other sprite.
+SurfacePtr OneColourTile(const std::vector<char>& bytes, Vec2 natural, int width, int height) {
+    constexpr long long kLargeRaster = 1024 * 1024;
+    const long long asked = static_cast<long long>(width) * height;
+    if (asked <= kLargeRaster || static_cast<long long>(natural.x * natural.y) * 16 > asked) return nullptr;
+    SurfacePtr small = Rasterise(bytes, 0, 0);
+    if (!small || !OneColour(small.get())) return nullptr;
+    if (SDL_MUSTLOCK(small.get()) && SDL_LockSurface(small.get()) != 0) return nullptr;
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(*static_cast<const Uint32*>(small->pixels), small->format, &r, &g, &b, &a);
+    if (SDL_MUSTLOCK(small.get())) SDL_UnlockSurface(small.get());
+    SurfacePtr tile(SDL_CreateRGBSurfaceWithFormat(0, std::min(width, kUniformTile.x), std::min(height, kUniformTile.y),
+                                                   32, SDL_PIXELFORMAT_ARGB8888));
+    if (!tile || SDL_FillRect(tile.get(), nullptr, SDL_MapRGBA(tile->format, r, g, b, a)) != 0) return nullptr;
+    return tile;
+}
+
 // The rasterised image in the drawing surfaces' pixel order, ARGB8888. The rasteriser's
 // order, ABGR8888, differs only in where red and blue sit: they are swapped where they are,
 // and the same pixels are read as ARGB8888 through a second surface, which `raster` must
@@ -170,7 +191,8 @@ SDL_Texture* SpriteCache::Texture(const std::string& sprite, int width, int heig
     if (!source.ok) return nullptr;
     // A size that cannot be made is remembered as such, so it is not retried every frame.
     TexturePtr texture;
-    SurfacePtr surface = Rasterise(source.bytes, width, height);
+    SurfacePtr surface = OneColourTile(source.bytes, source.natural, width, height);
+    if (!surface) surface = Rasterise(source.bytes, width, height);
     // A file that was never drawn and cannot be is unreadable, whatever size it claims.
     if (!source.drawn) {
         if (!surface) {

@@ -92,6 +92,41 @@ TEST_F(SpriteCacheTest, NaturalSizeIsTheSizeTheRasteriserGivesTheFile) {
     }
 }
 
+// A sprite made far larger than its own size is one colour throughout or not as its own-size
+// image is: a see-through backdrop is kept as a small tile of its colour and alpha, art with
+// anything else in it is made whole at the asked size.
+TEST_F(SpriteCacheTest, AHugeSpriteOfOneColourIsMadeAsATileOfIt) {
+    assets.Write("sprites/dim.svg", SolidSvg("#3B2A20\" fill-opacity=\"0.38"));
+    assets.Write("sprites/dot.svg", Svg("<rect width=\"256\" height=\"256\" fill=\"#3B2A20\"/>"
+                                        "<rect x=\"128\" y=\"128\" width=\"1\" height=\"1\" fill=\"#FFFFFF\"/>"));
+    struct Case {
+        const char* sprite;
+        int width, height;
+        bool uniform;
+    };
+    // The alpha the rasteriser gives it at a size drawn as it always was.
+    const platform::render::PixelFacts* ordinary = cache->Facts(cache->Texture("dim", 900, 900));
+    ASSERT_NE(ordinary, nullptr);
+    ASSERT_TRUE(ordinary->uniform);
+    for (const Case& c : {Case{"dim", 4800, 4800, true}, Case{"dim", 1100, 4000, true}, Case{"dot", 1200, 1200, false}}) {
+        SCOPED_TRACE(std::string(c.sprite) + " " + std::to_string(c.width) + "x" + std::to_string(c.height));
+        SDL_Texture* texture = cache->Texture(c.sprite, c.width, c.height);
+        ASSERT_NE(texture, nullptr);
+        const platform::render::PixelFacts* facts = cache->Facts(texture);
+        ASSERT_NE(facts, nullptr);
+        EXPECT_EQ(facts->uniform, c.uniform);
+        const SDL_Point size = SizeOf(texture);
+        if (c.uniform) {
+            EXPECT_EQ(facts->alpha, ordinary->alpha);
+            EXPECT_LE(size.x, std::min(c.width, 2048));
+            EXPECT_LE(size.y, std::min(c.height, 128));
+        } else {
+            EXPECT_EQ(size.x, c.width);
+            EXPECT_EQ(size.y, c.height);
+        }
+    }
+}
+
 class ResizingSprite : public RenderTest {};
 
 TEST_F(ResizingSprite, ShrinkingSpriteCoversItsCurrentSizeEveryFrame) {
