@@ -102,6 +102,9 @@ public:
         if (encoding != 0 && encoding != 1) Fail("text not in UTF-8");
         pageCount_ = static_cast<std::uint32_t>(file.size() / pageSize_);
         log_ = ReadLog(log, pageSize_);
+        // The header's page count holds while its change counter matches the one beside it.
+        if (!log_.pageCount && BigEndian(file, 24, 4) == BigEndian(file, 92, 4) && BigEndian(file, 28, 4) > pageCount_)
+            Fail("cut short");
         // The log's commit names the file's size then; no page past the last one kept anywhere.
         if (log_.pageCount)
             pageCount_ = std::min(log_.pageCount, std::max(pageCount_, log_.pages.rbegin()->first));
