@@ -14,24 +14,24 @@ namespace platform {
 namespace {
 
 // Thrown inside the reader only, for the one reason a read fails.
-struct Damaged {
+struct SqliteDamage {
     const char* why;
 };
 
-[[noreturn]] void Fail(const char* why) { throw Damaged{why}; }
+[[noreturn]] void FailRead(const char* why) { throw SqliteDamage{why}; }
 
-std::uint64_t BigEndian(std::string_view bytes, std::size_t at, int size) {
-    if (at > bytes.size() || bytes.size() - at < static_cast<std::size_t>(size)) Fail("a read past the end of a page");
+std::uint64_t ReadBigEndian(std::string_view bytes, std::size_t at, int size) {
+    if (at > bytes.size() || bytes.size() - at < static_cast<std::size_t>(size)) FailRead("a read past the end of a page");
     std::uint64_t value = 0;
     for (int i = 0; i < size; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
     return value;
 }
 
 // A varint at `at` (1 to 9 bytes); moves `at` past it.
-std::uint64_t Varint(std::string_view bytes, std::size_t& at) {
+std::uint64_t ReadVarint(std::string_view bytes, std::size_t& at) {
     std::uint64_t value = 0;
     for (int i = 0; i < 9; ++i) {
-        const auto byte = static_cast<std::uint64_t>(BigEndian(bytes, at++, 1));
+        const auto byte = static_cast<std::uint64_t>(ReadBigEndian(bytes, at++, 1));
         if (i == 8) return (value << 8) | byte;
         value = (value << 7) | (byte & 0x7f);
         if (!(byte & 0x80)) return value;
@@ -39,18 +39,18 @@ std::uint64_t Varint(std::string_view bytes, std::size_t& at) {
     return value;
 }
 
-struct Log {
+struct WalFrames {
     // The frames of the last commit in the log: page number to the page's bytes.
     std::map<std::uint32_t, std::string_view> pages;
     std::uint32_t pageCount = 0;
 };
 
 // The committed frames of a write-ahead log; an empty result when it holds none for this file.
-Log ReadLog(std::string_view log, std::uint32_t pageSize) {
-    Log result;
+WalFrames ReadLog(std::string_view log, std::uint32_t pageSize) {
+    WalFrames result;
     if (log.size() < 32) return result;
-    const auto magic = static_cast<std::uint32_t>(BigEndian(log, 0, 4));
-    if ((magic & ~1u) != 0x377f0682u || BigEndian(log, 8, 4) != pageSize) return result;
+    const auto magic = static_cast<std::uint32_t>(ReadBigEndian(log, 0, 4));
+    if ((magic & ~1u) != 0x377f0682u || ReadBigEndian(log, 8, 4) != pageSize) return result;
     const bool bigEndian = magic & 1u;
     std::uint32_t s0 = 0, s1 = 0;
     auto sum = [&](std::string_view bytes) {
@@ -66,7 +66,7 @@ Log ReadLog(std::string_view log, std::uint32_t pageSize) {
         }
     };
     sum(log.substr(0, 24));
-    if (s0 != BigEndian(log, 24, 4) || s1 != BigEndian(log, 28, 4)) return result;
+    if (s0 != ReadBigEndian(log, 24, 4) || s1 != ReadBigEndian(log, 28, 4)) return result;
     std::map<std::uint32_t, std::string_view> pending;
     for (std::size_t at = 32; log.size() - at >= 24 + std::size_t{pageSize}; at += 24 + pageSize) {
         const std::string_view frame = log.substr(at, 24 + pageSize);
@@ -74,11 +74,11 @@ Log ReadLog(std::string_view log, std::uint32_t pageSize) {
         if (frame.substr(8, 8) != log.substr(16, 8)) break;
         sum(frame.substr(0, 8));
         sum(frame.substr(24));
-        if (s0 != BigEndian(frame, 16, 4) || s1 != BigEndian(frame, 20, 4)) break;
-        const auto page = static_cast<std::uint32_t>(BigEndian(frame, 0, 4));
+        if (s0 != ReadBigEndian(frame, 16, 4) || s1 != ReadBigEndian(frame, 20, 4)) break;
+        const auto page = static_cast<std::uint32_t>(ReadBigEndian(frame, 0, 4));
         if (page == 0) break;
         pending[page] = frame.substr(24);
-        if (const auto commitSize = static_cast<std::uint32_t>(BigEndian(frame, 4, 4))) {
+        if (const auto commitSize = static_cast<std::uint32_t>(ReadBigEndian(frame, 4, 4))) {
             for (const auto& [number, bytes] : pending) result.pages[number] = bytes;
             pending.clear();
             result.pageCount = commitSize;
@@ -87,24 +87,24 @@ Log ReadLog(std::string_view log, std::uint32_t pageSize) {
     return result;
 }
 
-class Reader {
+class SqliteReader {
 public:
-    Reader(std::string_view file, std::string_view log) : file_(file) {
+    SqliteReader(std::string_view file, std::string_view log) : file_(file) {
         if (file.size() < 100 || file.substr(0, 16) != std::string_view("SQLite format 3\0", 16))
-            Fail("not a SQLite file");
-        const auto size = static_cast<std::uint32_t>(BigEndian(file, 16, 2));
+            FailRead("not a SQLite file");
+        const auto size = static_cast<std::uint32_t>(ReadBigEndian(file, 16, 2));
         pageSize_ = size == 1 ? 65536 : size;
-        if (pageSize_ < 512 || (pageSize_ & (pageSize_ - 1))) Fail("a page size that is not a power of two");
-        const auto reserved = static_cast<std::uint32_t>(BigEndian(file, 20, 1));
+        if (pageSize_ < 512 || (pageSize_ & (pageSize_ - 1))) FailRead("a page size that is not a power of two");
+        const auto reserved = static_cast<std::uint32_t>(ReadBigEndian(file, 20, 1));
         usable_ = pageSize_ - reserved;
-        if (usable_ < 480) Fail("too little of each page usable");
-        const auto encoding = BigEndian(file, 56, 4);
-        if (encoding != 0 && encoding != 1) Fail("text not in UTF-8");
+        if (usable_ < 480) FailRead("too little of each page usable");
+        const auto encoding = ReadBigEndian(file, 56, 4);
+        if (encoding != 0 && encoding != 1) FailRead("text not in UTF-8");
         pageCount_ = static_cast<std::uint32_t>(file.size() / pageSize_);
         log_ = ReadLog(log, pageSize_);
         // The header's page count holds while its change counter matches the one beside it.
-        if (!log_.pageCount && BigEndian(file, 24, 4) == BigEndian(file, 92, 4) && BigEndian(file, 28, 4) > pageCount_)
-            Fail("cut short");
+        if (!log_.pageCount && ReadBigEndian(file, 24, 4) == ReadBigEndian(file, 92, 4) && ReadBigEndian(file, 28, 4) > pageCount_)
+            FailRead("cut short");
         // The log's commit names the file's size then; no page past the last one kept anywhere.
         if (log_.pageCount)
             pageCount_ = std::min(log_.pageCount, std::max(pageCount_, log_.pages.rbegin()->first));
@@ -122,20 +122,20 @@ public:
             toVisit.pop_back();
             const std::string_view page = Visit(number);
             const std::size_t head = number == 1 ? 100 : 0;
-            const auto type = BigEndian(page, head, 1);
-            if (type != 0x05 && type != 0x0d) Fail("a page of the table that is not a table page");
+            const auto type = ReadBigEndian(page, head, 1);
+            if (type != 0x05 && type != 0x0d) FailRead("a page of the table that is not a table page");
             const bool leaf = type == 0x0d;
-            const auto cells = BigEndian(page, head + 3, 2);
+            const auto cells = ReadBigEndian(page, head + 3, 2);
             const std::size_t pointers = head + (leaf ? 8 : 12);
             if (!leaf) toVisit.push_back(PageNumber(page, head + 8));
             for (std::uint64_t i = 0; i < cells; ++i) {
-                std::size_t at = BigEndian(page, pointers + 2 * i, 2);
+                std::size_t at = ReadBigEndian(page, pointers + 2 * i, 2);
                 if (!leaf) {
                     toVisit.push_back(PageNumber(page, at));
                     continue;
                 }
-                const std::uint64_t payload = Varint(page, at);
-                Varint(page, at);  // the row id
+                const std::uint64_t payload = ReadVarint(page, at);
+                ReadVarint(page, at);  // the row id
                 row(Payload(page, at, payload));
             }
         }
@@ -145,20 +145,20 @@ private:
     std::string_view Page(std::uint32_t number) const {
         if (auto logged = log_.pages.find(number); logged != log_.pages.end()) return logged->second;
         const std::size_t at = std::size_t{number - 1} * pageSize_;
-        if (at >= file_.size() || file_.size() - at < pageSize_) Fail("a page past the end of the file");
+        if (at >= file_.size() || file_.size() - at < pageSize_) FailRead("a page past the end of the file");
         return file_.substr(at, pageSize_);
     }
 
     // A page not seen before: each page of a file is in one place of one tree at most.
     std::string_view Visit(std::uint32_t number) {
-        if (number == 0 || number > pageCount_) Fail("a page number out of the file");
-        if (visited_[number]) Fail("a page reached twice");
+        if (number == 0 || number > pageCount_) FailRead("a page number out of the file");
+        if (visited_[number]) FailRead("a page reached twice");
         visited_[number] = true;
         return Page(number).substr(0, usable_);
     }
 
     static std::uint32_t PageNumber(std::string_view page, std::size_t at) {
-        return static_cast<std::uint32_t>(BigEndian(page, at, 4));
+        return static_cast<std::uint32_t>(ReadBigEndian(page, at, 4));
     }
 
     std::string Payload(std::string_view page, std::size_t at, std::uint64_t size) {
@@ -169,7 +169,7 @@ private:
             local = least + (size - least) % (usable_ - 4);
             if (local > most) local = least;
         }
-        if (local > page.size() || page.size() - local < at) Fail("a cell past the end of its page");
+        if (local > page.size() || page.size() - local < at) FailRead("a cell past the end of its page");
         std::string bytes(page.substr(at, local));
         if (local == size) return bytes;
         // Never more than the file holds: the chain is checked page by page against it.
@@ -186,48 +186,48 @@ private:
     std::uint32_t pageSize_ = 0;
     std::uint32_t usable_ = 0;
     std::uint32_t pageCount_ = 0;
-    Log log_;
+    WalFrames log_;
     std::vector<bool> visited_;
 };
 
 // The columns of a record: a text, an integer, or neither (NULL, a real, a blob).
-struct Column {
+struct RecordColumn {
     enum Kind { Null, Integer, Text, Other } kind = Null;
     std::int64_t number = 0;
     std::string_view text;
 };
 
-std::vector<Column> Record(std::string_view payload) {
+std::vector<RecordColumn> ReadRecord(std::string_view payload) {
     std::size_t at = 0;
-    const std::uint64_t headerSize = Varint(payload, at);
-    if (headerSize > payload.size() || headerSize < at) Fail("a record whose header runs past it");
+    const std::uint64_t headerSize = ReadVarint(payload, at);
+    if (headerSize > payload.size() || headerSize < at) FailRead("a record whose header runs past it");
     std::size_t body = static_cast<std::size_t>(headerSize);
-    std::vector<Column> columns;
+    std::vector<RecordColumn> columns;
     while (at < headerSize) {
-        const std::uint64_t type = Varint(payload, at);
-        Column column;
+        const std::uint64_t type = ReadVarint(payload, at);
+        RecordColumn column;
         std::uint64_t size = 0;
         if (type >= 1 && type <= 6) {
             static constexpr int kSizes[] = {1, 2, 3, 4, 6, 8};
             const int bytes = kSizes[type - 1];
-            auto value = BigEndian(payload, body, bytes);
+            auto value = ReadBigEndian(payload, body, bytes);
             // Sign-extended from the top bit of its width.
             if (bytes < 8 && (value >> (8 * bytes - 1))) value |= ~std::uint64_t{0} << (8 * bytes);
-            column = {Column::Integer, static_cast<std::int64_t>(value), {}};
+            column = {RecordColumn::Integer, static_cast<std::int64_t>(value), {}};
             size = static_cast<std::uint64_t>(bytes);
         } else if (type == 8 || type == 9) {
-            column = {Column::Integer, static_cast<std::int64_t>(type - 8), {}};
+            column = {RecordColumn::Integer, static_cast<std::int64_t>(type - 8), {}};
         } else if (type == 7) {
-            column.kind = Column::Other;
+            column.kind = RecordColumn::Other;
             size = 8;
         } else if (type >= 12) {
             size = (type - 12) / 2;
-            column.kind = type % 2 ? Column::Text : Column::Other;
+            column.kind = type % 2 ? RecordColumn::Text : RecordColumn::Other;
         } else if (type != 0) {
-            Fail("a column of a reserved type");
+            FailRead("a column of a reserved type");
         }
-        if (size > payload.size() || payload.size() - size < body) Fail("a column past the end of its record");
-        if (column.kind == Column::Text) column.text = payload.substr(body, static_cast<std::size_t>(size));
+        if (size > payload.size() || payload.size() - size < body) FailRead("a column past the end of its record");
+        if (column.kind == RecordColumn::Text) column.text = payload.substr(body, static_cast<std::size_t>(size));
         body += static_cast<std::size_t>(size);
         columns.push_back(column);
     }
@@ -238,13 +238,13 @@ std::vector<Column> Record(std::string_view payload) {
 
 std::optional<SqliteFileRead> ReadSqliteSettingsFile(std::string_view file, std::string_view log, std::string& why) {
     try {
-        Reader reader(file, log);
+        SqliteReader reader(file, log);
         std::uint32_t root = 0;
         reader.Table(1, [&](const std::string& payload) {
-            const auto row = Record(payload);  // type, name, table name, root page, sql
+            const auto row = ReadRecord(payload);  // type, name, table name, root page, sql
             if (row.size() >= 4 && row[0].text == "table" && row[1].text == "settings") {
-                if (row[3].kind != Column::Integer || row[3].number <= 0 || row[3].number > 0xffffffffll)
-                    Fail("a settings table without a root page");
+                if (row[3].kind != RecordColumn::Integer || row[3].number <= 0 || row[3].number > 0xffffffffll)
+                    FailRead("a settings table without a root page");
                 root = static_cast<std::uint32_t>(row[3].number);
             }
         });
@@ -253,18 +253,18 @@ std::optional<SqliteFileRead> ReadSqliteSettingsFile(std::string_view file, std:
         // No settings table: a file the store opened but never wrote to.
         if (root == 0) return read;
         reader.Table(root, [&](const std::string& payload) {
-            const auto row = Record(payload);
-            if (row.size() < 2 || row[0].kind != Column::Text) Fail("a row of the settings table without its key");
+            const auto row = ReadRecord(payload);
+            if (row.size() < 2 || row[0].kind != RecordColumn::Text) FailRead("a row of the settings table without its key");
             std::string key(row[0].text);
-            if (row[1].kind == Column::Integer)
+            if (row[1].kind == RecordColumn::Integer)
                 read.values.emplace(std::move(key), row[1].number);
-            else if (row[1].kind == Column::Text)
+            else if (row[1].kind == RecordColumn::Text)
                 read.values.emplace(std::move(key), std::string(row[1].text));
             else
                 read.skipped.push_back(std::move(key));
         });
         return read;
-    } catch (const Damaged& damaged) {
+    } catch (const SqliteDamage& damaged) {
         why = damaged.why;
         return std::nullopt;
     }
