@@ -41,7 +41,12 @@ std::uint64_t ReadVarint(std::string_view bytes, std::size_t& at) {
 
 struct WalFrames {
     // The frames of the last commit in the log: page number to the page's bytes.
-    std::map<std::uint32_t, std::string_view> pages;
+    struct Frame {
+        std::uint32_t page;
+        std::string_view bytes;
+    };
+    // The frames up to the last commit, in the log's order: a later frame of a page wins.
+    std::vector<Frame> frames;
     std::uint32_t pageCount = 0;
 };
 
@@ -67,7 +72,8 @@ WalFrames ReadLog(std::string_view log, std::uint32_t pageSize) {
     };
     sum(log.substr(0, 24));
     if (s0 != ReadBigEndian(log, 24, 4) || s1 != ReadBigEndian(log, 28, 4)) return result;
-    std::map<std::uint32_t, std::string_view> pending;
+    std::vector<WalFrames::Frame> frames;
+    std::size_t committed = 0;
     for (std::size_t at = 32; log.size() - at >= 24 + std::size_t{pageSize}; at += 24 + pageSize) {
         const std::string_view frame = log.substr(at, 24 + pageSize);
         // A frame of another generation of the log, or one cut short, ends what is valid.
@@ -77,13 +83,14 @@ WalFrames ReadLog(std::string_view log, std::uint32_t pageSize) {
         if (s0 != ReadBigEndian(frame, 16, 4) || s1 != ReadBigEndian(frame, 20, 4)) break;
         const auto page = static_cast<std::uint32_t>(ReadBigEndian(frame, 0, 4));
         if (page == 0) break;
-        pending[page] = frame.substr(24);
+        frames.push_back({page, frame.substr(24)});
         if (const auto commitSize = static_cast<std::uint32_t>(ReadBigEndian(frame, 4, 4))) {
-            for (const auto& [number, bytes] : pending) result.pages[number] = bytes;
-            pending.clear();
+            committed = frames.size();
             result.pageCount = commitSize;
         }
     }
+    frames.resize(committed);
+    result.frames = std::move(frames);
     return result;
 }
 
@@ -106,16 +113,17 @@ public:
         if (!log_.pageCount && ReadBigEndian(file, 24, 4) == ReadBigEndian(file, 92, 4) && ReadBigEndian(file, 28, 4) > pageCount_)
             FailRead("cut short");
         // The log's commit names the file's size then; no page past the last one kept anywhere.
-        if (log_.pageCount)
-            pageCount_ = std::min(log_.pageCount, std::max(pageCount_, log_.pages.rbegin()->first));
-        visited_.assign(std::size_t{pageCount_} + 1, false);
+        filePages_ = pageCount_;
+        if (log_.pageCount) pageCount_ = log_.pageCount;
+        fileVisited_.assign(std::size_t{filePages_} + 1, '\0');
+        logVisited_.assign(log_.frames.size(), '\0');
     }
 
     bool LogApplied() const { return log_.pageCount != 0; }
 
-    // Calls `row` with each record's payload of the table b-tree rooted at `root`.
-    template <typename Row>
-    void Table(std::uint32_t root, const Row& row) {
+    // Each record's payload of the table b-tree rooted at `root`.
+    std::vector<std::string> Rows(std::uint32_t root) {
+        std::vector<std::string> rows;
         std::vector<std::uint32_t> toVisit{root};
         while (!toVisit.empty()) {
             const std::uint32_t number = toVisit.back();
@@ -136,25 +144,28 @@ public:
                 }
                 const std::uint64_t payload = ReadVarint(page, at);
                 ReadVarint(page, at);  // the row id
-                row(Payload(page, at, payload));
+                rows.push_back(Payload(page, at, payload));
             }
         }
+        return rows;
     }
 
 private:
-    std::string_view Page(std::uint32_t number) const {
-        if (auto logged = log_.pages.find(number); logged != log_.pages.end()) return logged->second;
-        const std::size_t at = std::size_t{number - 1} * pageSize_;
-        if (at >= file_.size() || file_.size() - at < pageSize_) FailRead("a page past the end of the file");
-        return file_.substr(at, pageSize_);
-    }
-
     // A page not seen before: each page of a file is in one place of one tree at most.
     std::string_view Visit(std::uint32_t number) {
         if (number == 0 || number > pageCount_) FailRead("a page number out of the file");
-        if (visited_[number]) FailRead("a page reached twice");
-        visited_[number] = true;
-        return Page(number).substr(0, usable_);
+        std::string_view page;
+        char* seen = nullptr;
+        for (std::size_t i = log_.frames.size(); i-- > 0 && !seen;)
+            if (log_.frames[i].page == number) page = log_.frames[i].bytes, seen = &logVisited_[i];
+        if (!seen) {
+            if (number > filePages_) FailRead("a page past the end of the file");
+            page = file_.substr(std::size_t{number - 1} * pageSize_, pageSize_);
+            seen = &fileVisited_[number];
+        }
+        if (*seen) FailRead("a page reached twice");
+        *seen = 1;
+        return page.substr(0, usable_);
     }
 
     static std::uint32_t PageNumber(std::string_view page, std::size_t at) {
@@ -187,7 +198,10 @@ private:
     std::uint32_t usable_ = 0;
     std::uint32_t pageCount_ = 0;
     WalFrames log_;
-    std::vector<bool> visited_;
+    std::uint32_t filePages_ = 0;
+    // Pages seen, in the file and in the log; sized by what each holds, never by a page number.
+    std::string fileVisited_;
+    std::string logVisited_;
 };
 
 // The columns of a record: a text, an integer, or neither (NULL, a real, a blob).
@@ -240,19 +254,19 @@ std::optional<SqliteFileRead> ReadSqliteSettingsFile(std::string_view file, std:
     try {
         SqliteReader reader(file, log);
         std::uint32_t root = 0;
-        reader.Table(1, [&](const std::string& payload) {
+        for (const std::string& payload : reader.Rows(1)) {
             const auto row = ReadRecord(payload);  // type, name, table name, root page, sql
             if (row.size() >= 4 && row[0].text == "table" && row[1].text == "settings") {
                 if (row[3].kind != RecordColumn::Integer || row[3].number <= 0 || row[3].number > 0xffffffffll)
                     FailRead("a settings table without a root page");
                 root = static_cast<std::uint32_t>(row[3].number);
             }
-        });
+        }
         SqliteFileRead read;
         read.logApplied = reader.LogApplied();
         // No settings table: a file the store opened but never wrote to.
         if (root == 0) return read;
-        reader.Table(root, [&](const std::string& payload) {
+        for (const std::string& payload : reader.Rows(root)) {
             const auto row = ReadRecord(payload);
             if (row.size() < 2 || row[0].kind != RecordColumn::Text) FailRead("a row of the settings table without its key");
             std::string key(row[0].text);
@@ -262,7 +276,7 @@ std::optional<SqliteFileRead> ReadSqliteSettingsFile(std::string_view file, std:
                 read.values.emplace(std::move(key), std::string(row[1].text));
             else
                 read.skipped.push_back(std::move(key));
-        });
+        }
         return read;
     } catch (const SqliteDamage& damaged) {
         why = damaged.why;
