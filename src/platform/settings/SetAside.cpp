@@ -37,8 +37,10 @@ std::optional<std::string> MoveToFreeName(const std::string& path, const std::st
     return moved;
 }
 
-std::optional<std::string> SetAside(const std::string& path) {
-    auto aside = MoveToFreeName(path, "corrupt");
+std::optional<std::string> SetAside(const std::string& path) { return MoveWithSideFiles(path, "corrupt"); }
+
+std::optional<std::string> MoveWithSideFiles(const std::string& path, const std::string& label) {
+    auto aside = MoveToFreeName(path, label);
     if (!aside) return std::nullopt;
     std::error_code ec;
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {

@@ -13,6 +13,9 @@ namespace platform {
 // Returns the new name, or nothing when the file could not be moved.
 std::optional<std::string> SetAside(const std::string& path);
 
+// As SetAside, to "<path>.<label>-<n>" with its side files.
+std::optional<std::string> MoveWithSideFiles(const std::string& path, const std::string& label);
+
 // Renames `path` to the first free "<path>.<label>-<n>"; the new name, or nothing.
 std::optional<std::string> MoveToFreeName(const std::string& path, const std::string& label);
 

@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/settings/CachedSettings.h"
 #include "platform/settings/SetAside.h"
+#include "platform/settings/SqliteFileReader.h"
 
 #include <cerrno>
 #include <charconv>
@@ -171,6 +172,8 @@ public:
             Log::Error("settings: " + path_ + " is damaged (" + why + "); moved to " + *aside +
                        " and starting with empty settings");
             PersistFiles();
+        } else if (found == Found::Missing && HoldsBytes(options_.carryOverFrom)) {
+            if (!CarryOver(values)) return;
         } else if (found == Found::Unreadable) {
             Log::Error("settings: cannot read " + path_ + " (" + why + "); changes are not saved until it can be written");
             failing_ = true;
@@ -194,6 +197,9 @@ protected:
 
 private:
     bool Fail(const std::string& why);
+    bool CarryOver(Values& values);
+    bool WriteFile(const Values& values);
+    void RetireCarriedOver();
 
     std::string path_;
     WholeFileSettingsOptions options_;
@@ -206,7 +212,58 @@ private:
     // The file could not be read at the start: what it holds is read before it is written.
     bool unread_ = false;
     Clock::time_point nextTry_{};
+    // Keys were carried over from the old file but are not written yet.
+    bool carryingOver_ = false;
 };
+
+std::string ReadWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Reads the old file into `values`; false when the store starts as it is (nothing to take).
+bool WholeFileSettings::CarryOver(Values& values) {
+    const std::string& old = options_.carryOverFrom;
+    const std::string file = ReadWhole(old);
+    const std::string log = HoldsBytes(old + "-wal") ? ReadWhole(old + "-wal") : std::string();
+    // The old store kept a write-ahead log; a rollback journal is only ever a stray one.
+    if (HoldsBytes(old + "-journal"))
+        Log::Error("settings: " + old + "-journal is not applied; reading " + old + " as it stands");
+    std::string why;
+    std::optional<SqliteFileRead> read = ReadSqliteSettingsFile(file, log, why);
+    if (!read) {
+        const auto aside = SetAside(old);
+        Log::Error("settings: " + old + " is damaged (" + why + "); " +
+                   (aside ? "moved to " + *aside : std::string("left where it is")) + " and nothing carried over");
+        if (aside) PersistFiles();
+        return true;
+    }
+    for (const std::string& key : read->skipped)
+        Log::Error("settings: " + old + ": key \"" + key + "\" has a value that is neither integer nor text; ignored");
+    values = std::move(read->values);
+    Log::Info("settings: carrying " + std::to_string(values.size()) + " keys over from " + old +
+              (read->logApplied ? " and its log" : ""));
+    carryingOver_ = true;
+    if (!WriteFile(values)) {
+        // Kept as what the file should hold: the next commit writes them with its own changes.
+        stored_ = values;
+        Load(std::move(values));
+        return false;
+    }
+    ++commits_;
+    RetireCarriedOver();
+    return true;
+}
+
+// Renamed, not removed: never carried over twice, and there to look at.
+void WholeFileSettings::RetireCarriedOver() {
+    carryingOver_ = false;
+    if (const auto moved = MoveWithSideFiles(options_.carryOverFrom, "imported"))
+        Log::Info("settings: " + options_.carryOverFrom + " carried over; kept as " + *moved);
+    else
+        Log::Error("settings: cannot rename " + options_.carryOverFrom + " once carried over; " + path_ + " wins from now on");
+    PersistFiles();
+}
 
 bool WholeFileSettings::Fail(const std::string& why) {
     // Logged once per run of failures: the game saves every frame.
@@ -235,6 +292,17 @@ bool WholeFileSettings::Persist(const Changes& changes) {
         const bool keepOld = write.rule == Rule::KeepLarger && oldNumber && newNumber && *oldNumber > *newNumber;
         if (!keepOld) next[key] = write.value;
     }
+    if (!WriteFile(next)) return false;
+    stored_ = std::move(next);
+    if (failing_) Log::Info("settings: saving " + path_ + " works again");
+    failing_ = false;
+    ++commits_;
+    if (carryingOver_) RetireCarriedOver();
+    PersistFiles();
+    return true;
+}
+
+bool WholeFileSettings::WriteFile(const Values& next) {
     const std::string temporary = path_ + ".next";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
@@ -252,11 +320,6 @@ bool WholeFileSettings::Persist(const Changes& changes) {
         std::filesystem::remove(temporary, ec);
         return Fail(ec.message());
     }
-    stored_ = std::move(next);
-    if (failing_) Log::Info("settings: saving " + path_ + " works again");
-    failing_ = false;
-    ++commits_;
-    PersistFiles();
     return true;
 }
 

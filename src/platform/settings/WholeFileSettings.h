@@ -18,6 +18,9 @@ struct WholeFileSettingsOptions {
     std::chrono::milliseconds retryEvery{1000};
     // Remember commits until SettingsCopyHolds(); on in a browser page.
     bool followStoredCopies = false;
+    // A SQLite settings file an earlier build kept: when the store's file does not exist yet,
+    // its keys are carried over in the first commit and it is renamed "<file>.imported-<n>".
+    std::string carryOverFrom;
 };
 
 std::unique_ptr<SettingsStore> OpenWholeFileSettings(const std::string& path, const WholeFileSettingsOptions& options);

@@ -5,7 +5,7 @@
 // figures: first frame, sizes) and the scenario fails at its end with all its failed checks, so
 // one run shows every fault. Exits non-zero on a failure.
 import {AsyncLocalStorage} from 'node:async_hooks';
-import {spawn} from 'node:child_process';
+import {execFileSync, spawn} from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import net from 'node:net';
@@ -796,6 +796,50 @@ async function idleOnLevelOne(url, browser) {
   }
 }
 
+// A player whose progress a page from before the store without SQLite kept: its database and
+// the commit still in its log come over once, and the old file stays in IndexedDB renamed.
+async function oldSqliteStore(url, browser) {
+  const context = await browser.createBrowserContext();
+  try {
+    const log = newLog();
+    const {page} = await open(context, phone, url, log);
+    await levelAfterLoad(page);
+    const made = execFileSync('python3', ['-c', [
+      'import sqlite3, sys, tempfile, os', 'p = os.path.join(tempfile.mkdtemp(), "s.sqlite")', 'c = sqlite3.connect(p)',
+      'c.execute("PRAGMA journal_mode=WAL"); c.execute("PRAGMA wal_autocheckpoint=0")',
+      'c.execute("CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)"); c.commit()',
+      'c.execute("INSERT INTO settings VALUES (\'CompleteScene\', 5), (\'RemainLife\', 4)"); c.commit()',
+      'sys.stdout.write(open(p, "rb").read().hex() + " " + open(p + "-wal", "rb").read().hex())'].join('\n')]).toString().split(' ');
+    await page.evaluate((file, wal) => new Promise((resolve, reject) => {
+      const bytes = (hex) => new Uint8Array(hex.match(/../g).map((b) => parseInt(b, 16)));
+      const open = indexedDB.open('user-data');
+      open.onerror = () => reject(open.error);
+      open.onsuccess = () => {
+        const tx = open.result.transaction('files', 'readwrite');
+        const files = tx.objectStore('files');
+        files.getAllKeys().onsuccess = (e) => {
+          const store = e.target.result.find((k) => k.endsWith('/settings.store'));
+          for (const key of e.target.result) files.delete(key);
+          files.put(bytes(file), store.replace(/store$/, 'sqlite'));
+          files.put(bytes(wal), store.replace(/store$/, 'sqlite-wal'));
+        };
+        tx.oncomplete = () => resolve(true);
+      };
+    }), made[0], made[1]);
+    await page.reload({waitUntil: 'load'});
+    check(await levelAfterLoad(page) === 'Level:7', 'old store: progress kept by the SQLite page opens at Level:7');
+    check(log.some((l) => /settings: carrying 2 keys over from .*settings\.sqlite and its log/.test(l.text)),
+          'old store: the console says the keys were carried over, its log included');
+    await waitFor('the carried keys stored', async () => (await page.evaluate(() => window.donutdrop.userDataWriting())) === 0);
+    await page.reload({waitUntil: 'load'});
+    check(await levelAfterLoad(page) === 'Level:7' && log.count(/settings: carrying/) === 1,
+          'old store: opened again, the page reads its own store and carries nothing over twice');
+    noErrors('old store', [log]);
+  } finally {
+    await context.close();
+  }
+}
+
 // The level packs in the page: the developer's jump past the 29 levels and a retry bring the
 // final screen, a pack chosen there is played, and a reload resumes in that pack.
 async function packsAfterTheLastLevel(url, profile) {
@@ -1082,6 +1126,7 @@ test('one browser, many contexts', {concurrency: true}, async (t) => {
       t.test('a shared level by link', checked(() => sharedLevelByLink(url, browser))),
       t.test('the editor proves a level and shares it', checked(() => editorProvesAndShares(url, browser))),
       t.test('level 1 left alone', checked(() => idleOnLevelOne(url, browser))),
+      t.test('an old SQLite store', checked(() => oldSqliteStore(url, browser))),
     ]);
   } finally {
     await browser.close();
