@@ -61,15 +61,18 @@ echo "$version" >"$site.new/version.txt"
 cp src/app/web/sw.js "$site.new/"
 
 # Each file a browser may take compressed also as brotli and gzip beside it, for a server that
-# sends those as they are (tools/web/serve.py, nginx's brotli_static and gzip_static).
+# sends those as they are (tools/web/serve.py, nginx's brotli_static and gzip_static). The gzip
+# copies are zopfli's: any gzip reader takes them, and they are a tenth smaller than gzip -9's
+# (about 70 KB less for the page), for some 20 s of one core; the files compress side by side.
+compressing=()
 for f in "$site.new"/*.{html,js,wasm,data,webmanifest,svg,txt}; do
-  brotli --best --keep --force "$f"
-  gzip -9 --keep --force --no-name "$f"
+  { brotli --best --keep --force "$f" && zopfli --i5 "$f"; } &
+  compressing+=($!)
 done
+for pid in "${compressing[@]}"; do wait "$pid"; done
 
 rm -rf "$site"
 mv "$site.new" "$site"
-# What a visit downloads: the licences are only read when asked for.
 # What a visit downloads: the licences are only read when asked for; a compressed copy is
 # sent instead of its file, not beside it.
 downloaded() {  # compression: the total in bytes

@@ -5,7 +5,7 @@
 # Idempotent: asks apt-get only for what is missing.
 set -euo pipefail
 
-packages=(emscripten cmake make fonttools fontconfig tcl dpkg-dev chromium nodejs npm gzip python3 sox libsox-fmt-base brotli pngquant
+packages=(emscripten cmake make fonttools fontconfig tcl dpkg-dev chromium nodejs npm gzip python3 sox libsox-fmt-base brotli zopfli pngquant
           fonts-quicksand fonts-vlgothic)
 
 SUDO=""

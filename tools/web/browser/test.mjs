@@ -1071,20 +1071,23 @@ function manifestAndIcons() {
 
 // Everything the page loads, as a browser fetches it compressed: not the licences, which are
 // read only when asked for.
+// A file with the build's own gzip copy is sent as that copy; the rest as gzip would send them.
 function siteSize() {
   let total = 0;
   for (const name of fs.readdirSync(site)) {
     // The build's compressed copies are sent instead of their files, not beside them.
     if (name.startsWith('licenses') || name.endsWith('.gz') || name.endsWith('.br')) continue;
-    total += zlib.gzipSync(fs.readFileSync(path.join(site, name)), {level: 9}).length;
+    const file = path.join(site, name);
+    total += fs.existsSync(file + '.gz') ? fs.statSync(file + '.gz').size
+                                         : zlib.gzipSync(fs.readFileSync(file), {level: 9}).length;
   }
   return total;
 }
 test('the manifest and its icons', checked(manifestAndIcons));
 test('the page\'s weight', checked(() => {
   const gzipped = siteSize();
-  console.log(`     the page's files: ${(gzipped / 1024).toFixed(0)} KB gzipped`);
-  check(gzipped <= 1.1 * 1024 * 1024, 'size: every file the page loads, gzipped, is at most 1.1 MB in all');
+  console.log(`     the page's files: ${gzipped} bytes gzipped`);
+  check(gzipped <= 1.1 * 1024 * 1024, 'size: every file the page loads, gzipped, is at most 1.1 MiB in all');
 }));
 
 let url;
