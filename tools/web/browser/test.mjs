@@ -773,7 +773,7 @@ async function idleOnLevelOne(url, browser) {
     await waitFor('the puzzle', async () => log.count(/^status:MADE_PUZZLE$/) > 0);
     await waitForRest(page);
     await readPieceCards(page, true);
-    const rests = async () => untilResting(page).then((s) => s, () => null);
+    const rests = async () => untilResting(page, 30000).then((s) => s, () => null);
     const after = await rests();
     if (!check(after !== null, 'idle: level 1 with nothing moving stops running animation frames')) return;
     const idle = await idleGl(page, 3);
@@ -1128,10 +1128,19 @@ test('one browser, many contexts', {concurrency: true}, async (t) => {
       t.test('the thumb row on shorter phones', checked(() => thumbRowOnShorterPhones(url, browser))),
       t.test('a shared level by link', checked(() => sharedLevelByLink(url, browser))),
       t.test('the editor proves a level and shares it', checked(() => editorProvesAndShares(url, browser))),
-      t.test('level 1 left alone', checked(() => idleOnLevelOne(url, browser))),
       t.test('an old SQLite store', checked(() => oldSqliteStore(url, browser))),
     ]);
   } finally {
     await browser.close();
   }
 });
+// Alone: with pages of other scenarios busy beside it, the machine's load, not the page, would
+// decide when it rests.
+test('level 1 left alone', checked(async () => {
+  const browser = await launch(path.join(scratch, 'idle'));
+  try {
+    await idleOnLevelOne(url, browser);
+  } finally {
+    await browser.close();
+  }
+}));
