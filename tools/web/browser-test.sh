@@ -14,4 +14,4 @@ if ! cmp -s package-lock.json node_modules/.installed-from-lock 2>/dev/null; the
   npm ci --no-audit --no-fund --loglevel=error
   cp package-lock.json node_modules/.installed-from-lock
 fi
-node --test-reporter=spec test.mjs "$site"
+node test.mjs "$site"
